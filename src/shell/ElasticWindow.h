@@ -68,7 +68,8 @@ class ElasticWindow : public fw::Window {
     kOther = 999,
   };
 
-  // Registers the control kind "ElasticCanvas" for the designs.
+  // Registers the control kind "ElasticCanvas" for the designs, and the Edit menu's
+  // standard commands on the focused text field (a subclass may replace them).
   ElasticWindow();
   ~ElasticWindow() override;
 
