@@ -1,0 +1,29 @@
+#include "data/Vocabulary.h"
+
+#include <climits>
+
+#include "framework/Database.h"
+
+namespace data {
+
+int ToInt(const QString& text) {
+  const QString t = text.trimmed();
+  int i = 0;
+  bool negative = false;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) negative = t[i++] == '-';
+  long long value = 0;
+  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+    value = value * 10 + (t[i].unicode() - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) return value > INT_MAX ? INT_MIN : -static_cast<int>(value);
+  return value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
+std::optional<int> ParseCount(const QString& text, int max) {
+  const auto n = fw::ParseWholeNumber(text, max);
+  if (!n || *n < 1) return std::nullopt;
+  return n;
+}
+
+}  // namespace data

@@ -1,0 +1,517 @@
+#include "framework/Database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace fw {
+
+struct Connection {
+  sqlite3* db = nullptr;
+  int code = SQLITE_OK;
+  QString message;
+
+  ~Connection() {
+    if (db) sqlite3_close_v2(db);
+  }
+  bool Fail(int rc) {
+    code = rc;
+    message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    return false;
+  }
+  void Clear() {
+    code = SQLITE_OK;
+    message.clear();
+  }
+};
+
+namespace {
+
+// Statements are short-lived: one prepared statement per call, finalised on scope exit.
+class Statement {
+ public:
+  Statement(sqlite3* db, const QString& sql) {
+    const QByteArray utf8 = sql.toUtf8();
+    rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &stmt, nullptr);
+  }
+  ~Statement() { sqlite3_finalize(stmt); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  bool Bind(const std::vector<QString>& params) {
+    if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt)) {
+      rc = SQLITE_RANGE;
+      return false;
+    }
+    for (size_t i = 0; i < params.size(); ++i) {
+      const QByteArray utf8 = params[i].toUtf8();
+      rc = sqlite3_bind_text(stmt, static_cast<int>(i + 1), utf8.constData(),
+                             static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+      if (rc != SQLITE_OK) return false;
+    }
+    return true;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  int rc = SQLITE_OK;
+};
+
+QString QuoteIdentifier(const QString& name) {
+  QString q = name;
+  q.replace('"', "\"\"");
+  return '"' + q + '"';
+}
+
+// Unicode upper-casing with the same rules as the C++ side (QString::toUpper), so that
+// UPPER(Chapter) = ? with a value upper-cased in code matches accented names.
+void UnicodeUpper(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  const int bytes = sqlite3_value_bytes(argv[0]);
+  const QByteArray upper = QString::fromUtf8(text, bytes).toUpper().toUtf8();
+  sqlite3_result_text(ctx, upper.constData(), static_cast<int>(upper.size()), SQLITE_TRANSIENT);
+}
+
+const QRegularExpression& SelectHead() {
+  static const QRegularExpression re(QStringLiteral("^\\s*select\\s+(?!distinct\\b|all\\b)"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  return re;
+}
+
+// A plain selection of one table, optionally filtered, with nothing that orders,
+// groups, limits or combines: such a statement gets "ORDER BY rowid" so that its rows
+// come in storage order whatever plan the engine picks.
+bool WantsStorageOrder(const QString& sql) {
+  static const QRegularExpression plain(
+      QStringLiteral("\\bfrom\\s+(\"?)\\w+\\1\\s*(\\bwhere\\b.*)?$"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression ordering(
+      QStringLiteral("\\b(order|group|limit|union|intersect|except|join|having)\\b"),
+      QRegularExpression::CaseInsensitiveOption);
+  return plain.match(sql).hasMatch() && !ordering.match(sql).hasMatch();
+}
+
+QString TrimStatement(const QString& sql) {
+  QString s = sql.trimmed();
+  while (s.endsWith(';')) s.chop(1);
+  return s;
+}
+
+const QString kRowidColumn = QStringLiteral("__rowid");
+
+}  // namespace
+
+// ---------------------------------------------------------------- DatabaseRecord
+
+DatabaseRecord::Entry& DatabaseRecord::Slot(const QString& name) {
+  for (auto& e : mEntries)
+    if (e.name.compare(name, Qt::CaseInsensitive) == 0) return e;
+  mEntries.push_back({name, {}, std::nullopt});
+  return mEntries.back();
+}
+
+void DatabaseRecord::Column(const QString& name, const QString& value) {
+  Entry& e = Slot(name);
+  e.text = value;
+  e.integer.reset();
+}
+
+void DatabaseRecord::ColorColumn(const QString& name, std::uint32_t rgb) {
+  Entry& e = Slot(name);
+  e.integer = static_cast<std::int64_t>(rgb & 0xFFFFFFu);
+  e.text = QString::number(*e.integer);
+}
+
+// ---------------------------------------------------------------- Database
+
+const std::vector<QString>& Database::RequiredTables() {
+  static const std::vector<QString> tables = {"Questions", "Chapters", "Remember",
+                                              "Settings1", "Recall",   "Clone",
+                                              "Mark",      "Terms",    "Vocab"};
+  return tables;
+}
+
+bool Database::Fail(int code, const QString& message) {
+  mOwnError = code;
+  mOwnMessage = message;
+  return false;
+}
+
+bool Database::Connect() {
+  Close();
+  mOwnError = 0;
+  mOwnMessage.clear();
+  if (mPath.isEmpty()) return Fail(SQLITE_CANTOPEN, QStringLiteral("No database file given"));
+  if (!QFileInfo(mPath).isFile())
+    return Fail(SQLITE_CANTOPEN, QStringLiteral("The database file does not exist"));
+
+  auto conn = std::make_shared<Connection>();
+  // Read-write and never create: without SQLITE_OPEN_CREATE a missing file is an error.
+  const int rc = sqlite3_open_v2(QFile::encodeName(mPath).constData(), &conn->db,
+                                 SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) return Fail(rc, conn->db ? sqlite3_errmsg(conn->db) : sqlite3_errstr(rc));
+  if (sqlite3_db_readonly(conn->db, "main") == 1)
+    return Fail(SQLITE_READONLY, QStringLiteral("The database file is read-only"));
+  sqlite3_extended_result_codes(conn->db, 1);
+  sqlite3_busy_timeout(conn->db, 5000);
+
+  // Check the tables before anything writes: an empty or foreign file stays untouched.
+  std::vector<QString> found;
+  {
+    Statement st(conn->db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    if (st.rc != SQLITE_OK) return Fail(st.rc, sqlite3_errmsg(conn->db));
+    int step;
+    while ((step = sqlite3_step(st.stmt)) == SQLITE_ROW)
+      found.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 0))));
+    if (step != SQLITE_DONE) return Fail(step, sqlite3_errmsg(conn->db));
+  }
+  for (const QString& table : RequiredTables()) {
+    bool present = false;
+    for (const QString& f : found) present = present || f.compare(table, Qt::CaseInsensitive) == 0;
+    if (!present) return Fail(SQLITE_NOTFOUND, QStringLiteral("The table %1 is missing").arg(table));
+  }
+
+  char* err = nullptr;
+  if (sqlite3_exec(conn->db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr,
+                   nullptr, &err) != SQLITE_OK) {
+    const QString message = QString::fromUtf8(err ? err : "journal mode");
+    sqlite3_free(err);
+    return Fail(SQLITE_ERROR, message);
+  }
+  if (sqlite3_create_function_v2(conn->db, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                 &UnicodeUpper, nullptr, nullptr, nullptr) != SQLITE_OK)
+    return Fail(SQLITE_ERROR, sqlite3_errmsg(conn->db));
+
+  mConn = std::move(conn);
+  return true;
+}
+
+bool Database::IsConnected() const { return mConn && mConn->db; }
+
+void Database::Close() { mConn.reset(); }
+
+sqlite3* Database::Handle() const { return mConn ? mConn->db : nullptr; }
+
+bool Database::Error() const { return ErrorCode() != SQLITE_OK; }
+
+int Database::ErrorCode() const {
+  if (mOwnError != 0) return mOwnError;
+  return mConn ? mConn->code : SQLITE_OK;
+}
+
+QString Database::ErrorMessage() const {
+  if (mOwnError != 0) return mOwnMessage;
+  return mConn ? mConn->message : QString();
+}
+
+std::int64_t Database::LastRowID() const {
+  return mConn ? sqlite3_last_insert_rowid(mConn->db) : 0;
+}
+
+RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QString>& params) {
+  if (!IsConnected()) {
+    Fail(SQLITE_MISUSE, QStringLiteral("Not connected"));
+    return nullptr;
+  }
+  mOwnError = 0;
+  mConn->Clear();
+  const QString sql = TrimStatement(sqlText);
+
+  // Carry the rowid along so the rows can be written back; a statement where that
+  // does not work (a join, DISTINCT, an aggregate) gives a read-only set.
+  std::unique_ptr<Statement> st;
+  bool withRowid = false;
+  const auto head = SelectHead().match(sql);
+  if (head.hasMatch()) {
+    QString rewritten = sql;
+    rewritten.insert(head.capturedEnd(), QStringLiteral("rowid AS ") + kRowidColumn + ", ");
+    if (WantsStorageOrder(sql)) rewritten += QStringLiteral(" ORDER BY rowid");
+    st = std::make_unique<Statement>(mConn->db, rewritten);
+    withRowid = st->rc == SQLITE_OK;
+  }
+  if (!withRowid) st = std::make_unique<Statement>(mConn->db, sql);
+  if (st->rc != SQLITE_OK) {
+    mConn->Fail(st->rc);
+    return nullptr;
+  }
+  if (!st->Bind(params)) {
+    mConn->Fail(st->rc);
+    if (st->rc == SQLITE_RANGE) mConn->message = QStringLiteral("Wrong number of values for the statement");
+    return nullptr;
+  }
+
+  sqlite3_stmt* s = st->stmt;
+  const int total = sqlite3_column_count(s);
+  const int first = withRowid ? 1 : 0;
+  std::vector<QString> columns;
+  columns.reserve(total - first);
+  for (int c = first; c < total; ++c) columns.push_back(QString::fromUtf8(sqlite3_column_name(s, c)));
+
+  // The table the rows come from, when every column comes from one table.
+  QString table;
+  if (withRowid) {
+    const char* t0 = sqlite3_column_table_name(s, 0);
+    if (t0) table = QString::fromUtf8(t0);
+    for (int c = first; c < total && !table.isEmpty(); ++c) {
+      const char* t = sqlite3_column_table_name(s, c);
+      if (!t || table.compare(QString::fromUtf8(t), Qt::CaseInsensitive) != 0) table.clear();
+    }
+  }
+
+  std::vector<QString> cells;
+  std::vector<std::int64_t> rowids;
+  std::vector<std::uint8_t> nulls;
+  int rc;
+  int row = 0;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    rowids.push_back(withRowid ? sqlite3_column_int64(s, 0) : row);
+    for (int c = first; c < total; ++c) {
+      if (sqlite3_column_type(s, c) == SQLITE_NULL) {
+        cells.emplace_back();
+        nulls.push_back(1);
+      } else {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+        cells.push_back(QString::fromUtf8(text, sqlite3_column_bytes(s, c)));
+        nulls.push_back(0);
+      }
+    }
+    ++row;
+  }
+  if (rc != SQLITE_DONE) {
+    mConn->Fail(rc);
+    return nullptr;
+  }
+  return std::make_shared<RecordSet>(mConn, table, std::move(columns), std::move(cells),
+                                     std::move(rowids), std::move(nulls));
+}
+
+bool Database::SQLExecute(const QString& sql, const std::vector<QString>& params) {
+  if (!IsConnected()) return Fail(SQLITE_MISUSE, QStringLiteral("Not connected"));
+  mOwnError = 0;
+  mConn->Clear();
+  Statement st(mConn->db, TrimStatement(sql));
+  if (st.rc != SQLITE_OK) return mConn->Fail(st.rc);
+  if (!st.Bind(params)) {
+    mConn->Fail(st.rc);
+    if (st.rc == SQLITE_RANGE) mConn->message = QStringLiteral("Wrong number of values for the statement");
+    return false;
+  }
+  int rc;
+  while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) return mConn->Fail(rc);
+  return true;
+}
+
+bool Database::InsertRecord(const QString& table, const DatabaseRecord& record) {
+  if (!IsConnected()) return Fail(SQLITE_MISUSE, QStringLiteral("Not connected"));
+  mOwnError = 0;
+  mConn->Clear();
+  QStringList names, marks;
+  for (const auto& e : record.Entries()) {
+    names << QuoteIdentifier(e.name);
+    marks << QStringLiteral("?");
+  }
+  const QString sql = names.isEmpty()
+                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteIdentifier(table))
+                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(QuoteIdentifier(table), names.join(','), marks.join(','));
+  Statement st(mConn->db, sql);
+  if (st.rc != SQLITE_OK) return mConn->Fail(st.rc);
+  int i = 1;
+  for (const auto& e : record.Entries()) {
+    if (e.integer) {
+      sqlite3_bind_int64(st.stmt, i++, *e.integer);
+    } else {
+      const QByteArray utf8 = e.text.toUtf8();
+      sqlite3_bind_text(st.stmt, i++, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    }
+  }
+  const int rc = sqlite3_step(st.stmt);
+  if (rc != SQLITE_DONE) return mConn->Fail(rc);
+  return true;
+}
+
+bool Database::Begin() { return SQLExecute(QStringLiteral("BEGIN IMMEDIATE")); }
+
+bool Database::Commit() {
+  if (!IsConnected()) return Fail(SQLITE_MISUSE, QStringLiteral("Not connected"));
+  if (sqlite3_get_autocommit(mConn->db)) return true;
+  return SQLExecute(QStringLiteral("COMMIT"));
+}
+
+void Database::Rollback() {
+  if (IsConnected() && !sqlite3_get_autocommit(mConn->db)) SQLExecute(QStringLiteral("ROLLBACK"));
+}
+
+// ---------------------------------------------------------------- RecordSet
+
+RecordSet::RecordSet(std::shared_ptr<Connection> conn, QString table, std::vector<QString> columns,
+                     std::vector<QString> cells, std::vector<std::int64_t> rowids,
+                     std::vector<std::uint8_t> isNull)
+    : mConn(std::move(conn)),
+      mTable(std::move(table)),
+      mColumns(std::move(columns)),
+      mCells(std::move(cells)),
+      mRowids(std::move(rowids)),
+      mNull(std::move(isNull)),
+      mDeleted(mRowids.size(), 0) {
+  mUpperColumns.reserve(mColumns.size());
+  for (const auto& c : mColumns) mUpperColumns.push_back(c.toUpper());
+}
+
+void RecordSet::MoveFirst() { mPos = 0; mEditing = false; }
+void RecordSet::MoveLast() { mPos = RecordCount() == 0 ? 0 : RecordCount() - 1; mEditing = false; }
+void RecordSet::MoveNext() {
+  if (mPos < RecordCount()) ++mPos;
+  mEditing = false;
+}
+void RecordSet::MovePrevious() {
+  if (mPos >= 0) --mPos;
+  mEditing = false;
+}
+
+int RecordSet::ColumnIndex(const QString& name) const {
+  // Exact spelling first (the common case), then without regard to case.
+  for (size_t i = 0; i < mColumns.size(); ++i)
+    if (mColumns[i] == name) return static_cast<int>(i);
+  const QString upper = name.toUpper();
+  for (size_t i = 0; i < mUpperColumns.size(); ++i)
+    if (mUpperColumns[i] == upper) return static_cast<int>(i);
+  return -1;
+}
+
+QString RecordSet::FieldName(int index) const {
+  if (index < 1 || index > FieldCount()) return {};
+  return mColumns[index - 1];
+}
+
+QString RecordSet::Field(const QString& name) const {
+  if (!OnRow()) return {};
+  const int c = ColumnIndex(name);
+  return c < 0 ? QString() : Cell(mPos, c);
+}
+
+QString RecordSet::IdxField(int index) const {
+  if (!OnRow() || index < 1 || index > FieldCount()) return {};
+  return Cell(mPos, index - 1);
+}
+
+bool RecordSet::FieldIsNull(const QString& name) const {
+  if (!OnRow()) return true;
+  const int c = ColumnIndex(name);
+  return c < 0 || mNull[static_cast<size_t>(mPos) * mColumns.size() + c] != 0;
+}
+
+std::uint32_t RecordSet::ColorField(const QString& name) const {
+  bool ok = false;
+  const qlonglong v = Field(name).toLongLong(&ok);
+  return ok ? static_cast<std::uint32_t>(v) & 0xFFFFFFu : 0u;
+}
+
+void RecordSet::Edit() {
+  mEditing = OnRow();
+  mPending.clear();
+}
+
+void RecordSet::SetField(const QString& name, const QString& value) {
+  if (!OnRow()) return;
+  mEditing = true;
+  for (auto& e : mPending)
+    if (e.name.compare(name, Qt::CaseInsensitive) == 0) {
+      e.text = value;
+      e.integer.reset();
+      return;
+    }
+  mPending.push_back({name, value, std::nullopt});
+}
+
+void RecordSet::SetColorField(const QString& name, std::uint32_t rgb) {
+  SetField(name, QString::number(rgb & 0xFFFFFFu));
+  for (auto& e : mPending)
+    if (e.name.compare(name, Qt::CaseInsensitive) == 0) e.integer = static_cast<std::int64_t>(rgb & 0xFFFFFFu);
+}
+
+bool RecordSet::Update() {
+  const bool editing = mEditing;
+  mEditing = false;
+  auto pending = std::move(mPending);
+  mPending.clear();
+  if (!OnRow() || !editing || !mConn || !mConn->db) return false;
+  if (pending.empty()) return true;
+  if (mTable.isEmpty() || mDeleted[mPos]) {
+    mConn->code = SQLITE_MISUSE;
+    mConn->message = QStringLiteral("This row cannot be written back");
+    return false;
+  }
+  mConn->Clear();
+  QStringList sets;
+  for (const auto& e : pending) sets << QuoteIdentifier(e.name) + QStringLiteral(" = ?");
+  Statement st(mConn->db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                              .arg(QuoteIdentifier(mTable), sets.join(QStringLiteral(", "))));
+  if (st.rc != SQLITE_OK) return mConn->Fail(st.rc);
+  int i = 1;
+  for (const auto& e : pending) {
+    if (e.integer) {
+      sqlite3_bind_int64(st.stmt, i++, *e.integer);
+    } else {
+      const QByteArray utf8 = e.text.toUtf8();
+      sqlite3_bind_text(st.stmt, i++, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    }
+  }
+  sqlite3_bind_int64(st.stmt, i, mRowids[mPos]);
+  const int rc = sqlite3_step(st.stmt);
+  if (rc != SQLITE_DONE) return mConn->Fail(rc);
+  for (const auto& e : pending) {
+    const int c = ColumnIndex(e.name);
+    if (c < 0) continue;
+    const size_t at = static_cast<size_t>(mPos) * mColumns.size() + c;
+    mCells[at] = e.text;
+    mNull[at] = 0;
+  }
+  return true;
+}
+
+bool RecordSet::DeleteRecord() {
+  mEditing = false;
+  mPending.clear();
+  if (!OnRow() || !mConn || !mConn->db || mDeleted[mPos]) return false;
+  if (mTable.isEmpty()) {
+    mConn->code = SQLITE_MISUSE;
+    mConn->message = QStringLiteral("This row cannot be deleted");
+    return false;
+  }
+  mConn->Clear();
+  Statement st(mConn->db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuoteIdentifier(mTable)));
+  if (st.rc != SQLITE_OK) return mConn->Fail(st.rc);
+  sqlite3_bind_int64(st.stmt, 1, mRowids[mPos]);
+  const int rc = sqlite3_step(st.stmt);
+  if (rc != SQLITE_DONE) return mConn->Fail(rc);
+  mDeleted[mPos] = 1;
+  return true;
+}
+
+void RecordSet::Close() {
+  mCells.clear();
+  mRowids.clear();
+  mNull.clear();
+  mDeleted.clear();
+  mPos = 0;
+  mEditing = false;
+}
+
+std::optional<int> ParseWholeNumber(const QString& text, int max) {
+  const QString t = text.trimmed();
+  if (t.isEmpty() || t.size() > 10) return std::nullopt;
+  for (QChar ch : t)
+    if (ch < '0' || ch > '9') return std::nullopt;
+  const qlonglong v = t.toLongLong();
+  if (v > max) return std::nullopt;
+  return static_cast<int>(v);
+}
+
+}  // namespace fw

@@ -1,0 +1,174 @@
+#pragma once
+// The SQL database class of the layer, over the SQLite C API.
+//
+// A Database points at one file and connects read-write without ever creating it: a
+// missing file, a file that is not an SQLite database or one without the study tables
+// fails to connect. Every statement runs in autocommit (WAL journal, busy timeout), so
+// several connections of the one process see each other's writes at once. Values go
+// into statements as bound parameters only.
+//
+// SQLSelect returns a snapshot of the result standing on its first row. Its rows carry
+// their rowid (added to the statement by the layer), so Edit/SetField/Update and
+// DeleteRecord write the row back by rowid.
+
+#include <QString>
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace fw {
+
+struct Connection;  // the shared sqlite3 handle and the last error
+class RecordSet;
+using RecordSetPtr = std::shared_ptr<RecordSet>;
+
+// A new row for InsertRecord: named columns set to texts (or colours).
+class DatabaseRecord {
+ public:
+  void Column(const QString& name, const QString& value);
+  void ColorColumn(const QString& name, std::uint32_t rgb);
+  // Entries in the order they were set; a name set twice keeps its last value.
+  struct Entry {
+    QString name;
+    QString text;
+    std::optional<std::int64_t> integer;  // set for colours
+  };
+  const std::vector<Entry>& Entries() const { return mEntries; }
+
+ private:
+  Entry& Slot(const QString& name);
+  std::vector<Entry> mEntries;
+};
+
+class Database {
+ public:
+  // The nine tables a study database must hold to be accepted.
+  static const std::vector<QString>& RequiredTables();
+
+  Database() = default;
+  explicit Database(const QString& path) : mPath(path) {}
+
+  void SetDatabaseFile(const QString& path) { mPath = path; }
+  QString DatabaseFile() const { return mPath; }
+
+  // Opens the file read-write (never creating it) and checks that it is a study
+  // database. False on any failure, with Error()/ErrorMessage() set.
+  bool Connect();
+  bool IsConnected() const;
+  void Close();
+
+  // A snapshot of the result standing on its first row; nullptr when the statement
+  // fails (Error() says why).
+  RecordSetPtr SQLSelect(const QString& sql, const std::vector<QString>& params = {});
+  template <typename... A>
+    requires(sizeof...(A) > 0 && (std::convertible_to<const A&, QString> && ...))
+  RecordSetPtr SQLSelect(const QString& sql, const A&... values) {
+    return SQLSelect(sql, std::vector<QString>{QString(values)...});
+  }
+
+  // Runs a statement that changes rows; true on success.
+  bool SQLExecute(const QString& sql, const std::vector<QString>& params = {});
+  template <typename... A>
+    requires(sizeof...(A) > 0 && (std::convertible_to<const A&, QString> && ...))
+  bool SQLExecute(const QString& sql, const A&... values) {
+    return SQLExecute(sql, std::vector<QString>{QString(values)...});
+  }
+
+  // Inserts one row naming only the record's columns; true on success.
+  bool InsertRecord(const QString& table, const DatabaseRecord& record);
+
+  // Bulk work may open a transaction with Begin(); Commit() ends any open one. In
+  // autocommit (no transaction open) Commit() has nothing to do and succeeds.
+  bool Begin();
+  bool Commit();
+  void Rollback();
+
+  bool Error() const;
+  int ErrorCode() const;
+  QString ErrorMessage() const;
+  std::int64_t LastRowID() const;
+
+  // The raw handle, for measurements and diagnostics; nullptr when not connected.
+  sqlite3* Handle() const;
+
+ private:
+  bool Fail(int code, const QString& message);
+  QString mPath;
+  std::shared_ptr<Connection> mConn;
+  int mOwnError = 0;
+  QString mOwnMessage;
+};
+
+class RecordSet {
+ public:
+  // Built by Database::SQLSelect.
+  // cells holds the rows one after another, columns.size() values each.
+  RecordSet(std::shared_ptr<Connection> conn, QString table, std::vector<QString> columns,
+            std::vector<QString> cells, std::vector<std::int64_t> rowids,
+            std::vector<std::uint8_t> isNull);
+
+  // The cursor: 0..RecordCount()-1 stand on a row; -1 is before the first (BOF),
+  // RecordCount() after the last (EOF). An empty set is at both ends.
+  bool Eof() const { return mPos >= RecordCount(); }
+  bool Bof() const { return mPos < 0 || RecordCount() == 0; }
+  int RecordCount() const { return static_cast<int>(mRowids.size()); }
+  int Position() const { return mPos; }
+  void MoveFirst();
+  void MoveNext();
+  void MovePrevious();
+  void MoveLast();
+
+  int FieldCount() const { return static_cast<int>(mColumns.size()); }
+  QString FieldName(int index) const;  // 1-based, "" out of range
+  // The current row's value of a column, names without regard to case; "" when the
+  // column is unknown, has no value, or there is no current row.
+  QString Field(const QString& name) const;
+  QString IdxField(int index) const;  // 1-based
+  bool FieldIsNull(const QString& name) const;
+  // A colour column as 0xRRGGBB; 0 (black) when there is no value.
+  std::uint32_t ColorField(const QString& name) const;
+
+  // Editing the current row: Edit begins, SetField collects, Update writes the row by
+  // its rowid, commits and updates the snapshot. With no current row nothing is
+  // stored and Update returns false.
+  void Edit();
+  void SetField(const QString& name, const QString& value);
+  void SetColorField(const QString& name, std::uint32_t rgb);
+  bool Update();
+  // Deletes the current row from its table. The snapshot keeps the row (a walk that
+  // deletes row by row goes on with MoveNext), its values still readable.
+  bool DeleteRecord();
+
+  // Whether the set can write its rows back (a single-table selection).
+  bool Editable() const { return !mTable.isEmpty(); }
+  QString TableName() const { return mTable; }
+  void Close();
+
+ private:
+  bool OnRow() const { return mPos >= 0 && mPos < RecordCount(); }
+  int ColumnIndex(const QString& name) const;
+  const QString& Cell(int row, int col) const { return mCells[static_cast<size_t>(row) * mColumns.size() + col]; }
+
+  std::shared_ptr<Connection> mConn;
+  QString mTable;
+  std::vector<QString> mColumns;
+  std::vector<QString> mUpperColumns;
+  std::vector<QString> mCells;
+  std::vector<std::int64_t> mRowids;
+  std::vector<std::uint8_t> mNull;  // per row * column
+  std::vector<std::uint8_t> mDeleted;
+  int mPos = 0;
+  bool mEditing = false;
+  std::vector<DatabaseRecord::Entry> mPending;
+};
+
+// A typed count as a whole number: digits only (blanks around allowed), no sign, at
+// most max. "" / "abc" / "12x" / "99999999999" give nullopt.
+std::optional<int> ParseWholeNumber(const QString& text, int max = 1000000000);
+
+}  // namespace fw

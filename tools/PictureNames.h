@@ -1,0 +1,113 @@
+#pragma once
+// Every picture supplied with the application, in one place: the painter makes them
+// and the tests check them. Names are exact (some have no extension).
+
+#include <array>
+
+namespace hwpics {
+
+enum class Kind {
+  Backdrop,     // a skin's window picture or a window background
+  QuestionArea, // a skin's question-area companion: pale, text sits on it
+  Light,        // a glass status light (PNG with transparency)
+  RadioOn,      // answer button, chosen
+  RadioOff,     // answer button, not chosen
+  Splash,       // the start-up picture
+  Heading,      // a window heading with its title
+  SkillSheet,   // a skill-sheet page (in Pictures/)
+  Question      // a question picture (in Pictures/)
+};
+
+struct PictureSpec {
+  const char* name;
+  Kind kind;
+  int width;
+  int height;
+  unsigned top;     // main colour, 0xRRGGBB
+  unsigned bottom;  // second colour
+  unsigned accent;  // shapes and lettering
+  const char* caption;  // headings, skill sheets and question pictures
+};
+
+// Bundle pictures: the application's Resources folder.
+inline constexpr std::array kBundlePictures = {
+    // Skins: window picture and question-area picture.
+    PictureSpec{"Apple2", Kind::Backdrop, 1024, 720, 0x2E7D32, 0xC8E6C9, 0xC62828, ""},
+    PictureSpec{"Apple2c.jpg", Kind::QuestionArea, 640, 420, 0xF1F8E9, 0xDCEDC8, 0x7CB342, ""},
+    PictureSpec{"beach1.jpg", Kind::Backdrop, 1024, 720, 0x4FC3F7, 0xFFE0B2, 0x0277BD, ""},
+    PictureSpec{"beach1C.jpg", Kind::QuestionArea, 640, 420, 0xE1F5FE, 0xFFF3E0, 0x4FC3F7, ""},
+    PictureSpec{"Beach22.jpg", Kind::Backdrop, 1024, 720, 0x0288D1, 0xF6D7A7, 0x004D73, ""},
+    PictureSpec{"Beach22c.jpg", Kind::QuestionArea, 640, 420, 0xE3F2FD, 0xFDF1DC, 0x64B5F6, ""},
+    PictureSpec{"Beach3.jpg", Kind::Backdrop, 1024, 720, 0x26A69A, 0xFFECB3, 0x00695C, ""},
+    PictureSpec{"Beach3c.jpg", Kind::QuestionArea, 640, 420, 0xE0F2F1, 0xFFF8E1, 0x4DB6AC, ""},
+    PictureSpec{"Beach4.jpg", Kind::Backdrop, 1024, 720, 0x90CAF9, 0xFFF9C4, 0x1565C0, ""},
+    PictureSpec{"Beach4c.jpg", Kind::QuestionArea, 640, 420, 0xF3F9FF, 0xFFFDE7, 0x90CAF9, ""},
+    PictureSpec{"Beach5.jpg", Kind::Backdrop, 1024, 720, 0x283593, 0xFFB74D, 0x1A237E, ""},
+    PictureSpec{"Beach5c.jpg", Kind::QuestionArea, 640, 420, 0xE8EAF6, 0xFFF3E0, 0x7986CB, ""},
+    PictureSpec{"back1.jpg", Kind::Backdrop, 1024, 720, 0x0D47A1, 0x42A5F5, 0xBBDEFB, ""},
+    PictureSpec{"bluec.jpg", Kind::QuestionArea, 640, 420, 0xE3F2FD, 0xBBDEFB, 0x1E88E5, ""},
+    PictureSpec{"Bluff.jpg", Kind::Backdrop, 1024, 720, 0x5D4037, 0xA1887F, 0x3E2723, ""},
+    PictureSpec{"Bluffc.jpg", Kind::QuestionArea, 640, 420, 0xEFEBE9, 0xD7CCC8, 0x8D6E63, ""},
+    PictureSpec{"Bluff_med.jpg", Kind::Backdrop, 700, 470, 0x6D4C41, 0xBCAAA4, 0x4E342E, ""},
+    PictureSpec{"breakers", Kind::Backdrop, 1024, 720, 0x01579B, 0xE1F5FE, 0xFFFFFF, ""},
+    PictureSpec{"BreakersC", Kind::QuestionArea, 640, 420, 0xF0F8FF, 0xD6ECFA, 0x0288D1, ""},
+    PictureSpec{"Dune2.jpg", Kind::Backdrop, 1024, 720, 0xE0A96D, 0xFBE3C0, 0x8D5A2B, ""},
+    PictureSpec{"Dune3.jpg", Kind::Backdrop, 1024, 720, 0xD89B5B, 0xF7D9AE, 0x7A4A1E, ""},
+    PictureSpec{"Dune3c.jpg", Kind::QuestionArea, 640, 420, 0xFFF8EE, 0xF9E6CC, 0xD89B5B, ""},
+    PictureSpec{"Fire.jpg", Kind::Backdrop, 1024, 720, 0xB71C1C, 0xFFB300, 0xFF6F00, ""},
+    PictureSpec{"FireC", Kind::QuestionArea, 640, 420, 0xFFF3E0, 0xFFE0B2, 0xE65100, ""},
+    PictureSpec{"Gray.jpg", Kind::Backdrop, 1024, 720, 0x424242, 0x9E9E9E, 0x212121, ""},
+    PictureSpec{"Grayc.jpg", Kind::QuestionArea, 640, 420, 0xF5F5F5, 0xE0E0E0, 0x9E9E9E, ""},
+    PictureSpec{"Larkspoint11.jpg", Kind::Backdrop, 1024, 720, 0x1E3A5F, 0xE8D5B0, 0xC62828, ""},
+    PictureSpec{"Larkspoint13.jpg", Kind::Backdrop, 1024, 720, 0x23466F, 0xEADBBE, 0xB71C1C, ""},
+    PictureSpec{"LarkspointNite.jpg", Kind::Backdrop, 1024, 720, 0x0B1026, 0x2C3E70, 0xFFE082, ""},
+    PictureSpec{"LarkspointNitec.jpg", Kind::QuestionArea, 640, 420, 0xE8EAF6, 0xC5CAE9, 0x3949AB, ""},
+    PictureSpec{"popcycle.jpg", Kind::Backdrop, 1024, 720, 0xEC407A, 0xFFCA28, 0x8E24AA, ""},
+    PictureSpec{"Plasma.jpg", Kind::Backdrop, 1024, 720, 0x4A148C, 0xE040FB, 0x00E5FF, ""},
+    PictureSpec{"Plasmac.jpg", Kind::QuestionArea, 640, 420, 0xF3E5F5, 0xE1BEE7, 0xAB47BC, ""},
+    PictureSpec{"Cherry.jpg", Kind::Backdrop, 1024, 720, 0x6D0F1F, 0xD84A5E, 0x2E7D32, ""},
+    PictureSpec{"Cherryc.jpg", Kind::QuestionArea, 640, 420, 0xFCE4EC, 0xF8BBD0, 0xAD1457, ""},
+    PictureSpec{"sunset", Kind::Backdrop, 1024, 720, 0x4A148C, 0xFF8A65, 0xFFD54F, ""},
+    PictureSpec{"sunsetc.jpg", Kind::QuestionArea, 640, 420, 0xFFF3E0, 0xFCE4EC, 0xFF7043, ""},
+    PictureSpec{"White.jpg", Kind::Backdrop, 1024, 720, 0xFFFFFF, 0xF2F2F2, 0xCFD8DC, ""},
+    PictureSpec{"Whitec.jpg", Kind::QuestionArea, 640, 420, 0xFFFFFF, 0xFAFAFA, 0xE0E0E0, ""},
+    // Window pictures and headings.
+    PictureSpec{"lighthouseTerms2.jpg", Kind::Backdrop, 241, 430, 0x1E3A5F, 0xE8D5B0, 0xC62828, ""},
+    PictureSpec{"Terminology.jpg", Kind::Heading, 271, 83, 0x1E3A5F, 0x3F6A9A, 0xFFFFFF, "Terminology"},
+    PictureSpec{"vocabulary.jpg", Kind::Heading, 173, 54, 0x8D1B1B, 0xC0392B, 0xFFFFFF, "Vocabulary"},
+    // Answer buttons and status lights.
+    PictureSpec{"radOn.jpg", Kind::RadioOn, 24, 24, 0xFFFFFF, 0x1565C0, 0x0D47A1, ""},
+    PictureSpec{"radOff.jpg", Kind::RadioOff, 24, 24, 0xFFFFFF, 0x9E9E9E, 0x616161, ""},
+    PictureSpec{"green_glass.png", Kind::Light, 64, 64, 0x2ECC40, 0x0B5D1E, 0xFFFFFF, ""},
+    PictureSpec{"blue_glass.png", Kind::Light, 64, 64, 0x2F80ED, 0x0B2D6B, 0xFFFFFF, ""},
+    PictureSpec{"yellow_glass.png", Kind::Light, 64, 64, 0xFFDC00, 0x8A6D00, 0xFFFFFF, ""},
+    PictureSpec{"red_glass.png", Kind::Light, 64, 64, 0xFF4136, 0x7A0F0A, 0xFFFFFF, ""},
+    // Start-up.
+    PictureSpec{"KT9-Mac1.jpg", Kind::Splash, 858, 562, 0x1E3A5F, 0xE8D5B0, 0xC62828, "Hosewise"},
+};
+
+// Pictures folder of the application: the skill sheets and the sample bank's pictures.
+inline constexpr std::array kFolderPictures = {
+    PictureSpec{"Med.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Patient Assessment/Management - Medical"},
+    PictureSpec{"Tra.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Patient Assessment/Management - Trauma"},
+    PictureSpec{"Card.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Cardiac Arrest Management/AED"},
+    PictureSpec{"Bag.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Bag Valve Mask - Apneic Patient"},
+    PictureSpec{"Board.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Spinal Immobilization - Supine Patient"},
+    PictureSpec{"KED.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Spinal Immobilization - Seated Patient"},
+    PictureSpec{"LongBone.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Immobilization Skills - Long Bone Injury"},
+    PictureSpec{"JointInjury.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Immobilization Skills - Joint Injury"},
+    PictureSpec{"Traction.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Immobilization Skills - Traction Splints"},
+    PictureSpec{"Bleeding.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Bleeding Control / Shock Management"},
+    PictureSpec{"Airway.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Upper Airway Adjuncts And Suction"},
+    PictureSpec{"Mouth.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Mouth To Mask With Supplemental Oxygen"},
+    PictureSpec{"O2.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Oxygen Administration"},
+    PictureSpec{"Edo.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Ventilation Management - Endotracheal"},
+    PictureSpec{"Dual.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Ventilation Management - Dual Lumen"},
+    PictureSpec{"Eso.jpg", Kind::SkillSheet, 612, 792, 0, 0, 0, "Ventilation Management - Esophageal Airway"},
+    PictureSpec{"hydrant.jpg", Kind::Question, 480, 360, 0xC62828, 0xECEFF1, 0x37474F, "hydrant"},
+    PictureSpec{"ladder.jpg", Kind::Question, 480, 360, 0x8D6E63, 0xE3F2FD, 0x455A64, "ladder"},
+    PictureSpec{"nozzle.jpg", Kind::Question, 480, 360, 0x546E7A, 0xFFF8E1, 0x263238, "nozzle"},
+    PictureSpec{"triangle.jpg", Kind::Question, 480, 360, 0x1565C0, 0xFFFFFF, 0x0D47A1, "triangle"},
+};
+
+}  // namespace hwpics
