@@ -1,0 +1,148 @@
+#include "framework/App.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <algorithm>
+#include <exception>
+
+#include "framework/Control.h"
+#include "framework/Dialogs.h"
+#include "framework/Errors.h"
+#include "framework/Window.h"
+
+namespace fw {
+
+App& App::Instance() {
+  static App app;
+  return app;
+}
+
+bool App::Raise(const std::function<bool()>& fn) {
+  if (mDepth == 0) return Dispatch(fn);
+  // Nested in a running handler: errors and Quit go to the caller.
+  ++mDepth;
+  struct Leave {
+    int& d;
+    ~Leave() { --d; }
+  } leave{mDepth};
+  return fn();
+}
+
+bool App::Dispatch(const std::function<bool()>& fn, bool fromEventLoop) {
+  if (mQuitting) return false;
+  bool result = false;
+  ++mDepth;
+  try {
+    result = fn();
+  } catch (const QuitRequest& q) {
+    RequestQuit(q.code);
+  } catch (const RuntimeException& e) {
+    --mDepth;
+    ReportError(e.KindName(), e.Message());
+    ++mDepth;
+  } catch (const std::exception& e) {
+    --mDepth;
+    ReportError("RuntimeException", QString::fromLocal8Bit(e.what()));
+    ++mDepth;
+  }
+  --mDepth;
+  (void)fromEventLoop;
+  if (mDepth == 0) {
+    RunDeferred();
+    EmptyGraveyard();
+  }
+  return result;
+}
+
+void App::LeaveHandler() {
+  --mDepth;
+  if (mDepth == 0) {
+    RunDeferred();
+    EmptyGraveyard();
+  }
+}
+
+void App::ReportError(const QString& kind, const QString& message) {
+  // The report is itself shown from within the dispatch so that a timer does not
+  // fire inside it.
+  ++mDepth;
+  try {
+    MsgBox("An error occurred: " + kind + (message.isEmpty() ? QString() : EndOfLine + message));
+  } catch (...) {
+  }
+  --mDepth;
+}
+
+void App::RequestQuit(int code) {
+  mQuitting = true;
+  mExitCode = code;
+  QCoreApplication::exit(code);
+}
+
+void App::DeferTimer(Timer* t) {
+  if (std::find(mDeferred.begin(), mDeferred.end(), t) == mDeferred.end()) mDeferred.push_back(t);
+}
+
+void App::ForgetTimer(Timer* t) {
+  mDeferred.erase(std::remove(mDeferred.begin(), mDeferred.end(), t), mDeferred.end());
+}
+
+void App::RunDeferred() {
+  while (!mDeferred.empty() && mDepth == 0 && !mQuitting) {
+    Timer* t = mDeferred.front();
+    mDeferred.erase(mDeferred.begin());
+    Dispatch([t] {
+      t->Fire();
+      return true;
+    });
+  }
+}
+
+Window* App::FindInstance(std::type_index type) const {
+  auto it = mInstances.find(type);
+  return it == mInstances.end() ? nullptr : it->second;
+}
+
+void App::RegisterInstance(std::type_index type, Window* w) {
+  mInstances[type] = w;
+  mOpenOrder.push_back(w);
+}
+
+void App::UnregisterInstance(Window* w) {
+  for (auto it = mInstances.begin(); it != mInstances.end();) {
+    if (it->second == w)
+      it = mInstances.erase(it);
+    else
+      ++it;
+  }
+  mOpenOrder.erase(std::remove(mOpenOrder.begin(), mOpenOrder.end(), w), mOpenOrder.end());
+}
+
+std::vector<Window*> App::OpenWindows() const { return mOpenOrder; }
+
+void App::Bury(Window* w) {
+  if (std::find(mGraveyard.begin(), mGraveyard.end(), w) == mGraveyard.end()) mGraveyard.push_back(w);
+  if (mDepth == 0) EmptyGraveyard();
+}
+
+void App::EmptyGraveyard() {
+  auto dead = std::move(mGraveyard);
+  mGraveyard.clear();
+  for (Window* w : dead) delete w;
+}
+
+void App::ResetForTests() {
+  for (Window* w : OpenWindows()) w->Close();
+  mDeferred.clear();
+  mDepth = 0;
+  EmptyGraveyard();
+  mQuitting = false;
+  mExitCode = 0;
+}
+
+void Quit(int code) {
+  App::Instance().RequestQuit(code);
+  throw QuitRequest{code};
+}
+
+}  // namespace fw

@@ -1,0 +1,87 @@
+#pragma once
+// The application object: the one entry through which every event, menu and timer
+// action is dispatched. It tracks the running handler so that timer actions never
+// run inside another handler, ends the program on Quit and reports escaping errors.
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <map>
+#include <vector>
+
+namespace fw {
+
+class Window;
+class Timer;
+
+class App {
+ public:
+  static App& Instance();
+
+  // Runs fn as an event handler. At the outermost level (or when entered from the
+  // toolkit's event loop) it catches what escapes: a QuitRequest ends the program,
+  // an error is reported in a message box. Afterwards due timer actions run.
+  // Returns fn's result (false when it failed).
+  bool Dispatch(const std::function<bool()>& fn, bool fromEventLoop = false);
+  // Runs a handler nested in the caller: errors and Quit pass to the caller,
+  // unless nothing is running yet, in which case this is a Dispatch.
+  bool Raise(const std::function<bool()>& fn);
+
+  int HandlerDepth() const { return mDepth; }
+  // Marks code that must count as a running handler (a modal dialog's nested loop):
+  // timer actions that come due meanwhile wait until it ends.
+  void EnterHandler() { ++mDepth; }
+  void LeaveHandler();
+  bool Quitting() const { return mQuitting; }
+  int ExitCode() const { return mExitCode; }
+  // Tests start over with a clean application state.
+  void ResetForTests();
+
+  // Timers whose action came due while a handler ran.
+  void DeferTimer(Timer* t);
+  void ForgetTimer(Timer* t);
+
+  // Windows: implicit single instances by class.
+  Window* FindInstance(std::type_index type) const;
+  void RegisterInstance(std::type_index type, Window* w);
+  void UnregisterInstance(Window* w);
+  // A closed window is deleted once no handler is running.
+  void Bury(Window* w);
+  std::vector<Window*> OpenWindows() const;
+
+  // Shows the report of an error that escaped a handler.
+  void ReportError(const QString& kind, const QString& message);
+
+  void RequestQuit(int code);
+
+ private:
+  App() = default;
+  void RunDeferred();
+  void EmptyGraveyard();
+
+  int mDepth = 0;
+  bool mQuitting = false;
+  int mExitCode = 0;
+  std::vector<Timer*> mDeferred;
+  std::map<std::type_index, Window*> mInstances;
+  std::vector<Window*> mOpenOrder;
+  std::vector<Window*> mGraveyard;
+};
+
+// Ends the program: nothing after it in the running handler runs.
+[[noreturn]] void Quit(int code = 0);
+
+// The implicit instance of a window class: the first use creates the window, applies
+// its design and raises its Open event inside the caller; later uses reach the same
+// instance until it is closed.
+template <class W>
+W& Get();
+
+// The instance when one exists, without creating it.
+template <class W>
+W* Existing() {
+  return static_cast<W*>(App::Instance().FindInstance(typeid(W)));
+}
+
+}  // namespace fw

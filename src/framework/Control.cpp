@@ -1,0 +1,788 @@
+#include "framework/Control.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+
+#include "framework/App.h"
+#include "framework/ControlWidgets.h"
+#include "framework/Errors.h"
+#include "framework/Window.h"
+
+namespace fw {
+
+// ---- Control --------------------------------------------------------------------------
+
+Control::Control() = default;
+Control::~Control() = default;
+
+void Control::Attach(Window* owner, const QString& name, int index) {
+  mOwner = owner;
+  mName = name;
+  mIndex = index;
+}
+
+void Control::On(const QString& event, EventHandler handler) { mHandlers[event] = std::move(handler); }
+
+void Control::On(const QString& event, std::function<void()> handler) {
+  mHandlers[event] = [h = std::move(handler)](EventArgs&) {
+    if (h) h();
+    return false;
+  };
+}
+
+bool Control::IsWired(const QString& event) const { return mHandlers.count(event) > 0; }
+
+QStringList Control::WiredEvents() const {
+  QStringList out;
+  for (const auto& [name, h] : mHandlers) out << name;
+  return out;
+}
+
+bool Control::Raise(const QString& event, EventArgs& args) {
+  auto it = mHandlers.find(event);
+  if (it == mHandlers.end()) return false;
+  EventHandler h = it->second;  // the handler may rewire the control
+  return App::Instance().Raise([&] { return h(args); });
+}
+
+bool Control::Raise(const QString& event) {
+  EventArgs a;
+  return Raise(event, a);
+}
+
+bool Control::RaiseFromUser(const QString& event, EventArgs& args) {
+  auto it = mHandlers.find(event);
+  if (it == mHandlers.end()) return false;
+  EventHandler h = it->second;
+  return App::Instance().Dispatch([&] { return h(args); }, true);
+}
+
+// ---- the key text of the framework ------------------------------------------------------
+
+QString KeyText(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return: return QString(QChar(13));
+    case Qt::Key_Enter: return QString(QChar(3));
+    case Qt::Key_Tab: return QString(QChar(9));
+    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Delete: return QString(QChar(127));
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    case Qt::Key_Home: return QString(QChar(1));
+    case Qt::Key_End: return QString(QChar(4));
+    case Qt::Key_PageUp: return QString(QChar(11));
+    case Qt::Key_PageDown: return QString(QChar(12));
+    default: return e->text();
+  }
+}
+
+// ---- events from the toolkit ------------------------------------------------------------
+
+ControlEventFilter::ControlEventFilter(RectControl* c, QObject* parent) : QObject(parent), mControl(c) {}
+
+bool ControlEventFilter::eventFilter(QObject* watched, QEvent* ev) {
+  RectControl* c = mControl;
+  EventArgs a;
+  auto pos = [&](QMouseEvent* me) {
+    QWidget* w = qobject_cast<QWidget*>(watched);
+    QPoint p = w ? w->mapTo(c->Widget(), me->position().toPoint()) : me->position().toPoint();
+    a.x = p.x();
+    a.y = p.y();
+  };
+  switch (ev->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* me = static_cast<QMouseEvent*>(ev);
+      if (me->button() == Qt::RightButton && c->IsWired("ConstructContextualMenu")) return false;
+      if (!c->IsWired("MouseDown")) return false;
+      pos(me);
+      return c->RaiseFromUser("MouseDown", a);
+    }
+    case QEvent::MouseButtonRelease:
+      if (!c->IsWired("MouseUp")) return false;
+      pos(static_cast<QMouseEvent*>(ev));
+      c->RaiseFromUser("MouseUp", a);
+      return false;
+    case QEvent::MouseButtonDblClick:
+      if (!c->IsWired("DoubleClick")) return false;
+      pos(static_cast<QMouseEvent*>(ev));
+      c->RaiseFromUser("DoubleClick", a);
+      return false;
+    case QEvent::Enter:
+      if (watched == c->Widget()) c->RaiseFromUser("MouseEnter", a);
+      return false;
+    case QEvent::Leave:
+      if (watched == c->Widget()) c->RaiseFromUser("MouseExit", a);
+      return false;
+    case QEvent::KeyPress: {
+      if (!c->IsWired("KeyDown")) return false;
+      a.key = KeyText(static_cast<QKeyEvent*>(ev));
+      return c->RaiseFromUser("KeyDown", a);
+    }
+    case QEvent::KeyRelease:
+      if (!c->IsWired("KeyUp")) return false;
+      a.key = KeyText(static_cast<QKeyEvent*>(ev));
+      c->RaiseFromUser("KeyUp", a);
+      return false;
+    case QEvent::FocusIn:
+      if (watched == c->Widget()) c->RaiseFromUser("GotFocus", a);
+      return false;
+    case QEvent::FocusOut:
+      if (watched == c->Widget()) c->RaiseFromUser("LostFocus", a);
+      return false;
+    default:
+      return false;
+  }
+}
+
+// ---- RectControl ------------------------------------------------------------------------
+
+RectControl::RectControl(QWidget* widget) : mWidget(widget) {
+  widget->setAttribute(Qt::WA_DeleteOnClose, false);
+  InstallEvents();
+}
+
+RectControl::~RectControl() {
+  // A control that never reached a window still owns its widget.
+  if (mWidget && !mWidget->parent()) delete mWidget.data();
+}
+
+void RectControl::InstallEvents() {
+  auto* f = new ControlEventFilter(this, mWidget);
+  mWidget->installEventFilter(f);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(mWidget.data()))
+    area->viewport()->installEventFilter(f);
+}
+
+void RectControl::SetParent(RectControl* parent) {
+  int l = Left(), t = Top();
+  if (mParent) {
+    auto& sib = mParent->mChildren;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  }
+  mParent = parent;
+  if (parent) {
+    parent->mChildren.push_back(this);
+    mWidget->setParent(parent->Widget());
+  } else if (Owner()) {
+    mWidget->setParent(Owner()->ContentWidget());
+  }
+  SetLeft(l);
+  SetTop(t);
+  mWidget->setVisible(mVisible);
+}
+
+int RectControl::Left() const { return (mParent ? mParent->Left() : 0) + mWidget->x(); }
+int RectControl::Top() const { return (mParent ? mParent->Top() : 0) + mWidget->y(); }
+int RectControl::Width() const { return mWidget->width(); }
+int RectControl::Height() const { return mWidget->height(); }
+void RectControl::SetLeft(int v) { mWidget->move(v - (mParent ? mParent->Left() : 0), mWidget->y()); }
+void RectControl::SetTop(int v) { mWidget->move(mWidget->x(), v - (mParent ? mParent->Top() : 0)); }
+void RectControl::SetWidth(int v) { mWidget->resize(std::max(v, 0), mWidget->height()); }
+void RectControl::SetHeight(int v) { mWidget->resize(mWidget->width(), std::max(v, 0)); }
+
+void RectControl::SetBounds(int left, int top, int width, int height) {
+  SetLeft(left);
+  SetTop(top);
+  SetWidth(width);
+  SetHeight(height);
+}
+
+bool RectControl::Visible() const { return mVisible; }
+
+void RectControl::SetVisible(bool v) {
+  mVisible = v;
+  mWidget->setVisible(v);
+}
+
+bool RectControl::IsShown() const { return mWidget->isVisible(); }
+
+bool RectControl::Enabled() const { return mEnabled; }
+
+void RectControl::SetEnabled(bool v) {
+  mEnabled = v;
+  mWidget->setEnabled(v);
+}
+
+void RectControl::ApplyFont() {
+  mWidget->setFont(MakeFont(mTextFont, mTextSize, mBold, mItalic, mUnderline));
+}
+
+void RectControl::SetTextFont(const QString& f) {
+  mTextFont = f;
+  ApplyFont();
+}
+void RectControl::SetTextSize(double s) {
+  mTextSize = s;
+  ApplyFont();
+}
+void RectControl::SetBold(bool b) {
+  mBold = b;
+  ApplyFont();
+}
+void RectControl::SetItalic(bool b) {
+  mItalic = b;
+  ApplyFont();
+}
+void RectControl::SetUnderline(bool b) {
+  mUnderline = b;
+  ApplyFont();
+}
+
+void RectControl::SetTextColor(const QColor& c) {
+  mTextColor = c;
+  QPalette p = mWidget->palette();
+  p.setColor(QPalette::WindowText, c);
+  p.setColor(QPalette::ButtonText, c);
+  p.setColor(QPalette::Text, c);
+  mWidget->setPalette(p);
+}
+
+QString RectControl::HelpTag() const { return mWidget->toolTip(); }
+void RectControl::SetHelpTag(const QString& t) { mWidget->setToolTip(t); }
+
+void RectControl::SetFocus() { mWidget->setFocus(Qt::OtherFocusReason); }
+bool RectControl::HasFocus() const { return mWidget->hasFocus(); }
+void RectControl::Refresh() { mWidget->update(); }
+
+static Qt::CursorShape Shape(int cursor) {
+  switch (cursor) {
+    case 1: return Qt::PointingHandCursor;
+    case 2: return Qt::WaitCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+void RectControl::SetMouseCursor(int cursor) { mWidget->setCursor(Shape(cursor)); }
+
+void SetAppCursor(int cursor) {
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  if (cursor != 0) QApplication::setOverrideCursor(Shape(cursor));
+}
+
+static bool ToBool(const QString& v) {
+  return v == "1" || v.compare("true", Qt::CaseInsensitive) == 0 || v.compare("yes", Qt::CaseInsensitive) == 0;
+}
+
+static int AlignCode(const QString& v) {
+  QString s = v.toLower();
+  if (s == "center" || s == "centre" || s == "centred" || s == "centered" || s == "2") return AlignCenter;
+  if (s == "right" || s == "3") return AlignRight;
+  if (s == "left" || s == "1") return AlignLeft;
+  return AlignDefault;
+}
+
+bool RectControl::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "TextFont") SetTextFont(value);
+  else if (name == "TextSize") SetTextSize(value.toDouble());
+  else if (name == "Bold") SetBold(ToBool(value));
+  else if (name == "Italic") SetItalic(ToBool(value));
+  else if (name == "Underline") SetUnderline(ToBool(value));
+  else if (name == "TextColor") SetTextColor(QColor(value));
+  else if (name == "HelpTag") SetHelpTag(value);
+  else if (name == "LockLeft") SetLockLeft(ToBool(value));
+  else if (name == "LockTop") SetLockTop(ToBool(value));
+  else if (name == "LockRight") SetLockRight(ToBool(value));
+  else if (name == "LockBottom") SetLockBottom(ToBool(value));
+  else if (name == "TabIndex") { /* creation order gives the tab order */ }
+  else if (name == "Caption") SetText(value);
+  else return false;
+  return true;
+}
+
+// ---- PushButton ---------------------------------------------------------------------------
+
+PushButton::PushButton() : PushButton(new QPushButton) {}
+
+PushButton::PushButton(QWidget* w) : RectControl(w) {
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    b->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(b, &QAbstractButton::clicked, b, [this] {
+      EventArgs a;
+      RaiseFromUser("Action", a);
+    });
+  }
+}
+
+QString PushButton::Caption() const {
+  QString t = static_cast<QAbstractButton*>(mWidget.data())->text();
+  return t.replace("&&", "&");
+}
+
+void PushButton::SetCaption(const QString& c) {
+  QString t = c;
+  static_cast<QAbstractButton*>(mWidget.data())->setText(t.replace("&", "&&"));
+}
+
+void PushButton::Push() { Raise("Action"); }
+
+void PushButton::SetDefault(bool d) {
+  mDefault = d;
+  if (auto* b = qobject_cast<QPushButton*>(mWidget.data())) b->setDefault(d);
+}
+
+bool PushButton::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Default") SetDefault(ToBool(value));
+  else if (name == "Cancel") SetCancel(ToBool(value));
+  else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+BevelButton::BevelButton() : PushButton(new QToolButton) {
+  auto* b = static_cast<QToolButton*>(mWidget.data());
+  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  b->setAutoRaise(false);
+}
+
+bool BevelButton::Value() const { return static_cast<QToolButton*>(mWidget.data())->isChecked(); }
+
+void BevelButton::SetValue(bool v) {
+  auto* b = static_cast<QToolButton*>(mWidget.data());
+  b->setCheckable(true);
+  b->setChecked(v);
+}
+
+void BevelButton::SetIcon(PicturePtr p) {
+  auto* b = static_cast<QToolButton*>(mWidget.data());
+  b->setIcon(p ? QIcon(QPixmap::fromImage(p->Image())) : QIcon());
+  if (p) b->setIconSize(QSize(p->Width(), p->Height()));
+}
+
+bool BevelButton::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Icon" || name == "Backdrop") SetIcon(Picture::FromResources(value));
+  else return PushButton::ApplyProperty(name, value);
+  return true;
+}
+
+// ---- Label --------------------------------------------------------------------------------
+
+static QString Shown(const QString& text) {
+  QString t = text;
+  t.replace("\r\n", "\n");
+  t.replace('\r', '\n');
+  return t;
+}
+
+Label::Label() : RectControl(new QLabel) {
+  auto* l = static_cast<QLabel*>(mWidget.data());
+  l->setTextFormat(Qt::PlainText);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setWordWrap(false);
+}
+
+void Label::SetText(const QString& t) {
+  mText = t;
+  static_cast<QLabel*>(mWidget.data())->setText(Shown(t));
+}
+
+static Qt::Alignment HAlign(int a) {
+  if (a == AlignCenter) return Qt::AlignHCenter;
+  if (a == AlignRight) return Qt::AlignRight;
+  return Qt::AlignLeft;
+}
+
+void Label::SetAlignment(int a) {
+  mAlignment = a;
+  static_cast<QLabel*>(mWidget.data())->setAlignment(HAlign(a) | Qt::AlignTop);
+}
+
+void Label::SetMultiline(bool m) {
+  mMultiline = m;
+  static_cast<QLabel*>(mWidget.data())->setWordWrap(m);
+}
+
+void Label::SetTextColor(const QColor& c) { RectControl::SetTextColor(c); }
+
+bool Label::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Alignment") SetAlignment(AlignCode(value));
+  else if (name == "Multiline") SetMultiline(ToBool(value));
+  else if (name == "Transparent" || name == "Selectable") {}
+  else if (name == "BackColor") {
+    QPalette p = mWidget->palette();
+    p.setColor(QPalette::Window, QColor(value));
+    mWidget->setAutoFillBackground(true);
+    mWidget->setPalette(p);
+  } else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+// ---- TextEdit / TextField / TextArea ---------------------------------------------------------
+
+QString TextEdit::SelText() const { return Text().mid(SelStart(), SelLength()); }
+
+void TextEdit::SetBackColor(const QColor& c) {
+  mBackColor = c;
+  UpdatePalette();
+}
+
+void TextEdit::SetTextColor(const QColor& c) {
+  mTextColor = c;
+  UpdatePalette();
+}
+
+void TextEdit::UpdatePalette() {
+  QPalette p = mWidget->palette();
+  p.setColor(QPalette::Base, mBackColor);
+  p.setColor(QPalette::Text, mTextColor);
+  mWidget->setPalette(p);
+}
+
+void TextEdit::ChangeText(const std::function<void()>& set, const QString& before) {
+  {
+    QSignalBlocker block(mWidget);
+    set();
+  }
+  if (Text() != before) Raise("TextChange");
+}
+
+bool TextEdit::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Alignment") SetAlignment(AlignCode(value));
+  else if (name == "ReadOnly") SetReadOnly(ToBool(value));
+  else if (name == "BackColor") SetBackColor(QColor(value));
+  else if (name == "MaximumCharactersAllowed") SetMaximumCharactersAllowed(value.toInt());
+  else if (name == "Border" || name == "UseFocusRing" || name == "Format" || name == "Mask") {}
+  else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+static QLineEdit* LE(QWidget* w) { return static_cast<QLineEdit*>(w); }
+
+TextField::TextField() : TextEdit(new QLineEdit) {
+  auto* e = LE(mWidget);
+  QObject::connect(e, &QLineEdit::textChanged, e, [this](const QString& t) {
+    mText = t;
+    EventArgs a;
+    RaiseFromUser("TextChange", a);
+  });
+}
+
+QString TextField::Text() const {
+  // A single-line field shows line ends as spaces but keeps the text as set.
+  QString shown = LE(mWidget)->text();
+  QString kept = mText;
+  QString flat = kept;
+  flat.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
+  return flat == shown ? kept : shown;
+}
+
+void TextField::SetText(const QString& t) {
+  QString before = Text();
+  ChangeText(
+      [&] {
+        mText = t;
+        QString flat = t;
+        flat.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
+        LE(mWidget)->setText(flat);
+      },
+      before);
+}
+
+int TextField::SelStart() const {
+  auto* e = LE(mWidget);
+  return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+}
+void TextField::SetSelStart(int s) { LE(mWidget)->setCursorPosition(s); }
+int TextField::SelLength() const { return int(LE(mWidget)->selectedText().size()); }
+void TextField::SetSelLength(int n) { LE(mWidget)->setSelection(SelStart(), n); }
+void TextField::SetSelText(const QString& t) { LE(mWidget)->insert(t); }
+void TextField::SetMaximumCharactersAllowed(int n) {
+  mMaxChars = n;
+  LE(mWidget)->setMaxLength(n > 0 ? n : 32767);
+}
+bool TextField::ReadOnly() const { return LE(mWidget)->isReadOnly(); }
+void TextField::SetReadOnly(bool r) { LE(mWidget)->setReadOnly(r); }
+void TextField::SetAlignment(int a) {
+  mAlignment = a;
+  LE(mWidget)->setAlignment(HAlign(a) | Qt::AlignVCenter);
+}
+void TextField::Copy() { LE(mWidget)->copy(); }
+void TextField::Paste() { LE(mWidget)->paste(); }
+void TextField::Cut() { LE(mWidget)->cut(); }
+void TextField::SelectAll() { LE(mWidget)->selectAll(); }
+
+static QTextEdit* TE(QWidget* w) { return static_cast<QTextEdit*>(w); }
+
+TextArea::TextArea() : TextEdit(new QTextEdit) {
+  auto* e = TE(mWidget);
+  e->setAcceptRichText(false);
+  e->setTabChangesFocus(true);
+  QObject::connect(e, &QTextEdit::textChanged, e, [this] {
+    EventArgs a;
+    RaiseFromUser("TextChange", a);
+  });
+  QObject::connect(e, &QTextEdit::selectionChanged, e, [this] {
+    EventArgs a;
+    RaiseFromUser("SelChange", a);
+  });
+}
+
+QString TextArea::Text() const {
+  QString t = TE(mWidget)->toPlainText();
+  t.replace(QChar::ParagraphSeparator, '\r');
+  t.replace(QChar::LineSeparator, '\r');
+  t.replace('\n', '\r');
+  return t;
+}
+
+void TextArea::SetText(const QString& t) {
+  QString before = Text();
+  ChangeText([&] { TE(mWidget)->setPlainText(Shown(t)); }, before);
+}
+
+void TextArea::AppendText(const QString& t) {
+  QString before = Text();
+  ChangeText(
+      [&] {
+        QTextCursor c = TE(mWidget)->textCursor();
+        c.movePosition(QTextCursor::End);
+        c.insertText(Shown(t));
+      },
+      before);
+}
+
+int TextArea::SelStart() const { return TE(mWidget)->textCursor().selectionStart(); }
+void TextArea::SetSelStart(int s) {
+  QTextCursor c = TE(mWidget)->textCursor();
+  c.setPosition(std::clamp(s, 0, int(TE(mWidget)->toPlainText().size())));
+  TE(mWidget)->setTextCursor(c);
+}
+int TextArea::SelLength() const {
+  QTextCursor c = TE(mWidget)->textCursor();
+  return c.selectionEnd() - c.selectionStart();
+}
+void TextArea::SetSelLength(int n) {
+  QTextCursor c = TE(mWidget)->textCursor();
+  int start = c.selectionStart();
+  c.setPosition(start);
+  c.setPosition(std::clamp(start + n, 0, int(TE(mWidget)->toPlainText().size())), QTextCursor::KeepAnchor);
+  TE(mWidget)->setTextCursor(c);
+}
+void TextArea::SetSelText(const QString& t) { TE(mWidget)->textCursor().insertText(Shown(t)); }
+void TextArea::SetMaximumCharactersAllowed(int n) { mMaxChars = n; }
+bool TextArea::ReadOnly() const { return TE(mWidget)->isReadOnly(); }
+void TextArea::SetReadOnly(bool r) { TE(mWidget)->setReadOnly(r); }
+void TextArea::SetAlignment(int a) {
+  mAlignment = a;
+  TE(mWidget)->setAlignment(HAlign(a));
+}
+void TextArea::Copy() { TE(mWidget)->copy(); }
+void TextArea::Paste() { TE(mWidget)->paste(); }
+void TextArea::Cut() { TE(mWidget)->cut(); }
+void TextArea::SelectAll() { TE(mWidget)->selectAll(); }
+
+void TextArea::SetScrollbars(bool vertical, bool horizontal) {
+  TE(mWidget)->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  TE(mWidget)->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  TE(mWidget)->setLineWrapMode(horizontal ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+}
+
+int TextArea::ScrollPosition() const { return TE(mWidget)->verticalScrollBar()->value(); }
+void TextArea::SetScrollPosition(int line) { TE(mWidget)->verticalScrollBar()->setValue(line); }
+
+void TextArea::SetRangeColor(int start, int length, const QColor& c) {
+  QSignalBlocker block(mWidget);
+  QTextCursor cur(TE(mWidget)->document());
+  cur.setPosition(start);
+  cur.setPosition(start + length, QTextCursor::KeepAnchor);
+  QTextCharFormat f;
+  f.setForeground(c);
+  cur.mergeCharFormat(f);
+}
+
+int TextArea::CharPosAtXY(int x, int y) const {
+  return TE(mWidget)->cursorForPosition(TE(mWidget)->viewport()->mapFrom(mWidget, QPoint(x, y))).position();
+}
+
+bool TextArea::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Styled") SetStyled(ToBool(value));
+  else if (name == "ScrollbarVertical") SetScrollbars(ToBool(value), TE(mWidget)->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+  else if (name == "ScrollbarHorizontal") SetScrollbars(TE(mWidget)->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff, ToBool(value));
+  else if (name == "Multiline" || name == "HideSelection") {}
+  else return TextEdit::ApplyProperty(name, value);
+  return true;
+}
+
+// ---- CheckBox / RadioButton / GroupBox ------------------------------------------------------
+
+CheckBox::CheckBox() : RectControl(new QCheckBox) {
+  auto* b = static_cast<QCheckBox*>(mWidget.data());
+  QObject::connect(b, &QCheckBox::clicked, b, [this] {
+    EventArgs a;
+    RaiseFromUser("Action", a);
+  });
+}
+QString CheckBox::Caption() const { return static_cast<QCheckBox*>(mWidget.data())->text(); }
+void CheckBox::SetCaption(const QString& c) { static_cast<QCheckBox*>(mWidget.data())->setText(c); }
+bool CheckBox::Value() const { return static_cast<QCheckBox*>(mWidget.data())->isChecked(); }
+void CheckBox::SetValue(bool v) {
+  if (v == Value()) return;
+  {
+    QSignalBlocker block(mWidget);
+    static_cast<QCheckBox*>(mWidget.data())->setChecked(v);
+  }
+  Raise("Action");
+}
+bool CheckBox::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Value") {
+    QSignalBlocker block(mWidget);
+    static_cast<QCheckBox*>(mWidget.data())->setChecked(ToBool(value));
+  } else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+RadioButton::RadioButton() : RectControl(new QRadioButton) {
+  auto* b = static_cast<QRadioButton*>(mWidget.data());
+  b->setAutoExclusive(false);
+  QObject::connect(b, &QRadioButton::clicked, b, [this, b](bool checked) {
+    if (!checked) {  // a click never switches a radio button off
+      QSignalBlocker block(b);
+      b->setChecked(true);
+      return;
+    }
+    SwitchOffSiblings();
+    EventArgs a;
+    RaiseFromUser("Action", a);
+  });
+}
+QString RadioButton::Caption() const { return static_cast<QRadioButton*>(mWidget.data())->text(); }
+void RadioButton::SetCaption(const QString& c) { static_cast<QRadioButton*>(mWidget.data())->setText(c); }
+bool RadioButton::Value() const { return static_cast<QRadioButton*>(mWidget.data())->isChecked(); }
+
+void RadioButton::SetValue(bool v) {
+  {
+    QSignalBlocker block(mWidget);
+    static_cast<QRadioButton*>(mWidget.data())->setChecked(v);
+  }
+  if (v) {
+    SwitchOffSiblings();
+    Raise("Action");
+  }
+}
+
+void RadioButton::SwitchOffSiblings() {
+  Window* w = Owner();
+  if (!w) return;
+  for (int i = 0; i < w->ControlCount(); ++i) {
+    auto* r = dynamic_cast<RadioButton*>(w->Control(i));
+    if (!r || r == this || r->Parent() != Parent()) continue;
+    QSignalBlocker block(r->mWidget);
+    static_cast<QRadioButton*>(r->mWidget.data())->setChecked(false);
+  }
+}
+
+bool RadioButton::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Value") {
+    QSignalBlocker block(mWidget);
+    static_cast<QRadioButton*>(mWidget.data())->setChecked(ToBool(value));
+  } else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+GroupBox::GroupBox() : RectControl(new QGroupBox) {}
+QString GroupBox::Caption() const { return static_cast<QGroupBox*>(mWidget.data())->title(); }
+void GroupBox::SetCaption(const QString& c) { static_cast<QGroupBox*>(mWidget.data())->setTitle(c); }
+
+// ---- ProgressBar ------------------------------------------------------------------------------
+
+ProgressBar::ProgressBar() : RectControl(new QProgressBar) {
+  static_cast<QProgressBar*>(mWidget.data())->setTextVisible(false);
+  Update();
+}
+void ProgressBar::SetValue(int v) {
+  mValue = v;
+  Update();
+}
+void ProgressBar::SetMaximum(int m) {
+  mMaximum = m;
+  Update();
+}
+void ProgressBar::Update() {
+  auto* p = static_cast<QProgressBar*>(mWidget.data());
+  if (mMaximum <= 0) {
+    // The toolkit would show a busy bar for an empty range: show an empty one.
+    p->setRange(0, 1);
+    p->setValue(0);
+  } else {
+    p->setRange(0, mMaximum);
+    p->setValue(std::clamp(mValue, 0, mMaximum));
+  }
+}
+bool ProgressBar::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Maximum") SetMaximum(value.toInt());
+  else if (name == "Value") SetValue(value.toInt());
+  else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+// ---- Timer -------------------------------------------------------------------------------------
+
+Timer::Timer() : mTimer(std::make_unique<QTimer>()) {
+  QObject::connect(mTimer.get(), &QTimer::timeout, mTimer.get(), [this] {
+    if (mMode == 1) {
+      mMode = 0;
+      mTimer->stop();
+    }
+    App& app = App::Instance();
+    if (app.HandlerDepth() > 0) {
+      app.DeferTimer(this);  // never inside another handler
+    } else {
+      app.Dispatch(
+          [this] {
+            Fire();
+            return true;
+          },
+          true);
+    }
+  });
+}
+
+Timer::~Timer() { App::Instance().ForgetTimer(this); }
+
+void Timer::SetMode(int m) {
+  mMode = m;
+  App::Instance().ForgetTimer(this);
+  Restart();
+}
+
+void Timer::SetPeriod(int ms) {
+  mPeriod = ms;
+  if (mMode != 0) Restart();
+}
+
+void Timer::Reset() { Restart(); }
+
+void Timer::Restart() {
+  mTimer->stop();
+  if (mMode == 0 || !Owner() || Owner()->IsClosed()) return;
+  mTimer->setSingleShot(mMode == 1);
+  mTimer->start(std::max(mPeriod, 0));
+}
+
+void Timer::Fire() { Raise("Action"); }
+
+bool Timer::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Period") SetPeriod(value.toInt());
+  else if (name == "Mode") SetMode(value.toInt());
+  else return false;
+  return true;
+}
+
+}  // namespace fw

@@ -1,0 +1,747 @@
+// Lists, popups and the controls that draw themselves.
+#include <QAudioOutput>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMediaPlayer>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVideoWidget>
+#include <algorithm>
+
+#include "framework/App.h"
+#include "framework/Control.h"
+#include "framework/ControlWidgets.h"
+#include "framework/Errors.h"
+#include "framework/Window.h"
+
+namespace fw {
+
+static bool ToBool(const QString& v) {
+  return v == "1" || v.compare("true", Qt::CaseInsensitive) == 0 || v.compare("yes", Qt::CaseInsensitive) == 0;
+}
+
+static QString Shown(const QString& text) {
+  QString t = text;
+  t.replace("\r\n", "\n");
+  t.replace('\r', '\n');
+  return t;
+}
+
+// ---- ListBox ----------------------------------------------------------------------------------
+
+static QTreeWidget* TW(QWidget* w) { return static_cast<QTreeWidget*>(w); }
+
+ListBox::ListBox() : RectControl(new QTreeWidget) {
+  auto* t = TW(mWidget);
+  t->setRootIsDecorated(false);
+  t->setUniformRowHeights(true);
+  t->setHeaderHidden(true);
+  t->setColumnCount(1);
+  t->setSelectionMode(QAbstractItemView::SingleSelection);
+  t->setItemDelegate(new ListDelegate(this, t));
+  t->header()->setStretchLastSection(true);
+  QObject::connect(t, &QTreeWidget::itemSelectionChanged, t, [this] {
+    EventArgs a;
+    a.row = ListIndex();
+    RaiseFromUser("Change", a);
+  });
+  QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [this](QTreeWidgetItem* item, int col) {
+    EventArgs a;
+    a.row = TW(mWidget)->indexOfTopLevelItem(item);
+    a.column = col;
+    RaiseFromUser("DoubleClick", a);
+  });
+}
+
+static void CheckRow(const ListBox* l, int row) {
+  if (row < 0 || row >= l->ListCount())
+    throw OutOfBoundsException(QString("Row %1 of %2").arg(row).arg(l->Name()));
+}
+
+void ListBox::AddRow(const QString& text) { AddRow(QStringList{text}); }
+
+void ListBox::AddRow(const QStringList& cells) {
+  auto* item = new QTreeWidgetItem();
+  for (int c = 0; c < cells.size(); ++c) {
+    item->setData(c, Qt::UserRole, cells[c]);
+    item->setText(c, Shown(cells[c]));
+  }
+  QSignalBlocker block(mWidget);
+  TW(mWidget)->addTopLevelItem(item);
+}
+
+void ListBox::InsertRow(int row, const QString& text) {
+  auto* item = new QTreeWidgetItem();
+  item->setData(0, Qt::UserRole, text);
+  item->setText(0, Shown(text));
+  QSignalBlocker block(mWidget);
+  TW(mWidget)->insertTopLevelItem(std::clamp(row, 0, ListCount()), item);
+}
+
+void ListBox::RemoveRow(int row) {
+  CheckRow(this, row);
+  bool wasSelected = ListIndex() == row;
+  {
+    QSignalBlocker block(mWidget);
+    delete TW(mWidget)->takeTopLevelItem(row);
+  }
+  if (wasSelected) Raise("Change");
+}
+
+void ListBox::DeleteAllRows() {
+  bool hadSelection = ListIndex() >= 0;
+  {
+    QSignalBlocker block(mWidget);
+    TW(mWidget)->clear();
+  }
+  if (hadSelection) Raise("Change");
+}
+
+int ListBox::ListCount() const { return TW(mWidget)->topLevelItemCount(); }
+
+int ListBox::ListIndex() const {
+  const auto sel = TW(mWidget)->selectedItems();
+  if (sel.isEmpty()) return -1;
+  return TW(mWidget)->indexOfTopLevelItem(sel.first());
+}
+
+void ListBox::SelectRow(int row) {
+  QSignalBlocker block(mWidget);
+  auto* t = TW(mWidget);
+  t->clearSelection();
+  if (row >= 0 && row < ListCount()) {
+    t->topLevelItem(row)->setSelected(true);
+    t->setCurrentItem(t->topLevelItem(row));
+    t->scrollToItem(t->topLevelItem(row));
+  }
+}
+
+void ListBox::SetListIndex(int i) {
+  if (i < -1 || i >= ListCount()) throw OutOfBoundsException(QString("ListIndex %1 of %2").arg(i).arg(Name()));
+  SelectRow(i);
+  EventArgs a;
+  a.row = i;
+  Raise("Change", a);
+}
+
+QString ListBox::Text() const {
+  int i = ListIndex();
+  return i < 0 ? QString() : Cell(i, 0);
+}
+
+QString ListBox::Cell(int row, int column) const {
+  CheckRow(this, row);
+  return TW(mWidget)->topLevelItem(row)->data(column, Qt::UserRole).toString();
+}
+
+void ListBox::SetCell(int row, int column, const QString& text) {
+  CheckRow(this, row);
+  QSignalBlocker block(mWidget);
+  auto* item = TW(mWidget)->topLevelItem(row);
+  item->setData(column, Qt::UserRole, text);
+  item->setText(column, Shown(text));
+}
+
+bool ListBox::Selected(int row) const {
+  CheckRow(this, row);
+  return TW(mWidget)->topLevelItem(row)->isSelected();
+}
+
+void ListBox::SetSelected(int row, bool s) {
+  CheckRow(this, row);
+  if (s) {
+    SelectRow(row);
+  } else {
+    QSignalBlocker block(mWidget);
+    TW(mWidget)->topLevelItem(row)->setSelected(false);
+  }
+}
+
+QString ListBox::RowTag(int row) const {
+  CheckRow(this, row);
+  return TW(mWidget)->topLevelItem(row)->data(0, Qt::UserRole + 1).toString();
+}
+
+void ListBox::SetRowTag(int row, const QString& tag) {
+  CheckRow(this, row);
+  TW(mWidget)->topLevelItem(row)->setData(0, Qt::UserRole + 1, tag);
+}
+
+int ListBox::ColumnCount() const { return TW(mWidget)->columnCount(); }
+
+void ListBox::SetColumnCount(int n) {
+  TW(mWidget)->setColumnCount(std::max(n, 1));
+  ApplyColumnWidths();
+}
+
+void ListBox::SetColumnWidths(const QString& spec) {
+  mColumnWidths = spec;
+  ApplyColumnWidths();
+}
+
+void ListBox::ApplyColumnWidths() {
+  if (mColumnWidths.trimmed().isEmpty()) return;
+  auto* t = TW(mWidget);
+  const QStringList parts = mColumnWidths.split(',');
+  int total = std::max(t->viewport()->width(), Width());
+  int used = 0, stars = 0;
+  std::vector<int> widths(t->columnCount(), -1);
+  for (int c = 0; c < t->columnCount() && c < parts.size(); ++c) {
+    QString p = parts[c].trimmed();
+    if (p == "*" || p.isEmpty()) {
+      ++stars;
+      continue;
+    }
+    int w = p.endsWith('%') ? total * p.chopped(1).toDouble() / 100 : p.toInt();
+    widths[c] = w;
+    used += w;
+  }
+  int rest = stars ? std::max(0, total - used) / stars : 0;
+  for (int c = 0; c < t->columnCount(); ++c) t->setColumnWidth(c, widths[c] >= 0 ? widths[c] : rest);
+}
+
+bool ListBox::HasHeading() const { return !TW(mWidget)->isHeaderHidden(); }
+void ListBox::SetHasHeading(bool h) { TW(mWidget)->setHeaderHidden(!h); }
+
+QString ListBox::Heading(int column) const { return TW(mWidget)->headerItem()->text(column); }
+
+void ListBox::SetHeading(int column, const QString& text) {
+  if (column >= ColumnCount()) SetColumnCount(column + 1);
+  TW(mWidget)->headerItem()->setText(column, text);
+}
+
+void ListBox::SetCellTextColor(int row, int column, const QColor& c) {
+  CheckRow(this, row);
+  TW(mWidget)->topLevelItem(row)->setForeground(column, c);
+}
+
+QColor ListBox::CellTextColor(int row, int column) const {
+  CheckRow(this, row);
+  QBrush b = TW(mWidget)->topLevelItem(row)->foreground(column);
+  return b.style() == Qt::NoBrush ? mTextColor : b.color();
+}
+
+void ListBox::SetCellBold(int row, int column, bool b) {
+  CheckRow(this, row);
+  QFont f = mWidget->font();
+  f.setBold(b);
+  TW(mWidget)->topLevelItem(row)->setFont(column, f);
+}
+
+void ListBox::SetColumnSortDirection(int c, int dir) { mSortDirection[c] = dir; }
+
+void ListBox::Sort() {
+  if (mSortedColumn < 0) return;
+  auto* t = TW(mWidget);
+  int selected = ListIndex();
+  QTreeWidgetItem* selItem = selected >= 0 ? t->topLevelItem(selected) : nullptr;
+  QSignalBlocker block(mWidget);
+  QList<QTreeWidgetItem*> items;
+  while (t->topLevelItemCount() > 0) items << t->takeTopLevelItem(0);
+  // The CompareRows event works on row numbers, so rows are compared while they are
+  // still in their old order.
+  std::vector<int> order(items.size());
+  for (int i = 0; i < int(order.size()); ++i) order[i] = i;
+  for (auto* it : items) t->addTopLevelItem(it);
+  const int col = mSortedColumn;
+  const bool descending = mSortDirection.count(col) && mSortDirection[col] < 0;
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    int r = 0;
+    EventArgs args;
+    args.row = a;
+    args.row2 = b;
+    args.column = col;
+    if (IsWired("CompareRows") && Raise("CompareRows", args)) {
+      r = args.result;
+    } else {
+      r = QString::localeAwareCompare(items[a]->data(col, Qt::UserRole).toString(),
+                                      items[b]->data(col, Qt::UserRole).toString());
+    }
+    return descending ? r > 0 : r < 0;
+  });
+  while (t->topLevelItemCount() > 0) t->takeTopLevelItem(0);
+  for (int i : order) t->addTopLevelItem(items[i]);
+  if (selItem) {
+    selItem->setSelected(true);
+    t->setCurrentItem(selItem);
+  }
+}
+
+int ListBox::ScrollPosition() const {
+  auto* t = TW(mWidget);
+  QTreeWidgetItem* top = t->itemAt(0, 0);
+  return top ? t->indexOfTopLevelItem(top) : 0;
+}
+
+void ListBox::SetScrollPosition(int row) {
+  if (row >= 0 && row < ListCount())
+    TW(mWidget)->scrollToItem(TW(mWidget)->topLevelItem(row), QAbstractItemView::PositionAtTop);
+}
+
+void ListBox::SetBackColor(const QColor& c) {
+  mBackColor = c;
+  QPalette p = mWidget->palette();
+  p.setColor(QPalette::Base, c);
+  mWidget->setPalette(p);
+}
+
+void ListBox::SetTextColor(const QColor& c) {
+  mTextColor = c;
+  QPalette p = mWidget->palette();
+  p.setColor(QPalette::Text, c);
+  mWidget->setPalette(p);
+}
+
+bool ListBox::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "ColumnCount") SetColumnCount(value.toInt());
+  else if (name == "ColumnWidths") SetColumnWidths(value);
+  else if (name == "HasHeading") SetHasHeading(ToBool(value));
+  else if (name == "Headings") {
+    const QStringList h = value.split('\t');
+    for (int i = 0; i < h.size(); ++i) SetHeading(i, h[i]);
+  } else if (name == "InitialValue") {
+    for (const QString& row : value.split('\r', Qt::SkipEmptyParts)) AddRow(row.split('\t'));
+  } else if (name == "BackColor") SetBackColor(QColor(value));
+  else if (name == "GridLines" || name == "Border" || name == "ScrollbarVertical" ||
+           name == "ScrollbarHorizontal" || name == "DefaultRowHeight" || name == "RequiresSelection")
+    {}
+  else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const int row = index.row(), col = index.column();
+  if (mList->IsWired("CellBackgroundPaint")) {
+    painter->save();
+    painter->translate(option.rect.topLeft());
+    Graphics g(painter, option.rect.width(), option.rect.height());
+    EventArgs a;
+    a.g = &g;
+    a.row = row;
+    a.column = col;
+    bool done = App::Instance().Dispatch([&] { return mList->Raise("CellBackgroundPaint", a); }, true);
+    painter->restore();
+    (void)done;
+  }
+  if (mList->IsWired("CellTextPaint")) {
+    painter->save();
+    painter->translate(option.rect.topLeft());
+    Graphics g(painter, option.rect.width(), option.rect.height());
+    g.SetForeColor(mList->TextColor());
+    EventArgs a;
+    a.g = &g;
+    a.row = row;
+    a.column = col;
+    a.x = 2;
+    a.y = int(g.TextAscent());
+    bool done = App::Instance().Dispatch([&] { return mList->Raise("CellTextPaint", a); }, true);
+    painter->restore();
+    if (done) return;
+  }
+  QStyledItemDelegate::paint(painter, option, index);
+}
+
+// ---- PopupMenu / ComboBox ------------------------------------------------------------------------
+
+static QComboBox* CB(QWidget* w) { return static_cast<QComboBox*>(w); }
+
+PopupMenu::PopupMenu() : PopupMenu(false) {}
+
+PopupMenu::PopupMenu(bool editable) : RectControl(new QComboBox) {
+  auto* c = CB(mWidget);
+  c->setEditable(editable);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  // Only the user's choice raises Change here; code raises it in SetListIndex.
+  QObject::connect(c, qOverload<int>(&QComboBox::activated), c, [this](int) {
+    EventArgs a;
+    RaiseFromUser("Change", a);
+  });
+  if (editable) {
+    QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [this](const QString&) {
+      EventArgs a;
+      RaiseFromUser("Change", a);
+    });
+  } else {
+    CB(mWidget)->setCurrentIndex(-1);
+  }
+}
+
+void PopupMenu::AddRow(const QString& text) {
+  QSignalBlocker block(mWidget);
+  bool keepEmpty = CB(mWidget)->currentIndex() < 0;
+  QString typed = CB(mWidget)->isEditable() ? CB(mWidget)->currentText() : QString();
+  CB(mWidget)->addItem(text);
+  if (keepEmpty) CB(mWidget)->setCurrentIndex(-1);
+  if (CB(mWidget)->isEditable()) CB(mWidget)->setEditText(typed);
+}
+
+void PopupMenu::InsertRow(int row, const QString& text) {
+  QSignalBlocker block(mWidget);
+  CB(mWidget)->insertItem(std::clamp(row, 0, ListCount()), text);
+}
+
+void PopupMenu::RemoveRow(int row) {
+  if (row < 0 || row >= ListCount()) throw OutOfBoundsException(QString("Row %1 of %2").arg(row).arg(Name()));
+  QSignalBlocker block(mWidget);
+  CB(mWidget)->removeItem(row);
+}
+
+void PopupMenu::DeleteAllRows() {
+  QSignalBlocker block(mWidget);
+  QString typed = CB(mWidget)->isEditable() ? CB(mWidget)->currentText() : QString();
+  CB(mWidget)->clear();
+  if (CB(mWidget)->isEditable()) CB(mWidget)->setEditText(typed);
+}
+
+int PopupMenu::ListCount() const { return CB(mWidget)->count(); }
+
+QString PopupMenu::List(int row) const {
+  if (row < 0 || row >= ListCount()) throw OutOfBoundsException(QString("Row %1 of %2").arg(row).arg(Name()));
+  return CB(mWidget)->itemText(row);
+}
+
+int PopupMenu::ListIndex() const { return CB(mWidget)->currentIndex(); }
+
+void PopupMenu::SetListIndex(int i) {
+  if (i < -1 || i >= ListCount()) throw OutOfBoundsException(QString("ListIndex %1 of %2").arg(i).arg(Name()));
+  {
+    QSignalBlocker block(mWidget);
+    CB(mWidget)->setCurrentIndex(i);
+  }
+  Raise("Change");
+}
+
+QString PopupMenu::Text() const {
+  int i = ListIndex();
+  return i < 0 ? QString() : CB(mWidget)->itemText(i);
+}
+
+bool PopupMenu::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "InitialValue") {
+    for (const QString& row : value.split('\r', Qt::SkipEmptyParts)) AddRow(row);
+  } else if (name == "ListIndex") {
+    QSignalBlocker block(mWidget);
+    CB(mWidget)->setCurrentIndex(value.toInt());
+  } else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+ComboBox::ComboBox() : PopupMenu(true) {}
+
+QString ComboBox::Text() const { return CB(mWidget)->currentText(); }
+
+void ComboBox::SetText(const QString& t) {
+  QSignalBlocker block(mWidget);
+  QSignalBlocker block2(CB(mWidget)->lineEdit());
+  CB(mWidget)->setEditText(t);
+}
+
+// ---- Canvas / ImageWell / Rectangle / Line / PopupArrow --------------------------------------------
+
+Canvas::Canvas() : RectControl(new CanvasWidget(this)) {}
+
+void Canvas::SetBackdrop(PicturePtr p) {
+  mBackdrop = std::move(p);
+  Refresh();
+}
+
+void Canvas::PaintCanvas(Graphics& g) {
+  if (mBackdrop) g.DrawPicture(mBackdrop.get(), 0, 0);
+  EventArgs a;
+  a.g = &g;
+  Raise("Paint", a);
+}
+
+bool Canvas::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Backdrop") SetBackdrop(Picture::FromResources(value));
+  else if (name == "AcceptFocus" || name == "UseFocusRing" || name == "Transparent") {}
+  else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  Graphics g(&p, width(), height());
+  App::Instance().Dispatch(
+      [&] {
+        mCanvas->PaintCanvas(g);
+        return true;
+      },
+      true);
+}
+
+ImageWell::ImageWell() : RectControl(new ImageWellWidget(this)) {}
+
+void ImageWell::SetImage(PicturePtr p) {
+  mImage = std::move(p);
+  Refresh();
+}
+
+bool ImageWell::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Image" || name == "Backdrop") SetImage(Picture::FromResources(value));
+  else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+void ImageWellWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (auto img = mWell->Image()) {
+    QPoint at((width() - img->Width()) / 2, (height() - img->Height()) / 2);
+    p.drawImage(at, img->Image());
+  }
+}
+
+Rectangle::Rectangle() : RectControl(new RectangleWidget(this)) { mWidget->setFocusPolicy(Qt::ClickFocus); }
+
+void Rectangle::SetFillColor(const QColor& c) {
+  mFill = c;
+  Refresh();
+}
+void Rectangle::SetBorderColor(const QColor& c) {
+  mBorder = c;
+  Refresh();
+}
+void Rectangle::SetBorderWidth(int w) {
+  mBorderWidth = w;
+  Refresh();
+}
+
+bool Rectangle::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "FillColor") SetFillColor(QColor(value));
+  else if (name == "BorderColor") SetBorderColor(QColor(value));
+  else if (name == "BorderWidth") SetBorderWidth(value.toInt());
+  else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+void RectangleWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), mRect->FillColor());
+  if (mRect->BorderWidth() > 0) {
+    QPen pen(mRect->BorderColor());
+    pen.setWidth(mRect->BorderWidth());
+    p.setPen(pen);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+Line::Line() : RectControl(new LineWidget(this)) { mWidget->setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void Line::Place() {
+  int l = std::min(mX1, mX2), t = std::min(mY1, mY2);
+  RectControl::SetLeft(l);
+  RectControl::SetTop(t);
+  RectControl::SetWidth(std::abs(mX2 - mX1) + 1);
+  RectControl::SetHeight(std::abs(mY2 - mY1) + 1);
+  Refresh();
+}
+
+void Line::SetX1(int v) {
+  mX1 = v;
+  Place();
+}
+void Line::SetY1(int v) {
+  mY1 = v;
+  Place();
+}
+void Line::SetX2(int v) {
+  mX2 = v;
+  Place();
+}
+void Line::SetY2(int v) {
+  mY2 = v;
+  Place();
+}
+void Line::SetBorderColor(const QColor& c) {
+  mColor = c;
+  Refresh();
+}
+
+bool Line::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "BorderColor" || name == "LineColor") SetBorderColor(QColor(value));
+  else if (name == "X1") SetX1(value.toInt());
+  else if (name == "Y1") SetY1(value.toInt());
+  else if (name == "X2") SetX2(value.toInt());
+  else if (name == "Y2") SetY2(value.toInt());
+  else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(mLine->BorderColor());
+  int ox = std::min(mLine->X1(), mLine->X2()), oy = std::min(mLine->Y1(), mLine->Y2());
+  p.drawLine(mLine->X1() - ox, mLine->Y1() - oy, mLine->X2() - ox, mLine->Y2() - oy);
+}
+
+PopupArrow::PopupArrow() : RectControl(new ArrowWidget(this)) {}
+
+void PopupArrow::SetFacing(int f) {
+  mFacing = f;
+  Refresh();
+}
+
+bool PopupArrow::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Facing") SetFacing(value.toInt());
+  else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+void ArrowWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  const double w = width(), h = height();
+  QPolygonF tri;
+  switch (mArrow->Facing()) {
+    case 0: tri << QPointF(0, h * 0.75) << QPointF(w, h * 0.75) << QPointF(w / 2, h * 0.25); break;   // up
+    case 1: tri << QPointF(0, h * 0.25) << QPointF(w, h * 0.25) << QPointF(w / 2, h * 0.75); break;   // down
+    case 2: tri << QPointF(w * 0.25, 0) << QPointF(w * 0.25, h) << QPointF(w * 0.75, h / 2); break;   // right
+    default: tri << QPointF(w * 0.75, 0) << QPointF(w * 0.75, h) << QPointF(w * 0.25, h / 2); break;  // left
+  }
+  p.drawPolygon(tri);
+}
+
+// ---- SegmentedControl / DisclosureTriangle ---------------------------------------------------------
+
+SegmentedControl::SegmentedControl() : RectControl(new QWidget) {
+  auto* layout = new QHBoxLayout(mWidget);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+}
+
+void SegmentedControl::SetSegments(const QStringList& captions) {
+  mSegments = captions;
+  Rebuild();
+}
+
+void SegmentedControl::Rebuild() {
+  auto* layout = mWidget->layout();
+  while (auto* item = layout->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  for (int i = 0; i < mSegments.size(); ++i) {
+    auto* b = new QPushButton(mSegments[i], mWidget);
+    b->setCheckable(true);
+    b->setChecked(i == mSelected);
+    layout->addWidget(b);
+    QObject::connect(b, &QPushButton::clicked, b, [this, i] {
+      mSelected = i;
+      const auto buttons = mWidget->findChildren<QPushButton*>();
+      for (int k = 0; k < buttons.size(); ++k) buttons[k]->setChecked(k == i);
+      EventArgs a;
+      a.index = i;
+      RaiseFromUser("Action", a);
+    });
+  }
+}
+
+void SegmentedControl::SetSelectedSegment(int i) {
+  mSelected = i;
+  Rebuild();
+}
+
+bool SegmentedControl::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Segments") SetSegments(value.split('\t'));
+  else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+DisclosureTriangle::DisclosureTriangle() : RectControl(new QToolButton) {
+  auto* b = static_cast<QToolButton*>(mWidget.data());
+  b->setCheckable(true);
+  b->setArrowType(Qt::RightArrow);
+  b->setAutoRaise(true);
+  QObject::connect(b, &QToolButton::clicked, b, [this, b](bool on) {
+    b->setArrowType(on ? Qt::DownArrow : Qt::RightArrow);
+    EventArgs a;
+    RaiseFromUser("Action", a);
+  });
+}
+
+bool DisclosureTriangle::Value() const { return static_cast<QToolButton*>(mWidget.data())->isChecked(); }
+
+void DisclosureTriangle::SetValue(bool v) {
+  auto* b = static_cast<QToolButton*>(mWidget.data());
+  if (b->isChecked() == v) return;
+  {
+    QSignalBlocker block(b);
+    b->setChecked(v);
+    b->setArrowType(v ? Qt::DownArrow : Qt::RightArrow);
+  }
+  Raise("Action");
+}
+
+bool DisclosureTriangle::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Value") {
+    QSignalBlocker block(mWidget);
+    static_cast<QToolButton*>(mWidget.data())->setChecked(ToBool(value));
+  } else if (name == "Facing") {
+  } else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+// ---- MoviePlayer ---------------------------------------------------------------------------------
+
+struct MoviePlayer::Media {
+  QMediaPlayer player;
+  QAudioOutput audio;
+  QVideoWidget* video = nullptr;
+};
+
+MoviePlayer::MoviePlayer() : RectControl(new QWidget) {
+  auto* layout = new QHBoxLayout(mWidget);
+  layout->setContentsMargins(0, 0, 0, 0);
+}
+
+MoviePlayer::~MoviePlayer() {
+  if (mMedia) mMedia->player.stop();
+}
+
+bool MoviePlayer::OpenFile(const QString& path) {
+  mSource.clear();
+  mPlaying = false;
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;  // a missing movie is silent
+  if (!mMedia) {
+    mMedia = std::make_unique<Media>();
+    mMedia->player.setAudioOutput(&mMedia->audio);
+    mMedia->video = new QVideoWidget(mWidget);
+    mWidget->layout()->addWidget(mMedia->video);
+    mMedia->player.setVideoOutput(mMedia->video);
+  }
+  mSource = path;
+  mMedia->player.setSource(QUrl::fromLocalFile(path));
+  return true;
+}
+
+void MoviePlayer::Play() {
+  if (!mMedia || mSource.isEmpty()) return;
+  mPlaying = true;
+  mMedia->player.play();
+}
+
+void MoviePlayer::Stop() {
+  mPlaying = false;
+  if (mMedia) mMedia->player.stop();
+}
+
+bool MoviePlayer::IsPlaying() const { return mPlaying; }
+
+bool MoviePlayer::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Controller") SetController(ToBool(value));
+  else if (name == "HasStep" || name == "Speaker" || name == "AutoPlay" || name == "Looping" ||
+           name == "Palindrome" || name == "AutoResize" || name == "Border")
+    {}
+  else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+}  // namespace fw

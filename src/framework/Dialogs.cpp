@@ -1,0 +1,105 @@
+#include "framework/Dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "framework/App.h"
+#include "framework/Errors.h"
+
+namespace fw {
+namespace {
+
+// Shows CR, LF and CRLF line ends as line breaks.
+QString Displayed(const QString& text) {
+  QString t = text;
+  t.replace("\r\n", "\n");
+  t.replace('\r', '\n');
+  return t;
+}
+
+QWidget* ActiveParent() { return QApplication::activeWindow(); }
+
+class QtResponder : public DialogResponder {
+ public:
+  void MsgBox(const QString& text) override {
+    QMessageBox box(ActiveParent());
+    box.setWindowTitle(QString());
+    box.setText(Displayed(text));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+  }
+  bool AskYesNo(const QString& text) override {
+    QMessageBox box(ActiveParent());
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(QString());
+    box.setText(Displayed(text));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+  }
+  std::optional<QColor> ChooseColor(const QString& prompt, const QColor& initial) override {
+    QColor c = QColorDialog::getColor(initial, ActiveParent(), prompt);
+    if (!c.isValid()) return std::nullopt;
+    return c;
+  }
+  QString OpenFile(const QString& title, const QStringList& filters) override {
+    return QFileDialog::getOpenFileName(ActiveParent(), title, QString(), filters.join(";;"));
+  }
+  std::optional<QString> AskText(const QString& prompt, const QString& initial) override {
+    bool ok = false;
+    QString t = QInputDialog::getText(ActiveParent(), QString(), Displayed(prompt), QLineEdit::Normal,
+                                      initial, &ok);
+    if (!ok) return std::nullopt;
+    return t;
+  }
+};
+
+QtResponder gQt;
+DialogResponder* gResponder = nullptr;
+
+DialogResponder& R() { return gResponder ? *gResponder : gQt; }
+
+// A dialog's nested loop counts as part of the running handler: timers wait.
+template <class F>
+auto Modal(F f) {
+  if (App::Instance().Quitting()) throw QuitRequest{App::Instance().ExitCode()};
+  App::Instance().EnterHandler();
+  struct Leave {
+    ~Leave() { App::Instance().LeaveHandler(); }
+  } leave;
+  auto result = f();
+  if (App::Instance().Quitting()) throw QuitRequest{App::Instance().ExitCode()};
+  return result;
+}
+
+}  // namespace
+
+void SetDialogResponder(DialogResponder* responder) { gResponder = responder; }
+DialogResponder* CurrentDialogResponder() { return gResponder; }
+
+void MsgBox(const QString& text) {
+  Modal([&] {
+    R().MsgBox(text);
+    return 0;
+  });
+}
+
+bool AskYesNo(const QString& text) {
+  return Modal([&] { return R().AskYesNo(text); });
+}
+
+std::optional<QColor> ChooseColor(const QString& prompt, const QColor& initial) {
+  return Modal([&] { return R().ChooseColor(prompt, initial); });
+}
+
+QString OpenFile(const QString& title, const QStringList& filters) {
+  return Modal([&] { return R().OpenFile(title, filters); });
+}
+
+std::optional<QString> AskText(const QString& prompt, const QString& initial) {
+  return Modal([&] { return R().AskText(prompt, initial); });
+}
+
+}  // namespace fw

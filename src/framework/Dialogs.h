@@ -1,0 +1,38 @@
+#pragma once
+// Modal and external effects go through this seam: real Qt dialogs in the program,
+// a scripted responder in tests that records every text and answers.
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace fw {
+
+class DialogResponder {
+ public:
+  virtual ~DialogResponder() = default;
+  virtual void MsgBox(const QString& text) = 0;
+  virtual bool AskYesNo(const QString& text) = 0;
+  // nullopt: the user cancelled.
+  virtual std::optional<QColor> ChooseColor(const QString& prompt, const QColor& initial) = 0;
+  virtual QString OpenFile(const QString& title, const QStringList& filters) = 0;
+  // A text prompt (the framework's input box); nullopt when cancelled.
+  virtual std::optional<QString> AskText(const QString& prompt, const QString& initial) = 0;
+};
+
+// Installs a responder (tests); nullptr restores the real dialogs.
+void SetDialogResponder(DialogResponder* responder);
+DialogResponder* CurrentDialogResponder();
+
+void MsgBox(const QString& text);
+// A question with the question icon, an empty title and the buttons Yes and No.
+bool AskYesNo(const QString& text);
+std::optional<QColor> ChooseColor(const QString& prompt, const QColor& initial);
+QString OpenFile(const QString& title, const QStringList& filters = {});
+std::optional<QString> AskText(const QString& prompt, const QString& initial = {});
+
+// The line end of the framework: CR.
+inline const QString EndOfLine = QStringLiteral("\r");
+
+}  // namespace fw

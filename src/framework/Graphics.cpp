@@ -1,0 +1,324 @@
+#include "framework/Graphics.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTextLayout>
+#include <map>
+
+#include "framework/Errors.h"
+
+namespace fw {
+
+QFont MakeFont(const QString& family, double size, bool bold, bool italic, bool underline) {
+  QFont f = QApplication::font();
+  if (!family.isEmpty() && family.compare("System", Qt::CaseInsensitive) != 0) f.setFamily(family);
+  if (size > 0) f.setPointSizeF(size);
+  f.setBold(bold);
+  f.setItalic(italic);
+  f.setUnderline(underline);
+  return f;
+}
+
+// ---- Picture --------------------------------------------------------------------------
+
+Picture::Picture(int width, int height)
+    : mImage(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied) {
+  mImage.fill(Qt::transparent);
+}
+
+std::shared_ptr<Picture> Picture::Open(const QString& path) {
+  QFileInfo fi(path);
+  if (!fi.exists() || !fi.isFile()) return nullptr;
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);  // some names carry no extension
+  QImage img = reader.read();
+  if (img.isNull()) return nullptr;
+  return std::make_shared<Picture>(img);
+}
+
+namespace {
+std::map<QString, std::shared_ptr<Picture>>& Cache() {
+  static std::map<QString, std::shared_ptr<Picture>> cache;
+  return cache;
+}
+
+QString ResourcesPath(const QString& name) {
+  QDir dir(QCoreApplication::applicationDirPath() + "/Resources");
+  if (dir.exists(name)) return dir.filePath(name);
+  const QStringList entries = dir.entryList(QDir::Files);
+  for (const QString& e : entries)
+    if (e.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(e);
+  return {};
+}
+}  // namespace
+
+std::shared_ptr<Picture> Picture::FromResources(const QString& name) {
+  auto& cache = Cache();
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->second;
+  if (name.isEmpty() || name.contains('/') || name.contains('\\') || name == "..") return nullptr;
+  QString path = ResourcesPath(name);
+  auto pic = path.isEmpty() ? nullptr : Open(path);
+  cache[name] = pic;  // a missing picture is remembered as none
+  return pic;
+}
+
+void Picture::ClearCache() { Cache().clear(); }
+
+fw::Graphics& Picture::Graphics() {
+  if (!mGraphics) mGraphics.reset(new fw::Graphics(&mImage));
+  return *mGraphics;
+}
+
+// ---- Graphics -------------------------------------------------------------------------
+
+Graphics::Graphics(QPainter* painter, int width, int height)
+    : mPainter(painter), mWidth(width), mHeight(height) {}
+
+Graphics::Graphics(QPaintDevice* device) {
+  mOwnedPainter = std::make_unique<QPainter>(device);
+  mOwnedPainter->setRenderHint(QPainter::Antialiasing);
+  mOwnedPainter->setRenderHint(QPainter::TextAntialiasing);
+  mPainter = mOwnedPainter.get();
+  mWidth = device->width();
+  mHeight = device->height();
+}
+
+std::unique_ptr<Graphics> Graphics::Recording(int width, int height) {
+  std::unique_ptr<Graphics> g(new Graphics());
+  g->mRecording = true;
+  g->mWidth = width;
+  g->mHeight = height;
+  return g;
+}
+
+Graphics::~Graphics() {
+  if (mOwnedPainter && mOwnedPainter->isActive()) mOwnedPainter->end();
+}
+
+void Graphics::Record(const QString& op, QStringList args) {
+  if (mRecording) mCalls.push_back({op, std::move(args)});
+}
+
+static QString N(double v) { return QString::number(v); }
+
+void Graphics::SetForeColor(const QColor& c) {
+  mForeColor = c;
+  Record("ForeColor", {c.name()});
+}
+void Graphics::SetTextFont(const QString& name) {
+  mTextFont = name;
+  Record("TextFont", {name});
+}
+void Graphics::SetTextSize(double size) {
+  mTextSize = size;
+  Record("TextSize", {N(size)});
+}
+void Graphics::SetBold(bool b) {
+  mBold = b;
+  Record("Bold", {N(b)});
+}
+void Graphics::SetItalic(bool b) {
+  mItalic = b;
+  Record("Italic", {N(b)});
+}
+void Graphics::SetUnderline(bool b) {
+  mUnderline = b;
+  Record("Underline", {N(b)});
+}
+void Graphics::SetPenWidth(double w) {
+  mPenWidth = w;
+  Record("PenWidth", {N(w)});
+}
+
+QFont Graphics::CurrentFont() const { return MakeFont(mTextFont, mTextSize, mBold, mItalic, mUnderline); }
+
+void Graphics::ApplyFont() const {
+  if (!mPainter) return;
+  mPainter->setFont(CurrentFont());
+  QPen pen(mForeColor);
+  pen.setWidthF(mPenWidth);
+  mPainter->setPen(pen);
+  mPainter->setBrush(Qt::NoBrush);
+}
+
+static QString Lines(const QString& text) {
+  QString t = text;
+  t.replace("\r\n", "\n");
+  t.replace('\r', '\n');
+  return t;
+}
+
+// Splits text into lines that fit the wrap width (0: only at line breaks).
+static QStringList WrapLines(const QString& text, const QFontMetricsF& fm, double wrap) {
+  QStringList out;
+  for (const QString& para : Lines(text).split('\n')) {
+    if (wrap <= 0) {
+      out << para;
+      continue;
+    }
+    QString line;
+    const QStringList words = para.split(' ');
+    for (const QString& w : words) {
+      QString candidate = line.isEmpty() ? w : line + ' ' + w;
+      if (!line.isEmpty() && fm.horizontalAdvance(candidate) > wrap) {
+        out << line;
+        line = w;
+      } else {
+        line = candidate;
+      }
+    }
+    out << line;
+  }
+  return out;
+}
+
+void Graphics::DrawString(const QString& text, double x, double y, double wrap) {
+  Record("DrawString", {text, N(x), N(y), N(wrap)});
+  if (!mPainter) return;
+  ApplyFont();
+  QFontMetricsF fm(CurrentFont());
+  double lineY = y;
+  for (const QString& line : WrapLines(text, fm, wrap)) {
+    mPainter->drawText(QPointF(x, lineY), line);
+    lineY += fm.lineSpacing();
+  }
+}
+
+double Graphics::StringWidth(const QString& text) const {
+  QFontMetricsF fm(CurrentFont());
+  double w = 0;
+  for (const QString& line : Lines(text).split('\n')) w = std::max(w, fm.horizontalAdvance(line));
+  return w;
+}
+
+double Graphics::StringHeight(const QString& text, double wrap) const {
+  QFontMetricsF fm(CurrentFont());
+  return WrapLines(text, fm, wrap).size() * fm.lineSpacing();
+}
+
+double Graphics::TextHeight() const { return QFontMetricsF(CurrentFont()).lineSpacing(); }
+double Graphics::TextAscent() const { return QFontMetricsF(CurrentFont()).ascent(); }
+
+void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
+  Record("DrawLine", {N(x1), N(y1), N(x2), N(y2)});
+  if (!mPainter) return;
+  ApplyFont();
+  mPainter->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void Graphics::DrawRect(double x, double y, double w, double h) {
+  Record("DrawRect", {N(x), N(y), N(w), N(h)});
+  if (!mPainter) return;
+  ApplyFont();
+  mPainter->drawRect(QRectF(x, y, w - 1, h - 1));
+}
+
+void Graphics::FillRect(double x, double y, double w, double h) {
+  Record("FillRect", {N(x), N(y), N(w), N(h)});
+  if (!mPainter) return;
+  mPainter->fillRect(QRectF(x, y, w, h), mForeColor);
+}
+
+void Graphics::DrawRoundRect(double x, double y, double w, double h, double ow, double oh) {
+  Record("DrawRoundRect", {N(x), N(y), N(w), N(h), N(ow), N(oh)});
+  if (!mPainter) return;
+  ApplyFont();
+  mPainter->drawRoundedRect(QRectF(x, y, w - 1, h - 1), ow / 2, oh / 2);
+}
+
+void Graphics::FillRoundRect(double x, double y, double w, double h, double ow, double oh) {
+  Record("FillRoundRect", {N(x), N(y), N(w), N(h), N(ow), N(oh)});
+  if (!mPainter) return;
+  mPainter->setPen(Qt::NoPen);
+  mPainter->setBrush(mForeColor);
+  mPainter->drawRoundedRect(QRectF(x, y, w, h), ow / 2, oh / 2);
+}
+
+void Graphics::DrawOval(double x, double y, double w, double h) {
+  Record("DrawOval", {N(x), N(y), N(w), N(h)});
+  if (!mPainter) return;
+  ApplyFont();
+  mPainter->drawEllipse(QRectF(x, y, w, h));
+}
+
+void Graphics::FillOval(double x, double y, double w, double h) {
+  Record("FillOval", {N(x), N(y), N(w), N(h)});
+  if (!mPainter) return;
+  mPainter->setPen(Qt::NoPen);
+  mPainter->setBrush(mForeColor);
+  mPainter->drawEllipse(QRectF(x, y, w, h));
+}
+
+static QPolygonF Poly(const std::vector<double>& pts) {
+  QPolygonF poly;
+  for (size_t i = 0; i + 1 < pts.size(); i += 2) poly << QPointF(pts[i], pts[i + 1]);
+  return poly;
+}
+
+static QStringList Nums(const std::vector<double>& pts) {
+  QStringList l;
+  for (double v : pts) l << N(v);
+  return l;
+}
+
+void Graphics::DrawPolygon(const std::vector<double>& points) {
+  Record("DrawPolygon", Nums(points));
+  if (!mPainter) return;
+  ApplyFont();
+  mPainter->drawPolygon(Poly(points));
+}
+
+void Graphics::FillPolygon(const std::vector<double>& points) {
+  Record("FillPolygon", Nums(points));
+  if (!mPainter) return;
+  mPainter->setPen(Qt::NoPen);
+  mPainter->setBrush(mForeColor);
+  mPainter->drawPolygon(Poly(points));
+}
+
+void Graphics::DrawPicture(const Picture* p, double x, double y) {
+  if (!p) throw NilObjectException("DrawPicture: no picture");
+  Record("DrawPicture", {N(x), N(y), N(p->Width()), N(p->Height())});
+  if (!mPainter) return;
+  mPainter->drawImage(QPointF(x, y), p->Image());
+}
+
+void Graphics::DrawPicture(const Picture* p, double dx, double dy, double dw, double dh, double sx, double sy,
+                           double sw, double sh) {
+  if (!p) throw NilObjectException("DrawPicture: no picture");
+  Record("DrawPicture", {N(dx), N(dy), N(dw), N(dh), N(sx), N(sy), N(sw), N(sh)});
+  if (!mPainter) return;
+  mPainter->drawImage(QRectF(dx, dy, dw, dh), p->Image(), QRectF(sx, sy, sw, sh));
+}
+
+void Graphics::ClearRect(double x, double y, double w, double h) {
+  Record("ClearRect", {N(x), N(y), N(w), N(h)});
+  if (!mPainter) return;
+  mPainter->save();
+  mPainter->setCompositionMode(QPainter::CompositionMode_Clear);
+  mPainter->fillRect(QRectF(x, y, w, h), Qt::transparent);
+  mPainter->restore();
+}
+
+void Graphics::NextPage() {
+  Record("NextPage", {});
+  ++mPages;
+  if (mNextPage) mNextPage();
+}
+
+QStringList Graphics::DrawnStrings() const {
+  QStringList out;
+  for (const auto& c : mCalls)
+    if (c.op == "DrawString") out << c.args.value(0);
+  return out;
+}
+
+}  // namespace fw

@@ -1,0 +1,148 @@
+#pragma once
+// Pictures and drawing, in points, over QPainter: on screen in Paint events, into
+// off-screen pictures and onto printer pages. A recording Graphics keeps every call
+// for tests.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+
+namespace fw {
+
+class Graphics;
+
+// A picture: loaded from a file (format found from the content) or made in memory.
+class Picture {
+ public:
+  Picture() = default;
+  Picture(int width, int height);  // a transparent picture to draw into
+  explicit Picture(const QImage& image) : mImage(image) {}
+
+  // Loads a file; nullptr when it is missing or unreadable.
+  static std::shared_ptr<Picture> Open(const QString& path);
+  // A picture of the bundle Resources folder, loaded once on first use and kept.
+  // nullptr when the file is missing or unreadable.
+  static std::shared_ptr<Picture> FromResources(const QString& name);
+  static void ClearCache();
+
+  int Width() const { return mImage.width(); }
+  int Height() const { return mImage.height(); }
+  bool IsNull() const { return mImage.isNull(); }
+  const QImage& Image() const { return mImage; }
+  QImage& Image() { return mImage; }
+  // A Graphics that draws into this picture (valid while the picture lives).
+  fw::Graphics& Graphics();
+
+ private:
+  QImage mImage;
+  std::unique_ptr<fw::Graphics> mGraphics;
+};
+
+using PicturePtr = std::shared_ptr<Picture>;
+
+// One recorded drawing call: its name and its arguments as text.
+struct DrawCall {
+  QString op;
+  QStringList args;
+};
+
+class Graphics {
+ public:
+  // Draws with an existing painter (not owned).
+  explicit Graphics(QPainter* painter, int width, int height);
+  // Draws onto a paint device (a picture, a printer page); owns its painter.
+  explicit Graphics(QPaintDevice* device);
+  // A recording context of the given size: draws nothing, keeps every call.
+  static std::unique_ptr<Graphics> Recording(int width, int height);
+  virtual ~Graphics();
+
+  QColor ForeColor() const { return mForeColor; }
+  void SetForeColor(const QColor& c);
+  QString TextFont() const { return mTextFont; }
+  void SetTextFont(const QString& name);
+  double TextSize() const { return mTextSize; }
+  void SetTextSize(double size);
+  bool Bold() const { return mBold; }
+  void SetBold(bool b);
+  bool Italic() const { return mItalic; }
+  void SetItalic(bool b);
+  bool Underline() const { return mUnderline; }
+  void SetUnderline(bool b);
+  double PenWidth() const { return mPenWidth; }
+  void SetPenWidth(double w);
+
+  // y is the baseline of the first line. wrap 0: no wrapping (line breaks in the text
+  // still break).
+  void DrawString(const QString& text, double x, double y, double wrap = 0);
+  double StringWidth(const QString& text) const;
+  double StringHeight(const QString& text, double wrap) const;
+  double TextHeight() const;
+  double TextAscent() const;
+
+  void DrawLine(double x1, double y1, double x2, double y2);
+  void DrawRect(double x, double y, double w, double h);
+  void FillRect(double x, double y, double w, double h);
+  void DrawRoundRect(double x, double y, double w, double h, double ow, double oh);
+  void FillRoundRect(double x, double y, double w, double h, double ow, double oh);
+  void DrawOval(double x, double y, double w, double h);
+  void FillOval(double x, double y, double w, double h);
+  // Points as x1, y1, x2, y2, ...
+  void DrawPolygon(const std::vector<double>& points);
+  void FillPolygon(const std::vector<double>& points);
+  void DrawPicture(const Picture* p, double x, double y);
+  void DrawPicture(const Picture* p, double dx, double dy, double dw, double dh, double sx, double sy,
+                   double sw, double sh);
+  void ClearRect(double x, double y, double w, double h);
+
+  // Printing: starts a new page (a no-op on screen).
+  void NextPage();
+  int Width() const { return mWidth; }
+  int Height() const { return mHeight; }
+  int PageCount() const { return mPages; }
+
+  bool IsRecording() const { return mRecording; }
+  const std::vector<DrawCall>& Calls() const { return mCalls; }
+  // Every text drawn, in order (for checking printed and painted text).
+  QStringList DrawnStrings() const;
+
+  QPainter* Painter() const { return mPainter; }
+  // For printing: the page-advance callback of the printer.
+  void SetNextPageHandler(std::function<bool()> handler) { mNextPage = std::move(handler); }
+
+ private:
+  Graphics() = default;
+  void Record(const QString& op, QStringList args);
+  void ApplyFont() const;
+  QFont CurrentFont() const;
+
+  QPainter* mPainter = nullptr;
+  std::unique_ptr<QPainter> mOwnedPainter;
+  int mWidth = 0;
+  int mHeight = 0;
+  int mPages = 1;
+  bool mRecording = false;
+  std::vector<DrawCall> mCalls;
+  std::function<bool()> mNextPage;
+
+  QColor mForeColor = Qt::black;
+  QString mTextFont = "System";
+  double mTextSize = 0;
+  bool mBold = false;
+  bool mItalic = false;
+  bool mUnderline = false;
+  double mPenWidth = 1;
+};
+
+// The application's default font stands for "System"; a size of 0 or less is the
+// default size.
+QFont MakeFont(const QString& family, double size, bool bold, bool italic, bool underline);
+
+}  // namespace fw

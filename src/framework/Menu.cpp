@@ -1,0 +1,212 @@
+#include "framework/Menu.h"
+
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <set>
+
+#include "framework/App.h"
+#include "framework/Errors.h"
+#include "framework/Window.h"
+
+namespace fw {
+
+QString ToolkitShortcut(const QString& designed) {
+  QString s = designed.trimmed();
+  if (s.isEmpty()) return {};
+  s.replace("Cmd+", "Ctrl+", Qt::CaseInsensitive);
+  s.replace("Command+", "Ctrl+", Qt::CaseInsensitive);
+  s.replace("Option+", "Alt+", Qt::CaseInsensitive);
+  return s;
+}
+
+MenuItem::MenuItem(const QString& name, const QString& text, const QString& shortcut)
+    : mName(name), mText(text), mShortcut(shortcut), mEffectiveShortcut(shortcut) {}
+
+MenuItem::~MenuItem() {
+  for (auto& a : mActions)
+    if (a) a->deleteLater();
+}
+
+QString MenuItem::Caption() const {
+  QString c = mText;
+  c.replace("&&", "\x01");
+  c.remove('&');
+  c.replace("\x01", "&");
+  return c;
+}
+
+void MenuItem::SetText(const QString& t) {
+  mText = t;
+  SyncViews();
+}
+
+void MenuItem::SetEnabled(bool e) {
+  mEnabled = e;
+  SyncViews();
+}
+
+void MenuItem::SetVisible(bool v) {
+  mVisible = v;
+  SyncViews();
+}
+
+void MenuItem::SetChecked(bool c) {
+  mChecked = c;
+  SyncViews();
+}
+
+void MenuItem::SyncViews() {
+  for (auto& a : mActions) {
+    if (!a) continue;
+    a->setText(mText);
+    a->setEnabled(mEnabled);
+    a->setVisible(mVisible);
+    a->setCheckable(mChecked);
+    a->setChecked(mChecked);
+  }
+}
+
+MenuItem* MenuItem::Append(std::unique_ptr<MenuItem> child) {
+  child->mParentItem = this;
+  mChildren.push_back(std::move(child));
+  return mChildren.back().get();
+}
+
+MenuItem* MenuItem::Append(const QString& name, const QString& text, const QString& shortcut) {
+  return Append(std::make_unique<MenuItem>(name, text, shortcut));
+}
+
+MenuItem* MenuItem::Item(int i) const {
+  if (i < 0 || i >= Count()) throw OutOfBoundsException(QString("Menu item %1 of %2").arg(i).arg(mName));
+  return mChildren[size_t(i)].get();
+}
+
+MenuItem* MenuItem::Child(const QString& name) const {
+  for (const auto& c : mChildren) {
+    if (c->Name() == name) return c.get();
+    if (MenuItem* found = c->Child(name)) return found;
+  }
+  return nullptr;
+}
+
+void BuildMenu(MenuItem* item, QMenu* menu, Window* w, std::vector<QPointer<QAction>>* dummy);
+
+static QAction* MakeAction(MenuItem* item, QWidget* parent, Window* w) {
+  auto* a = new QAction(item->Text(), parent);
+  a->setObjectName(item->Name());
+  if (!item->EffectiveShortcut().isEmpty()) a->setShortcut(QKeySequence(ToolkitShortcut(item->EffectiveShortcut())));
+  a->setEnabled(item->Enabled());
+  a->setVisible(item->Visible());
+  if (item->Checked()) {
+    a->setCheckable(true);
+    a->setChecked(true);
+  }
+  if (w) {
+    QObject::connect(a, &QAction::triggered, a, [w, item] {
+      App::Instance().Dispatch([w, item] { return w->HandleMenu(item); }, true);
+    });
+  }
+  return a;
+}
+
+void MenuItem::Popup(QWidget* at, int x, int y, const std::function<void(MenuItem*)>& chosen) {
+  QMenu menu(at);
+  for (const auto& c : mChildren) {
+    if (c->IsSeparator()) {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* a = menu.addAction(c->Text());
+    a->setEnabled(c->Enabled());
+    MenuItem* item = c.get();
+    QObject::connect(a, &QAction::triggered, a, [item, &chosen] { chosen(item); });
+  }
+  menu.exec(at ? at->mapToGlobal(QPoint(x, y)) : QPoint(x, y));
+}
+
+MenuBar::MenuBar(const QString& name) : mName(name) {}
+
+MenuItem* MenuBar::Append(const QString& name, const QString& text) {
+  mMenus.push_back(std::make_unique<MenuItem>(name, text));
+  return mMenus.back().get();
+}
+
+MenuItem* MenuBar::Item(int i) const {
+  if (i < 0 || i >= Count()) throw OutOfBoundsException(QString("Menu %1 of %2").arg(i).arg(mName));
+  return mMenus[size_t(i)].get();
+}
+
+MenuItem* MenuBar::Child(const QString& name) const {
+  for (const auto& m : mMenus) {
+    if (m->Name() == name) return m.get();
+    if (MenuItem* found = m->Child(name)) return found;
+  }
+  return nullptr;
+}
+
+void Assign(MenuItem* item, std::set<QString>& taken) {
+  for (int i = 0; i < item->Count(); ++i) {
+    MenuItem* c = item->Item(i);
+    QString key = ToolkitShortcut(c->Shortcut()).toUpper();
+    if (!key.isEmpty()) {
+      if (taken.count(key)) {
+        c->mEffectiveShortcut.clear();
+      } else {
+        taken.insert(key);
+        c->mEffectiveShortcut = c->Shortcut();
+      }
+    }
+    Assign(c, taken);
+  }
+}
+
+void MenuBar::AssignShortcuts() {
+  std::set<QString> taken;
+  for (auto& m : mMenus) Assign(m.get(), taken);
+}
+
+void BuildMenu(MenuItem* item, QMenu* menu, Window* w, std::vector<QPointer<QAction>>*) {
+  for (int i = 0; i < item->Count(); ++i) {
+    MenuItem* c = item->Item(i);
+    if (c->IsSeparator()) {
+      QAction* sep = menu->addSeparator();
+      c->mActions.push_back(sep);
+      continue;
+    }
+    if (c->Count() > 0) {
+      QMenu* sub = menu->addMenu(c->Text());
+      sub->setObjectName(c->Name());
+      c->mActions.push_back(sub->menuAction());
+      sub->menuAction()->setEnabled(c->Enabled());
+      sub->menuAction()->setVisible(c->Visible());
+      BuildMenu(c, sub, w, nullptr);
+      continue;
+    }
+    QAction* a = MakeAction(c, menu, w);
+    menu->addAction(a);
+    c->mActions.push_back(a);
+  }
+}
+
+QMenuBar* MenuBar::MakeView(Window* w, QWidget* parent) {
+  AssignShortcuts();
+  auto* view = new QMenuBar(parent);
+  view->setNativeMenuBar(false);
+  view->setObjectName(mName);
+  for (auto& m : mMenus) {
+    QMenu* menu = view->addMenu(m->Text());
+    menu->setObjectName(m->Name());
+    m->mActions.push_back(menu->menuAction());
+    menu->menuAction()->setEnabled(m->Enabled());
+    menu->menuAction()->setVisible(m->Visible());
+    BuildMenu(m.get(), menu, w, nullptr);
+  }
+  return view;
+}
+
+void MenuBar::ForgetView(QMenuBar*) {
+  // Views' actions are owned by their widgets; dead ones are skipped through QPointer.
+}
+
+}  // namespace fw

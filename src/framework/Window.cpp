@@ -1,0 +1,499 @@
+#include "framework/Window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+#include "framework/ControlWidgets.h"
+#include "framework/Menu.h"
+
+namespace fw {
+
+// The top-level widget: an optional menu bar view above the content area.
+class WindowWidget : public QWidget {
+ public:
+  explicit WindowWidget(Window* w) : mWindow(w) {}
+  void resizeEvent(QResizeEvent*) override {
+    mWindow->LayoutChrome();
+    mWindow->NotifyResized();
+  }
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    if (mWindow->CloseButton()) mWindow->NotifyCloseRequest();
+  }
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::ActivationChange) mWindow->NotifyActivate(isActiveWindow());
+    QWidget::changeEvent(e);
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    const int k = e->key();
+    bool ret = k == Qt::Key_Return || k == Qt::Key_Enter;
+    bool esc = k == Qt::Key_Escape;
+    if (!mWindow->NotifyKeyDown(KeyText(e), ret, esc)) QWidget::keyPressEvent(e);
+  }
+  Window* mWindow;
+};
+
+class ContentArea : public QWidget {
+ public:
+  ContentArea(Window* w, QWidget* parent) : QWidget(parent), mWindow(w) {}
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    Graphics g(&p, width(), height());
+    mWindow->NotifyPaint(g);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (!mWindow->NotifyMouseDown(int(e->position().x()), int(e->position().y()))) QWidget::mousePressEvent(e);
+  }
+  Window* mWindow;
+};
+
+Window::Window() {
+  mTop = std::make_unique<WindowWidget>(this);
+  mContent = new ContentArea(this, mTop.get());
+  mContent->setObjectName("content");
+  mTop->setFocusPolicy(Qt::StrongFocus);
+  mTop->resize(mWidth, mHeight);
+}
+
+Window::~Window() {
+  if (mMenuBar && mMenuView) mMenuBar->ForgetView(mMenuView);
+  // Widgets go first (they hold no ownership of controls), then the controls.
+  mTop.reset();
+  mControls.clear();
+}
+
+void Window::Construct(std::type_index type) {
+  mType = type;
+  App::Instance().RegisterInstance(type, this);
+  Layout();
+  CreateControls();
+  ApplyWindowFlags();
+  LayoutChrome();
+  mLastW = Width();
+  mLastH = Height();
+  mOpened = true;
+  App::Instance().Raise([this] {
+    Event_Open();
+    return true;
+  });
+  if (mVisibleAtCreation && !mClosed) Show();
+}
+
+// ---- properties ----------------------------------------------------------------------------
+
+QString Window::Title() const { return mTop->windowTitle(); }
+void Window::SetTitle(const QString& t) { mTop->setWindowTitle(t); }
+
+int Window::Left() const { return mTop->x(); }
+int Window::Top() const { return mTop->y(); }
+int Window::Width() const { return mTop->width(); }
+int Window::Height() const {
+  int mb = (mMenuView && !mMenuView->isHidden()) ? mMenuView->sizeHint().height() : 0;
+  return mTop->height() - mb;
+}
+
+void Window::SetLeft(int v) { mTop->move(v, mTop->y()); }
+void Window::SetTop(int v) { mTop->move(mTop->x(), v); }
+void Window::SetWidth(int v) { SetSize(v, Height()); }
+void Window::SetHeight(int v) { SetSize(Width(), v); }
+
+void Window::SetSize(int w, int h) {
+  w = std::clamp(w, mMinW, mMaxW);
+  h = std::clamp(h, mMinH, mMaxH);
+  int mb = (mMenuView && !mMenuView->isHidden()) ? mMenuView->sizeHint().height() : 0;
+  if (!mResizeable) mTop->setFixedSize(w, h + mb);
+  mTop->resize(w, h + mb);
+  LayoutChrome();
+  NotifyResized();
+}
+
+void Window::SetMinSize(int w, int h) {
+  mMinW = w;
+  mMinH = h;
+  if (mResizeable) mTop->setMinimumSize(w, h);
+}
+
+void Window::SetMaxSize(int w, int h) {
+  mMaxW = w;
+  mMaxH = h;
+  if (mResizeable) mTop->setMaximumSize(std::min(w, QWIDGETSIZE_MAX), std::min(h, QWIDGETSIZE_MAX));
+}
+
+void Window::SetBackdrop(PicturePtr p) {
+  mBackdrop = std::move(p);
+  mContent->update();
+}
+
+void Window::SetBackColor(const QColor& c) {
+  mBackColor = c;
+  mContent->update();
+}
+
+void Window::SetHasBackColor(bool b) {
+  mHasBackColor = b;
+  mContent->update();
+}
+
+void Window::SetMenuBar(MenuBar* bar) {
+  if (mMenuBar && mMenuView) {
+    mMenuBar->ForgetView(mMenuView);
+    delete mMenuView;
+    mMenuView = nullptr;
+  }
+  mMenuBar = bar;
+  if (bar) mMenuView = bar->MakeView(this, mTop.get());
+  LayoutChrome();
+}
+
+void Window::SetFrame(int frame) {
+  mFrame = frame;
+  ApplyWindowFlags();
+}
+
+void Window::SetCloseButton(bool b) {
+  mCloseButton = b;
+  ApplyWindowFlags();
+}
+
+void Window::SetResizeable(bool b) {
+  mResizeable = b;
+  if (!b) mTop->setFixedSize(mTop->size());
+  else {
+    mTop->setMinimumSize(mMinW, mMinH);
+    mTop->setMaximumSize(std::min(mMaxW, QWIDGETSIZE_MAX), std::min(mMaxH, QWIDGETSIZE_MAX));
+  }
+}
+
+void Window::SetMaximizeButton(bool b) {
+  mMaxButton = b;
+  ApplyWindowFlags();
+}
+
+void Window::SetMinimizeButton(bool b) {
+  mMinButton = b;
+  ApplyWindowFlags();
+}
+
+void Window::ApplyWindowFlags() {
+  Qt::WindowFlags f;
+  switch (mFrame) {
+    case FloatingNoTitle: f = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint; break;
+    case ModelessDialog: f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint; break;
+    default:
+      f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+      if (mMaxButton) f |= Qt::WindowMaximizeButtonHint;
+      if (mMinButton) f |= Qt::WindowMinimizeButtonHint;
+      break;
+  }
+  if (mCloseButton && mFrame != FloatingNoTitle) f |= Qt::WindowCloseButtonHint;
+  bool wasVisible = mTop->isVisible();
+  mTop->setWindowFlags(f);
+  if (wasVisible) mTop->show();
+}
+
+void Window::LayoutChrome() {
+  int mb = 0;
+  if (mMenuView && !mMenuView->isHidden()) {
+    mb = mMenuView->sizeHint().height();
+    mMenuView->setGeometry(0, 0, mTop->width(), mb);
+  }
+  mContent->setGeometry(0, mb, mTop->width(), std::max(0, mTop->height() - mb));
+}
+
+bool Window::Visible() const { return !mClosed && mTop->isVisible(); }
+
+void Window::PlaceOnFirstShow() {
+  if (mPlaced) return;
+  mPlaced = true;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect area = screen->availableGeometry();
+  QRect over = area;
+  if (mPlacement == 1) {
+    if (QWidget* front = QApplication::activeWindow(); front && front != mTop.get()) over = front->frameGeometry();
+  }
+  if (mPlacement == 1 || mPlacement == 2) {
+    QPoint c = over.center();
+    mTop->move(std::max(area.left(), c.x() - mTop->width() / 2), std::max(area.top(), c.y() - mTop->height() / 2));
+  }
+}
+
+void Window::Show() {
+  if (mClosed) return;
+  PlaceOnFirstShow();
+  if (mTop->windowState() & Qt::WindowMaximized)
+    mTop->showMaximized();
+  else
+    mTop->show();
+  mTop->raise();
+  mTop->activateWindow();
+  LayoutChrome();
+  NotifyResized();
+}
+
+void Window::Hide() { mTop->hide(); }
+
+void Window::Close() {
+  if (mClosed) return;
+  mClosed = true;
+  // Timers stop at once.
+  for (auto& c : mControls)
+    if (auto* t = dynamic_cast<Timer*>(c.get())) t->SetMode(0);
+  App::Instance().UnregisterInstance(this);
+  try {
+    App::Instance().Raise([this] {
+      Event_Close();
+      return true;
+    });
+  } catch (...) {
+    mTop->hide();
+    App::Instance().Bury(this);
+    throw;
+  }
+  mTop->hide();
+  App::Instance().Bury(this);
+}
+
+void Window::Maximize() {
+  if (mTop->isVisible())
+    mTop->showMaximized();
+  else
+    mTop->setWindowState(mTop->windowState() | Qt::WindowMaximized);
+  LayoutChrome();
+  NotifyResized();
+}
+
+void Window::Restore() {
+  if (mTop->isVisible())
+    mTop->showNormal();
+  else
+    mTop->setWindowState(mTop->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+  LayoutChrome();
+  NotifyResized();
+}
+
+void Window::Minimize() { mTop->showMinimized(); }
+
+bool Window::IsMaximized() const { return mTop->windowState() & Qt::WindowMaximized; }
+
+void Window::SetMouseCursor(int cursor) { SetAppCursor(cursor); }
+
+// ---- controls ---------------------------------------------------------------------------------
+
+fw::Control* Window::Control(int index) const {
+  if (index < 0 || index >= ControlCount())
+    throw OutOfBoundsException(QString("Control %1 of %2").arg(index).arg(ControlCount()));
+  return mControls[size_t(index)].get();
+}
+
+fw::Control* Window::Find(const QString& name) const {
+  auto it = mByName.find(name);
+  return it == mByName.end() ? nullptr : it->second;
+}
+
+QWidget* Window::ContentWidget() const { return mContent; }
+QWidget* Window::TopWidget() const { return mTop.get(); }
+
+void Window::AddControl(std::unique_ptr<fw::Control> c, const QString& name, RectControl* container) {
+  fw::Control* raw = c.get();
+  raw->Attach(this, name, ControlCount());
+  mControls.push_back(std::move(c));
+  mByName[name] = raw;
+  if (auto* r = dynamic_cast<RectControl*>(raw)) {
+    r->Widget()->setObjectName(name);
+    r->Widget()->setParent(container ? container->Widget() : mContent);
+    r->mParent = container;
+    if (container) container->mChildren.push_back(r);
+    r->Widget()->setVisible(r->Visible());
+  }
+}
+
+namespace {
+std::map<QString, Window::ControlFactory>& Factories() {
+  static std::map<QString, Window::ControlFactory> f = {
+      {"PushButton", [] { return std::make_unique<PushButton>(); }},
+      {"BevelButton", [] { return std::make_unique<BevelButton>(); }},
+      {"Label", [] { return std::make_unique<Label>(); }},
+      {"StaticText", [] { return std::make_unique<Label>(); }},
+      {"TextField", [] { return std::make_unique<TextField>(); }},
+      {"EditField", [] { return std::make_unique<TextField>(); }},
+      {"TextArea", [] { return std::make_unique<TextArea>(); }},
+      {"CheckBox", [] { return std::make_unique<CheckBox>(); }},
+      {"RadioButton", [] { return std::make_unique<RadioButton>(); }},
+      {"GroupBox", [] { return std::make_unique<GroupBox>(); }},
+      {"Listbox", [] { return std::make_unique<ListBox>(); }},
+      {"ListBox", [] { return std::make_unique<ListBox>(); }},
+      {"PopupMenu", [] { return std::make_unique<PopupMenu>(); }},
+      {"ComboBox", [] { return std::make_unique<ComboBox>(); }},
+      {"Canvas", [] { return std::make_unique<Canvas>(); }},
+      {"ImageWell", [] { return std::make_unique<ImageWell>(); }},
+      {"Rectangle", [] { return std::make_unique<Rectangle>(); }},
+      {"Line", [] { return std::make_unique<Line>(); }},
+      {"ProgressBar", [] { return std::make_unique<ProgressBar>(); }},
+      {"PopupArrow", [] { return std::make_unique<PopupArrow>(); }},
+      {"SegmentedControl", [] { return std::make_unique<SegmentedControl>(); }},
+      {"DisclosureTriangle", [] { return std::make_unique<DisclosureTriangle>(); }},
+      {"MoviePlayer", [] { return std::make_unique<MoviePlayer>(); }},
+      {"Timer", [] { return std::make_unique<Timer>(); }},
+  };
+  return f;
+}
+}  // namespace
+
+void Window::RegisterControlKind(const QString& type, ControlFactory f) { Factories()[type] = std::move(f); }
+
+std::unique_ptr<fw::Control> Window::CreateControl(const QString& type) {
+  auto it = Factories().find(type);
+  if (it == Factories().end()) throw UnsupportedOperationException("Unknown control kind " + type);
+  return it->second();
+}
+
+void Window::ApplyDesign(const DesignTable& table) {
+  for (const ControlDesign& d : table) {
+    const QString name = QString::fromUtf8(d.name);
+    auto c = CreateControl(QString::fromUtf8(d.type));
+    fw::Control* raw = c.get();
+    RectControl* container = nullptr;
+    if (d.container && *d.container) {
+      container = dynamic_cast<RectControl*>(Find(QString::fromUtf8(d.container)));
+      if (!container) throw InvalidParentException(name + ": no container " + QString::fromUtf8(d.container));
+    }
+    if (auto* r = dynamic_cast<RectControl*>(raw)) {
+      r->mVisible = d.visible;
+      AddControl(std::move(c), name, container);
+      if (auto* line = dynamic_cast<fw::Line*>(r)) {
+        line->SetX1(d.left);
+        line->SetY1(d.top);
+        line->SetX2(d.width);
+        line->SetY2(d.height);
+      } else {
+        r->SetBounds(d.left, d.top, d.width, d.height);
+      }
+      if (d.text && *d.text) r->SetText(QString::fromUtf8(d.text));
+      r->SetEnabled(d.enabled);
+      r->ApplyFont();
+      for (const auto& [k, v] : d.props) {
+        QString key = QString::fromUtf8(k), value = QString::fromUtf8(v);
+        if (!r->ApplyProperty(key, value))
+          throw UnsupportedOperationException(name + ": unknown design value " + key);
+      }
+    } else {
+      AddControl(std::move(c), name, nullptr);
+      auto* t = dynamic_cast<Timer*>(raw);
+      for (const auto& [k, v] : d.props)
+        if (t && !t->ApplyProperty(QString::fromUtf8(k), QString::fromUtf8(v)))
+          throw UnsupportedOperationException(name + ": unknown design value " + QString::fromUtf8(k));
+    }
+    if (d.handlers)
+      for (const QString& ev : QString::fromUtf8(d.handlers).split(' ', Qt::SkipEmptyParts)) WireDesignEvent(raw, ev);
+  }
+}
+
+void Window::WireDesignEvent(fw::Control* c, const QString& event) {
+  // Until the window supplies a method, a wired event does nothing.
+  if (!c->IsWired(event)) c->On(event, [](EventArgs&) { return false; });
+}
+
+void Window::Wire(const QString& control, const QString& event, EventHandler h) {
+  fw::Control* c = Find(control);
+  if (!c) throw NilObjectException("No control named " + control);
+  c->On(event, std::move(h));
+}
+
+void Window::Wire(const QString& control, const QString& event, std::function<void()> h) {
+  fw::Control* c = Find(control);
+  if (!c) throw NilObjectException("No control named " + control);
+  c->On(event, std::move(h));
+}
+
+void Window::OnMenu(const QString& itemName, std::function<bool()> handler) {
+  mMenuHandlers[itemName] = std::move(handler);
+}
+
+bool Window::HasMenuHandler(const QString& itemName) const { return mMenuHandlers.count(itemName) > 0; }
+
+bool Window::HandleMenu(MenuItem* item) {
+  auto it = mMenuHandlers.find(item->Name());
+  if (it != mMenuHandlers.end()) {
+    auto h = it->second;
+    if (App::Instance().Raise([&] { return h(); })) return true;
+  }
+  return App::Instance().Raise([&] { return item->RunFallback(this); });
+}
+
+// ---- events from the toolkit ---------------------------------------------------------------------
+
+void Window::NotifyResized() {
+  if (!mOpened || mClosed) return;
+  int w = Width(), h = Height();
+  if (w == mLastW && h == mLastH) return;
+  mLastW = w;
+  mLastH = h;
+  App::Instance().Raise([this] {
+    Event_Resizing();
+    Event_Resized();
+    return true;
+  });
+}
+
+void Window::NotifyPaint(Graphics& g) {
+  if (mHasBackColor) {
+    g.SetForeColor(mBackColor);
+    g.FillRect(0, 0, g.Width(), g.Height());
+  }
+  if (mBackdrop) g.DrawPicture(mBackdrop.get(), 0, 0);
+  App::Instance().Dispatch(
+      [&] {
+        Event_Paint(g);
+        return true;
+      },
+      true);
+}
+
+void Window::NotifyActivate(bool active) {
+  if (!mOpened || mClosed) return;
+  App::Instance().Dispatch(
+      [&] {
+        if (active)
+          Event_Activate();
+        else
+          Event_Deactivate();
+        return true;
+      },
+      true);
+}
+
+bool Window::NotifyMouseDown(int x, int y) {
+  return App::Instance().Dispatch([&] { return Event_MouseDown(x, y); }, true);
+}
+
+bool Window::NotifyKeyDown(const QString& key, bool isReturn, bool isEscape) {
+  if (isReturn || isEscape) {
+    // The default (Return) or cancel (Escape) button, only while it can be seen and used.
+    for (auto& c : mControls) {
+      auto* b = dynamic_cast<PushButton*>(c.get());
+      if (!b || !b->IsShown() || !b->Widget()->isEnabled()) continue;
+      if ((isReturn && b->Default()) || (isEscape && b->Cancel())) {
+        EventArgs a;
+        return App::Instance().Dispatch([&] { return b->Raise("Action", a) || true; }, true);
+      }
+    }
+  }
+  return App::Instance().Dispatch([&] { return Event_KeyDown(key); }, true);
+}
+
+void Window::NotifyCloseRequest() {
+  App::Instance().Dispatch(
+      [this] {
+        Close();
+        return true;
+      },
+      true);
+}
+
+}  // namespace fw

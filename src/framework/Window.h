@@ -1,0 +1,199 @@
+#pragma once
+// Windows: implicit single instances created from a design table. The first use creates
+// the window, applies its design in creation order and raises Open inside the caller.
+// Close ends the instance at once; the object is deleted after the running handler.
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "framework/App.h"
+#include "framework/Control.h"
+#include "framework/Design.h"
+#include "framework/Errors.h"
+#include "framework/Graphics.h"
+
+class QWidget;
+class QMenuBar;
+
+namespace fw {
+
+class MenuBar;
+class MenuItem;
+class WindowWidget;
+
+class Window {
+ public:
+  // Window kinds.
+  enum Frame { Document = 0, ModelessDialog = 3, FloatingNoTitle = 7 };
+
+  Window();
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Creates the controls, applies the design and raises Open. Called by Get<W>().
+  void Construct(std::type_index type);
+
+  // ---- properties ----
+  QString Title() const;
+  void SetTitle(const QString& t);
+  int Left() const;
+  int Top() const;
+  int Width() const;   // the content area, below the menu bar
+  int Height() const;
+  void SetLeft(int v);
+  void SetTop(int v);
+  void SetWidth(int v);
+  void SetHeight(int v);
+  void SetSize(int w, int h);
+  int MinWidth() const { return mMinW; }
+  int MinHeight() const { return mMinH; }
+  int MaxWidth() const { return mMaxW; }
+  int MaxHeight() const { return mMaxH; }
+  void SetMinSize(int w, int h);
+  void SetMaxSize(int w, int h);
+  PicturePtr Backdrop() const { return mBackdrop; }
+  void SetBackdrop(PicturePtr p);
+  QColor BackColor() const { return mBackColor; }
+  void SetBackColor(const QColor& c);
+  void SetHasBackColor(bool b);
+  MenuBar* GetMenuBar() const { return mMenuBar; }
+  void SetMenuBar(MenuBar* bar);
+  int FrameKind() const { return mFrame; }
+  void SetFrame(int frame);
+  void SetCloseButton(bool b);
+  bool CloseButton() const { return mCloseButton; }
+  void SetResizeable(bool b);
+  bool Resizeable() const { return mResizeable; }
+  void SetMaximizeButton(bool b);
+  void SetMinimizeButton(bool b);
+  // 0 default, 1 over the parent (frontmost) window, 2 centred on the main screen.
+  void SetPlacement(int p) { mPlacement = p; }
+  int Placement() const { return mPlacement; }
+  // Visibility at creation: the window shows itself after Open.
+  void SetVisibleAtCreation(bool v) { mVisibleAtCreation = v; }
+
+  bool Visible() const;
+  void Show();  // shows and brings to the front
+  void Hide();
+  void Close();
+  bool IsClosed() const { return mClosed; }
+  void Maximize();
+  void Restore();
+  void Minimize();
+  bool IsMaximized() const;
+  void SetMouseCursor(int cursor);
+
+  // ---- controls ----
+  int ControlCount() const { return int(mControls.size()); }
+  fw::Control* Control(int index) const;  // OutOfBoundsException when out of range
+  fw::Control* Find(const QString& name) const;  // nullptr when missing
+  template <class T>
+  T* Find(const QString& name) const {
+    return dynamic_cast<T*>(Find(name));
+  }
+  // Appends a control created by code (it has no design row).
+  void AddControl(std::unique_ptr<fw::Control> c, const QString& name, RectControl* container);
+  QWidget* ContentWidget() const;
+  QWidget* TopWidget() const;
+
+  // ---- events a window class handles (do nothing by default) ----
+  virtual void Event_Open() {}
+  virtual void Event_Close() {}
+  virtual void Event_Activate() {}
+  virtual void Event_Deactivate() {}
+  virtual void Event_Resized() {}
+  virtual void Event_Resizing() {}
+  virtual void Event_Paint(Graphics& g) {}
+  virtual bool Event_MouseDown(int x, int y) { return false; }
+  virtual bool Event_KeyDown(const QString& key) { return false; }
+
+  // Runs the window's handler of a menu item; false when it has none or it did not
+  // handle the item.
+  bool HandleMenu(MenuItem* item);
+  bool HasMenuHandler(const QString& itemName) const;
+  // Attaches a window method to a control's event.
+  void Wire(const QString& control, const QString& event, EventHandler h);
+  void Wire(const QString& control, const QString& event, std::function<void()> h);
+  // Registers the handler `_Name_Action` of a menu item.
+  void OnMenu(const QString& itemName, std::function<bool()> handler);
+
+  // The control factory: built-in kinds, plus kinds registered by the program.
+  using ControlFactory = std::function<std::unique_ptr<fw::Control>()>;
+  static void RegisterControlKind(const QString& type, ControlFactory f);
+  static std::unique_ptr<fw::Control> CreateControl(const QString& type);
+
+  // Raised by the widget layer.
+  void NotifyResized();
+  void NotifyPaint(Graphics& g);
+  void NotifyActivate(bool active);
+  bool NotifyMouseDown(int x, int y);
+  bool NotifyKeyDown(const QString& key, bool isReturn, bool isEscape);
+  void NotifyCloseRequest();
+
+ protected:
+  // Window properties and controls of the design; run before Open.
+  virtual void Layout() {}
+  virtual void CreateControls() {}
+  // Creates controls from a design table, in order.
+  void ApplyDesign(const DesignTable& table);
+  // Binds a member to a designed control by name (IllegalCastException when the kind
+  // differs, NilObjectException when missing).
+  template <class T>
+  void Bind(T*& member, const QString& name) {
+    fw::Control* c = Find(name);
+    if (!c) throw NilObjectException("No control named " + name);
+    member = dynamic_cast<T*>(c);
+    if (!member) throw IllegalCastException(name + " is a " + c->ClassName());
+  }
+  // Called for each wired event of the design that has no window method yet.
+  virtual void WireDesignEvent(fw::Control* c, const QString& event);
+
+ private:
+  void PlaceOnFirstShow();
+  void ApplyWindowFlags();
+  void LayoutChrome();
+
+  std::unique_ptr<WindowWidget> mTop;
+  QWidget* mContent = nullptr;
+  QMenuBar* mMenuView = nullptr;
+  MenuBar* mMenuBar = nullptr;
+  std::vector<std::unique_ptr<fw::Control>> mControls;
+  std::map<QString, fw::Control*> mByName;
+  std::map<QString, std::function<bool()>> mMenuHandlers;
+  PicturePtr mBackdrop;
+  QColor mBackColor = Qt::white;
+  bool mHasBackColor = false;
+  int mFrame = Document;
+  bool mCloseButton = true;
+  bool mResizeable = true;
+  bool mMaxButton = true, mMinButton = true;
+  int mPlacement = 0;
+  bool mVisibleAtCreation = true;
+  bool mClosed = false;
+  bool mOpened = false;
+  bool mPlaced = false;
+  int mMinW = 64, mMinH = 64, mMaxW = 32000, mMaxH = 32000;
+  int mWidth = 600, mHeight = 400;
+  int mLastW = -1, mLastH = -1;
+  std::type_index mType = typeid(void);
+
+  friend class WindowWidget;
+  friend class App;
+};
+
+template <class W>
+W& Get() {
+  App& app = App::Instance();
+  if (Window* w = app.FindInstance(typeid(W))) return *static_cast<W*>(w);
+  W* w = new W();
+  w->Construct(typeid(W));
+  return *w;
+}
+
+}  // namespace fw

@@ -1,0 +1,90 @@
+#include "TestBase.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+
+#include "framework/App.h"
+#include "framework/Graphics.h"
+
+void ScriptedResponder::MsgBox(const QString& text) {
+  mMessages << text;
+  if (mWhileOpen) {
+    auto f = std::move(mWhileOpen);
+    mWhileOpen = nullptr;
+    f();
+  }
+}
+
+bool ScriptedResponder::AskYesNo(const QString& text) {
+  mMessages << text;
+  if (mAnswers.empty()) {
+    if (!AllowUnexpected) ADD_FAILURE() << "Unexpected question: " << text.toStdString();
+    return false;
+  }
+  bool a = mAnswers.front();
+  mAnswers.pop_front();
+  return a;
+}
+
+std::optional<QColor> ScriptedResponder::ChooseColor(const QString& prompt, const QColor&) {
+  mMessages << prompt;
+  if (mColors.empty()) {
+    if (!AllowUnexpected) ADD_FAILURE() << "Unexpected colour chooser";
+    return std::nullopt;
+  }
+  auto c = mColors.front();
+  mColors.pop_front();
+  return c;
+}
+
+QString ScriptedResponder::OpenFile(const QString& title, const QStringList&) {
+  mMessages << title;
+  if (mFiles.empty()) {
+    if (!AllowUnexpected) ADD_FAILURE() << "Unexpected file dialog";
+    return {};
+  }
+  QString f = mFiles.front();
+  mFiles.pop_front();
+  return f;
+}
+
+std::optional<QString> ScriptedResponder::AskText(const QString& prompt, const QString&) {
+  mMessages << prompt;
+  if (mTexts.empty()) {
+    if (!AllowUnexpected) ADD_FAILURE() << "Unexpected text prompt: " << prompt.toStdString();
+    return std::nullopt;
+  }
+  auto t = mTexts.front();
+  mTexts.pop_front();
+  return t;
+}
+
+void HwTest::SetUp() {
+  mHome = std::make_unique<QTemporaryDir>();
+  ASSERT_TRUE(mHome->isValid());
+  mOldHome = qgetenv("HOME");
+  qputenv("HOME", mHome->path().toUtf8());
+  qputenv("XDG_DATA_HOME", (mHome->path() + "/.local/share").toUtf8());
+  qputenv("XDG_CONFIG_HOME", (mHome->path() + "/.config").toUtf8());
+  QStandardPaths::setTestModeEnabled(false);
+  fw::App::Instance().ResetForTests();
+  fw::SetDialogResponder(&mResponder);
+}
+
+void HwTest::TearDown() {
+  fw::App::Instance().ResetForTests();
+  Pump();
+  fw::SetDialogResponder(nullptr);
+  qputenv("HOME", mOldHome);
+}
+
+QString HwTest::Home() const { return mHome->path(); }
+
+void HwTest::Pump(int ms) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  } while (t.elapsed() < ms);
+}
