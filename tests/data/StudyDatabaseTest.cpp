@@ -1,0 +1,129 @@
+// Opening the study database from a window, and the value vocabularies.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+#include "Fixtures.h"
+#include "TestBase.h"
+#include "data/StudyDatabase.h"
+#include "data/Vocabulary.h"
+#include "framework/App.h"
+
+namespace {
+
+class StudyDatabaseTest : public HwTest {};
+
+TEST_F(StudyDatabaseTest, PathIsInTheDocumentsFolder) {
+  EXPECT_EQ(data::StudyDatabasePath(), Home() + "/Documents/Larkspoint Data/KT9D.rsd");
+}
+
+TEST_F(StudyDatabaseTest, OpensTheInstalledDatabase) {
+  ASSERT_FALSE(hwtest::InstallFixtureDatabase().isEmpty());
+  fw::Database db;
+  bool after = false;
+  fw::App::Instance().Dispatch([&] {
+    data::OpenStudyDatabase(db);
+    after = true;
+    return true;
+  });
+  EXPECT_TRUE(after);
+  EXPECT_TRUE(db.IsConnected());
+  EXPECT_FALSE(fw::App::Instance().Quitting());
+  EXPECT_TRUE(responder().Messages().isEmpty());
+  EXPECT_EQ(db.SQLSelect("select * from Chapters")->RecordCount(), 4);
+}
+
+TEST_F(StudyDatabaseTest, UnusableFileShowsTheMessageQuitsAndCreatesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& path)> lay;
+  };
+  const Case cases[] = {
+      {"no data folder", [](const QString&) {}},
+      {"no file", [](const QString& p) { QDir().mkpath(QFileInfo(p).absolutePath()); }},
+      {"zero-length file",
+       [](const QString& p) {
+         QDir().mkpath(QFileInfo(p).absolutePath());
+         QFile f(p);
+         f.open(QIODevice::WriteOnly);
+       }},
+      {"text file",
+       [](const QString& p) {
+         QDir().mkpath(QFileInfo(p).absolutePath());
+         QFile f(p);
+         f.open(QIODevice::WriteOnly);
+         f.write("These are my study notes, not a database.\n");
+       }},
+      {"database without the tables",
+       [](const QString& p) {
+         QDir().mkpath(QFileInfo(p).absolutePath());
+         hwtest::RunSqlScript(p, "CREATE TABLE Notes (Line TEXT);", true);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fw::App::Instance().ResetForTests();
+    responder().ClearMessages();
+    QDir(Home() + "/Documents").removeRecursively();
+    const QString path = data::StudyDatabasePath();
+    c.lay(path);
+    const bool existed = QFileInfo::exists(path);
+    const bool folderExisted = QFileInfo::exists(QFileInfo(path).absolutePath());
+
+    fw::Database db;
+    bool after = false;
+    fw::App::Instance().Dispatch([&] {
+      data::OpenStudyDatabase(db);
+      after = true;  // never reached: Quit ends the handler
+      return true;
+    });
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(fw::App::Instance().Quitting());
+    EXPECT_EQ(responder().Messages(), QStringList{"Cannot open the database.  Aborting."});
+    EXPECT_FALSE(db.IsConnected());
+    EXPECT_EQ(QFileInfo::exists(path), existed);
+    EXPECT_EQ(QFileInfo::exists(QFileInfo(path).absolutePath()), folderExisted);
+  }
+}
+
+TEST(Vocabulary, LevelCodesAndNamesSelectTheirLevel) {
+  struct Case {
+    QString code;
+    std::optional<QString> ff;
+  };
+  const Case cases[] = {{"1Ch", "1"}, {"1All", "1"}, {"Fire Fighter I", "1"},
+                        {"2Ch", "2"}, {"2All", "2"}, {"Fire Fighter II", "2"},
+                        {"3Ch", std::nullopt}, {"3All", std::nullopt}, {"Both Levels", std::nullopt},
+                        {"", std::nullopt}, {"1ch", std::nullopt}, {"junk", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(data::LevelFilterFor(c.code), c.ff) << c.code.toStdString();
+  EXPECT_TRUE(data::IsAllChaptersLevel("2All"));
+  EXPECT_FALSE(data::IsAllChaptersLevel("2Ch"));
+  EXPECT_TRUE(data::IsAllChapters("ALL"));
+  EXPECT_TRUE(data::IsAllChapters("all"));
+  EXPECT_FALSE(data::IsAllChapters("All Hands"));
+  EXPECT_EQ(data::kAnswerModes.size(), 5u);
+  EXPECT_EQ(data::kModeDontTellMe, "Don't Tell Me How I'm Doing");
+}
+
+TEST(Vocabulary, TextToNumberNeverOverflows) {
+  struct Case {
+    const char* text;
+    int value;
+  };
+  const Case cases[] = {{"", 0},          {"abc", 0},          {"12", 12},
+                        {" 7 ", 7},       {"85%", 85},         {"-4", -4},
+                        {"+9", 9},        {"2147483647", 2147483647},
+                        {"99999999999", 2147483647},           {"-99999999999", -2147483647 - 1},
+                        {"1.9", 1}};
+  for (const auto& c : cases) EXPECT_EQ(data::ToInt(c.text), c.value) << c.text;
+
+  EXPECT_EQ(data::ParseCount("25"), 25);
+  for (const char* bad : {"", "abc", "0", "-3", "99999999999", "10 OR 1=1"})
+    EXPECT_EQ(data::ParseCount(bad), std::nullopt) << bad;
+  EXPECT_EQ(data::ParseCount("500", 100), std::nullopt);
+}
+
+}  // namespace

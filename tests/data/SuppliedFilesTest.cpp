@@ -1,0 +1,231 @@
+// The files the build lays into the application folder: the study database with its
+// sample bank, the pictures, the start-up chime, and laying the database into
+// Documents.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QSet>
+#include <QtEndian>
+#include <QTemporaryDir>
+#include <map>
+
+#include "../../tools/PictureNames.h"
+#include "TestBase.h"
+#include "framework/Database.h"
+#include "framework/FolderItem.h"
+
+namespace {
+
+const QString kApp = QStringLiteral(HW_APP_DIR);
+
+// Works on a copy: connecting switches a file to WAL, and the built file must stay
+// as the build made it.
+class SuppliedDatabaseTest : public HwTest {
+ protected:
+  void SetUp() override {
+    HwTest::SetUp();
+    const QString copy = Home() + "/KT9D.rsd";
+    ASSERT_TRUE(QFile::copy(kApp + "/KT9D.rsd", copy)) << "build hosewise_assets first";
+    db.SetDatabaseFile(copy);
+    ASSERT_TRUE(db.Connect()) << db.ErrorMessage().toStdString();
+  }
+  fw::RecordSetPtr Select(const QString& sql, const std::vector<QString>& params = {}) {
+    auto rs = db.SQLSelect(sql, params);
+    EXPECT_TRUE(rs) << sql.toStdString() << ": " << db.ErrorMessage().toStdString();
+    return rs;
+  }
+  fw::Database db;
+};
+
+TEST_F(SuppliedDatabaseTest, HasEveryTableAndColumn) {
+  const std::map<QString, QStringList> tables = {
+      {"Questions", {"ID", "Question", "A", "B", "C", "D", "Answer", "Chapter", "QNUM", "Call", "FF", "Memo",
+                     "Teach", "Picture", "Video", "X", "Elephant", "E", "Snoop", "Remember", "XX", "picbox",
+                     "Photo", "D_Strip1"}},
+      {"Chapters", {"ID", "Chapter", "Line", "Minutes", "Hours"}},
+      {"Remember", {"Chapter", "Date", "Score"}},
+      {"Settings1", {"ID", "fontmain", "fontbold", "fontItal", "fontColor", "backcolor", "balloon", "skin",
+                     "Images", "state", "Call", "Correct", "Incorrect", "Score", "Count", "Total", "Chapter",
+                     "Date1", "Time1", "User", "First"}},
+      {"Recall", {"ID", "Count", "Chapter", "Time", "Correct", "Incorrect", "Score", "QNUM", "Call"}},
+      {"Clone", {"ID", "Date", "Time", "Question", "Answer", "QNUM", "A", "B", "C", "D", "Chapter", "Picture",
+                 "Call", "E", "picbox", "X", "Memo", "Page", "FF", "Elephant", "Snoop", "Clone", "Right",
+                 "Wrong", "Bookmark", "Total", "Score", "D_Strip1", "Video", "Teach", "Remember", "XX",
+                 "MarkLast"}},
+      {"Mark", {"ID", "Key", "XX"}},
+      {"Terms", {"ID", "terms", "def", "chapter", "Line"}},
+      {"Vocab", {"ID", "Terms", "Def", "Extra"}},
+  };
+  for (const auto& [table, columns] : tables) {
+    SCOPED_TRACE(table.toStdString());
+    auto info = Select("PRAGMA table_info(" + table + ")");
+    ASSERT_TRUE(info);
+    std::map<QString, QString> types;
+    for (; !info->Eof(); info->MoveNext()) types[info->Field("name")] = info->Field("type");
+    EXPECT_EQ(types.size(), static_cast<size_t>(columns.size()));
+    for (const QString& c : columns) {
+      ASSERT_TRUE(types.count(c)) << c.toStdString();
+      const bool number = c == "ID" || c == "fontColor" || c == "backcolor";
+      EXPECT_EQ(types[c], number ? "INTEGER" : "TEXT") << c.toStdString();
+    }
+    // Every column a statement names is really there.
+    EXPECT_TRUE(Select("select " + columns.join(", ") + " from " + table));
+  }
+}
+
+TEST_F(SuppliedDatabaseTest, HoldsTheFixedRows) {
+  auto s = Select("select ID, fontmain, fontbold, fontItal, fontColor, backcolor, balloon, skin, Images, state, "
+                  "Call, Correct, Incorrect, Score, Count, Total, Chapter, Date1, Time1, User, First from Settings1");
+  ASSERT_EQ(s->RecordCount(), 1);
+  EXPECT_EQ(s->Field("fontmain"), "System");
+  EXPECT_EQ(s->Field("fontbold"), "0");
+  EXPECT_EQ(s->Field("fontItal"), "10");
+  EXPECT_EQ(s->ColorField("fontcolor"), 0u);
+  EXPECT_EQ(s->ColorField("backcolor"), 0u);
+  EXPECT_EQ(s->Field("state"), "Use Answer Button");
+  EXPECT_EQ(s->Field("skin"), "Larkspoint 1");
+  for (const char* f : {"Correct", "Incorrect", "Score", "Count"}) EXPECT_EQ(s->Field(f), "0") << f;
+  EXPECT_EQ(s->Field("balloon"), "00:00");
+  EXPECT_FALSE(s->Field("Chapter").isEmpty());
+  EXPECT_FALSE(s->Field("User").isEmpty());
+  EXPECT_FALSE(s->Field("First").isEmpty());
+
+  auto recall = Select("select * from Recall");
+  ASSERT_GE(recall->RecordCount(), 1);
+  EXPECT_EQ(recall->Field("Count"), "Normal");
+  EXPECT_FALSE(recall->Field("Chapter").isEmpty());
+
+  auto mark = Select("select ID, Key, XX from Mark");
+  ASSERT_EQ(mark->RecordCount(), 20000);
+  int expected = 1, outOfOrder = 0, marked = 0;
+  for (; !mark->Eof(); mark->MoveNext(), ++expected) {
+    outOfOrder += mark->Field("ID") != QString::number(expected);
+    marked += !mark->Field("XX").isEmpty();
+  }
+  EXPECT_EQ(outOfOrder, 0);
+  EXPECT_EQ(marked, 0);
+  for (const char* t : {"Remember", "Clone", "Vocab"}) EXPECT_EQ(Select(QString("select * from ") + t)->RecordCount(), 0) << t;
+}
+
+TEST_F(SuppliedDatabaseTest, SampleBankSpreadsOverLevelsChaptersAndTags) {
+  auto chapters = Select("select ID, Chapter, Line from Chapters");
+  int study = 0;
+  QSet<QString> names;
+  for (; !chapters->Eof(); chapters->MoveNext()) {
+    const QString name = chapters->Field("Chapter");
+    EXPECT_EQ(chapters->Field("Line"), "E") << name.toStdString();
+    EXPECT_NE(name.toUpper(), "ALL");
+    names << name.toUpper();
+    auto qs = Select("SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {name.toUpper()});
+    if (name.startsWith("NR - ")) {
+      EXPECT_GE(qs->RecordCount(), 3) << name.toStdString();
+      continue;
+    }
+    ++study;
+    EXPECT_GE(qs->RecordCount(), 10) << name.toStdString();
+    // Numbered 1..n within the chapter in storage order.
+    for (int n = 1; !qs->Eof(); qs->MoveNext(), ++n) EXPECT_EQ(qs->Field("QNUM"), QString::number(n));
+  }
+  EXPECT_GE(study, 8);
+  for (const char* nr : {"NR - Airway, Respiration, And Ventilation", "NR - Cardiology And Resuscitation",
+                         "NR - Trauma", "NR - Medical And OB-Gyn", "NR - EMS Operations", "NR - All Categories"})
+    EXPECT_TRUE(names.contains(QString(nr).toUpper())) << nr;
+
+  for (const char* ff : {"1", "2", "3"})
+    EXPECT_GE(Select("SELECT * FROM Questions WHERE UPPER(FF) = ?", {QString(ff)})->RecordCount(), 10) << ff;
+  for (const char* tag : {"%NTQ%", "%CodeRQ%", "%SCQ%"})
+    EXPECT_GE(Select("SELECT * FROM Questions WHERE (Memo) Like ?", {QString(tag)})->RecordCount(), 2) << tag;
+
+  auto all = Select("SELECT * FROM Questions");
+  int call = 1, pictures = 0;
+  for (; !all->Eof(); all->MoveNext(), ++call) {
+    SCOPED_TRACE(all->Field("Question").toStdString());
+    EXPECT_EQ(all->Field("Call"), QString::number(call));
+    EXPECT_TRUE(QString("ABCD").contains(all->Field("Answer")) && all->Field("Answer").size() == 1);
+    EXPECT_TRUE(names.contains(all->Field("Chapter").toUpper()));
+    EXPECT_EQ(all->Field("Remember"), "R");
+    for (const char* f : {"A", "B", "C", "D", "Question"}) EXPECT_FALSE(all->Field(f).isEmpty()) << f;
+    const QString picture = all->Field("Picture");
+    if (!picture.isEmpty()) {
+      ++pictures;
+      EXPECT_TRUE(fw::FolderItem::IsBareName(picture));
+      EXPECT_FALSE(QImage(kApp + "/Pictures/" + picture).isNull()) << picture.toStdString();
+    }
+  }
+  EXPECT_GE(pictures, 3);
+  EXPECT_GE(Select("select ID, terms, def, chapter from Terms")->RecordCount(), 40);
+}
+
+TEST(SuppliedPictures, EveryPictureLoadsWithItsSize) {
+  for (const auto& spec : hwpics::kBundlePictures) {
+    SCOPED_TRACE(spec.name);
+    QImageReader reader(kApp + "/Resources/" + spec.name);
+    reader.setDecideFormatFromContent(true);  // some names have no extension
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(image.size(), QSize(spec.width, spec.height));
+    if (spec.kind == hwpics::Kind::Light) {
+      EXPECT_TRUE(image.hasAlphaChannel());
+      EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);  // round light on a clear ground
+    }
+  }
+  for (const auto& spec : hwpics::kFolderPictures) {
+    SCOPED_TRACE(spec.name);
+    const QImage image(kApp + "/Pictures/" + spec.name);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GE(image.width(), 100);
+    EXPECT_GE(image.height(), 100);
+  }
+  EXPECT_EQ(hwpics::kFolderPictures.size() - 4, 16u);  // the skill sheets besides the bank's four
+  EXPECT_TRUE(QImage(kApp + "/Resources/NoSuchPicture.jpg").isNull());
+  EXPECT_TRUE(QImage(kApp + "/Resources/Apple2c.jpx").isNull());
+}
+
+TEST(SuppliedSound, ChimeIsAShortAiffFile) {
+  QFile f(kApp + "/splash1.aif");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  ASSERT_GT(bytes.size(), 1000);
+  EXPECT_EQ(bytes.left(4), "FORM");
+  EXPECT_EQ(bytes.mid(8, 4), "AIFF");
+  const quint32 formSize = qFromBigEndian<quint32>(bytes.constData() + 4);
+  EXPECT_EQ(formSize + 8, static_cast<quint32>(bytes.size()));
+  EXPECT_GE(bytes.indexOf("COMM"), 12);
+  EXPECT_GT(bytes.indexOf("SSND"), bytes.indexOf("COMM"));
+}
+
+class LayDatabaseTest : public HwTest {};
+
+TEST_F(LayDatabaseTest, CopiesOnlyWhenNoFileIsThere) {
+  const QString target = Home() + "/Documents/Larkspoint Data/KT9D.rsd";
+  auto lay = [&] {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", Home());
+    p.setProcessEnvironment(env);
+    p.start("bash", {QStringLiteral(HW_SOURCE_DIR) + "/scripts/lay-database", kApp});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    return p.exitCode();
+  };
+  ASSERT_EQ(lay(), 0);
+  ASSERT_TRUE(QFileInfo::exists(target));
+  EXPECT_EQ(QFileInfo(target).size(), QFileInfo(kApp + "/KT9D.rsd").size());
+
+  // The student's own file is never replaced.
+  {
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("student's data");
+  }
+  ASSERT_EQ(lay(), 0);
+  QFile f(target);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "student's data");
+}
+
+}  // namespace

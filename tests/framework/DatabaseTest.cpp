@@ -1,0 +1,447 @@
+// The database layer: connecting without creating, record sets, bound values, Unicode
+// UPPER, several connections, and what a killed writer leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "Fixtures.h"
+#include "TestBase.h"
+#include "framework/Database.h"
+
+namespace {
+
+class DatabaseTest : public HwTest {
+ protected:
+  void SetUp() override {
+    HwTest::SetUp();
+    mPath = hwtest::MakeFixtureDatabase(Home() + "/db");
+    ASSERT_FALSE(mPath.isEmpty());
+    db.SetDatabaseFile(mPath);
+    ASSERT_TRUE(db.Connect()) << db.ErrorMessage().toStdString();
+  }
+  int Count(const QString& sql, const std::vector<QString>& params = {}) {
+    auto rs = db.SQLSelect(sql, params);
+    EXPECT_TRUE(rs) << db.ErrorMessage().toStdString();
+    return rs ? rs->RecordCount() : -1;
+  }
+  QString mPath;
+  fw::Database db;
+};
+
+// ------------------------------------------------------------------ connecting
+
+TEST_F(DatabaseTest, RefusesFilesThatAreNotStudyDatabasesAndNeverCreatesOne) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString&)> make;  // lays the file (or nothing)
+  };
+  const Case cases[] = {
+      {"missing file", [](const QString&) {}},
+      {"zero-length file", [](const QString& p) { QFile f(p); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }},
+      {"text file",
+       [](const QString& p) {
+         QFile f(p);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("Chapter,Question\nPumps,What is a pump?\n");
+       }},
+      {"database without the tables",
+       [](const QString& p) { ASSERT_TRUE(hwtest::RunSqlScript(p, "CREATE TABLE Other (a TEXT);", true)); }},
+      {"database lacking one table",
+       [](const QString& p) {
+         ASSERT_FALSE(hwtest::MakeFixtureDatabase(QFileInfo(p).absolutePath()).isEmpty());
+         ASSERT_TRUE(hwtest::RunSqlScript(p, "DROP TABLE Vocab;"));
+       }},
+      {"a folder", [](const QString& p) { QDir().mkpath(p); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("KT9D.rsd");
+    c.make(path);
+    const bool existed = QFileInfo::exists(path);
+    const QByteArray before = QFileInfo(path).isFile() ? [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }() : QByteArray();
+
+    fw::Database other(path);
+    EXPECT_FALSE(other.Connect());
+    EXPECT_TRUE(other.Error());
+    EXPECT_FALSE(other.ErrorMessage().isEmpty());
+    EXPECT_FALSE(other.IsConnected());
+    EXPECT_EQ(other.SQLSelect("select * from Questions"), nullptr);
+    EXPECT_EQ(QFileInfo::exists(path), existed) << "the file was created";
+    if (QFileInfo(path).isFile()) {
+      QFile f(path);
+      f.open(QIODevice::ReadOnly);
+      EXPECT_EQ(f.readAll(), before) << "the file was changed";
+    }
+    EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+  }
+}
+
+TEST_F(DatabaseTest, RefusesAReadOnlyFile) {
+  QFile::setPermissions(mPath, QFileDevice::ReadOwner);
+  fw::Database other(mPath);
+  if (QFileInfo(mPath).isWritable()) GTEST_SKIP() << "running as a user who can write anything";
+  EXPECT_FALSE(other.Connect());
+}
+
+TEST_F(DatabaseTest, ConnectsInWalModeWithABusyTimeout) {
+  auto rs = db.SQLSelect("PRAGMA journal_mode");
+  ASSERT_TRUE(rs);
+  EXPECT_EQ(rs->IdxField(1).toLower(), "wal");
+  rs = db.SQLSelect("PRAGMA busy_timeout");
+  ASSERT_TRUE(rs);
+  EXPECT_GT(rs->IdxField(1).toInt(), 0);
+}
+
+// ------------------------------------------------------------------ record sets
+
+TEST_F(DatabaseTest, RecordSetStandsOnItsFirstRowAndGivesEmptyTextOffTheEnds) {
+  auto rs = db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ?", QString("PUMPS"));
+  ASSERT_TRUE(rs);
+  ASSERT_EQ(rs->RecordCount(), 4);
+  EXPECT_FALSE(rs->Bof());
+  EXPECT_FALSE(rs->Eof());
+  EXPECT_EQ(rs->Field("QNUM"), "1");
+
+  QStringList walked;
+  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) walked << rs->Field("Call");
+  EXPECT_EQ(walked, QStringList({"1", "2", "3", "4"}));  // storage order
+  EXPECT_EQ(rs->Field("Question"), "");  // past the end
+  rs->MoveNext();                        // staying past the end is harmless
+  EXPECT_TRUE(rs->Eof());
+  rs->MovePrevious();
+  EXPECT_EQ(rs->Field("Call"), "4");
+
+  rs->MoveLast();
+  EXPECT_EQ(rs->Field("QNUM"), "4");
+  rs->MoveFirst();
+  rs->MovePrevious();
+  EXPECT_TRUE(rs->Bof());
+  EXPECT_EQ(rs->Field("Question"), "");
+  rs->MoveNext();
+  EXPECT_EQ(rs->Field("QNUM"), "1");
+
+  // Column names without regard to case; an unknown column reads as empty.
+  EXPECT_EQ(rs->Field("question"), rs->Field("Question"));
+  EXPECT_EQ(rs->Field("CHAPTER"), "Pumps");
+  EXPECT_EQ(rs->Field("NoSuchColumn"), "");
+  // A column the insert did not set reads as empty text.
+  EXPECT_EQ(rs->Field("picbox"), "");
+  EXPECT_TRUE(rs->FieldIsNull("picbox"));
+  // The layer's rowid column is not one of the set's fields.
+  for (int i = 1; i <= rs->FieldCount(); ++i) EXPECT_NE(rs->FieldName(i), "__rowid");
+}
+
+TEST_F(DatabaseTest, EmptySetHasNoCurrentRowAndEditingItStoresNothing) {
+  auto rs = db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ?", QString("NOWHERE"));
+  ASSERT_TRUE(rs);
+  EXPECT_EQ(rs->RecordCount(), 0);
+  EXPECT_TRUE(rs->Eof());
+  EXPECT_TRUE(rs->Bof());
+  EXPECT_EQ(rs->Field("Question"), "");
+  rs->MoveLast();
+  rs->MovePrevious();
+  EXPECT_EQ(rs->Field("Question"), "");
+  rs->Edit();
+  rs->SetField("X", "X");
+  EXPECT_FALSE(rs->Update());
+  EXPECT_FALSE(rs->DeleteRecord());
+  EXPECT_EQ(Count("SELECT * FROM Questions WHERE X = 'X'"), 0);
+
+  // Past the end of a non-empty set the same holds.
+  rs = db.SQLSelect("select * from Chapters");
+  while (!rs->Eof()) rs->MoveNext();
+  rs->Edit();
+  rs->SetField("Line", "99");
+  EXPECT_FALSE(rs->Update());
+  EXPECT_EQ(Count("select * from Chapters where Line = '99'"), 0);
+}
+
+TEST_F(DatabaseTest, UpdateWritesTheCurrentRowByRowidAndRefreshesTheSnapshot) {
+  auto rs = db.SQLSelect("select ID, Key, XX from Mark");
+  ASSERT_TRUE(rs);
+  ASSERT_EQ(rs->RecordCount(), 20000);
+  rs->MoveNext();
+  rs->MoveNext();
+  EXPECT_EQ(rs->Field("ID"), "3");
+  rs->Edit();
+  rs->SetField("XX", "X");
+  ASSERT_TRUE(rs->Update()) << db.ErrorMessage().toStdString();
+  EXPECT_EQ(rs->Field("XX"), "X");
+
+  auto again = db.SQLSelect("SELECT * FROM Mark WHERE XX = ?", QString("X"));
+  ASSERT_EQ(again->RecordCount(), 1);
+  EXPECT_EQ(again->Field("ID"), "3");
+
+  // Names spelt two ways reach one column: written as "snoop", read as Snoop.
+  auto q = db.SQLSelect("SELECT * FROM Questions WHERE Call = ?", QString("5"));
+  q->Edit();
+  q->SetField("snoop", "C");
+  q->SetField("Remember", "X");
+  ASSERT_TRUE(q->Update());
+  EXPECT_EQ(db.SQLSelect("SELECT * FROM Questions WHERE Call = '5'")->Field("Snoop"), "C");
+
+  // Editing the wrong column name fails cleanly and stores nothing.
+  q->Edit();
+  q->SetField("NoSuchColumn", "1");
+  q->SetField("X", "X");
+  EXPECT_FALSE(q->Update());
+  EXPECT_TRUE(db.Error());
+  EXPECT_EQ(Count("SELECT * FROM Questions WHERE X = 'X'"), 0);
+}
+
+TEST_F(DatabaseTest, RowsKeepStorageOrderAfterEditsAndDeletes) {
+  // Rename the middle chapter: its rows must not move to the end.
+  auto rs = db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ?", QString("CHIEF'S ORDERS"));
+  for (; !rs->Eof(); rs->MoveNext()) {
+    rs->Edit();
+    rs->SetField("Chapter", "Zulu");
+    ASSERT_TRUE(rs->Update());
+    ASSERT_TRUE(db.Commit());
+  }
+  auto all = db.SQLSelect("SELECT * FROM Questions");
+  QStringList calls;
+  for (; !all->Eof(); all->MoveNext()) calls << all->Field("Call");
+  EXPECT_EQ(calls.join(','), "1,2,3,4,5,6,7,8,9,10,11,12");
+
+  // Deleting row by row while walking: the walk goes on with MoveNext.
+  auto ladders = db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = 'LADDERS'");
+  ASSERT_EQ(ladders->RecordCount(), 3);
+  for (; !ladders->Eof(); ladders->MoveNext()) ASSERT_TRUE(ladders->DeleteRecord());
+  EXPECT_EQ(Count("SELECT * FROM Questions WHERE UPPER(Chapter) = 'LADDERS'"), 0);
+  EXPECT_EQ(Count("SELECT * FROM Questions"), 9);
+}
+
+TEST_F(DatabaseTest, InsertRecordNamesOnlyItsColumnsAndColoursRoundTrip) {
+  fw::DatabaseRecord r;
+  r.Column("Question", "New one?");
+  r.Column("Chapter", "Pumps");
+  r.Column("Remember", "R");
+  ASSERT_TRUE(db.InsertRecord("Questions", r)) << db.ErrorMessage().toStdString();
+  auto rs = db.SQLSelect("SELECT * FROM Questions WHERE Question = ?", QString("New one?"));
+  ASSERT_EQ(rs->RecordCount(), 1);
+  for (const char* col : {"Picture", "Video", "X", "Elephant", "E", "Snoop"}) EXPECT_EQ(rs->Field(col), "") << col;
+  EXPECT_EQ(Count("SELECT * FROM Questions WHERE UPPER(X) = 'X'"), 0);  // not in the memory
+
+  // Bookmark written one way, read the other.
+  fw::DatabaseRecord c;
+  c.Column("Bookmark", "4");
+  ASSERT_TRUE(db.InsertRecord("Clone", c));
+  EXPECT_EQ(db.SQLSelect("select * from Clone")->Field("BookMark"), "4");
+
+  auto s = db.SQLSelect("select ID, fontmain, fontColor, backcolor from Settings1");
+  s->Edit();
+  s->SetColorField("fontcolor", 0x12AB34);
+  ASSERT_TRUE(s->Update());
+  s = db.SQLSelect("select * from Settings1");
+  EXPECT_EQ(s->ColorField("fontColor"), 0x12AB34u);
+  EXPECT_EQ(s->ColorField("backcolor"), 0u);
+
+  EXPECT_FALSE(db.InsertRecord("NoSuchTable", r));
+  EXPECT_TRUE(db.Error());
+}
+
+TEST_F(DatabaseTest, SetOverSeveralTablesIsReadOnly) {
+  auto rs = db.SQLSelect(
+      "select q.Question, c.Line from Questions q join Chapters c on UPPER(c.Chapter) = UPPER(q.Chapter)");
+  ASSERT_TRUE(rs) << db.ErrorMessage().toStdString();
+  EXPECT_EQ(rs->RecordCount(), 12);
+  EXPECT_FALSE(rs->Editable());
+  rs->Edit();
+  rs->SetField("Line", "50");
+  EXPECT_FALSE(rs->Update());
+  EXPECT_EQ(Count("select * from Chapters where Line = '50'"), 0);
+}
+
+TEST_F(DatabaseTest, BadStatementsFailWithAMessage) {
+  EXPECT_EQ(db.SQLSelect("select * from Nowhere"), nullptr);
+  EXPECT_TRUE(db.Error());
+  EXPECT_FALSE(db.ErrorMessage().isEmpty());
+  EXPECT_FALSE(db.SQLExecute("update Questions set X = ? where Call = ?", {QString("X")}));  // one value short
+  EXPECT_TRUE(db.Error());
+  EXPECT_TRUE(db.SQLExecute("update Questions set X = ''"));
+  EXPECT_FALSE(db.Error());
+}
+
+// ------------------------------------------------------------------ bound values
+
+TEST_F(DatabaseTest, HostileNamesAreBoundAndSelectOnlyTheirOwnRows) {
+  const QString names[] = {"Chief's Orders", "x' OR '1'='1", "100%_done", "Robert'); DROP TABLE Questions;--"};
+  for (const QString& name : names) {
+    if (name != "Chief's Orders") {
+      fw::DatabaseRecord r;
+      r.Column("Chapter", name);
+      r.Column("Question", "About " + name);
+      ASSERT_TRUE(db.InsertRecord("Questions", r));
+    }
+  }
+  const int total = Count("SELECT * FROM Questions");
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    auto rs = db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ?", name.toUpper());
+    ASSERT_TRUE(rs);
+    ASSERT_GE(rs->RecordCount(), 1);
+    for (; !rs->Eof(); rs->MoveNext()) EXPECT_EQ(rs->Field("Chapter"), name);
+
+    ASSERT_TRUE(db.SQLExecute("update Questions set X = 'X' where UPPER(Chapter) = ?", {name.toUpper()}));
+    EXPECT_EQ(Count("SELECT * FROM Questions WHERE UPPER(X) = 'X'"), Count("SELECT * FROM Questions WHERE Chapter = ?", {name}));
+    ASSERT_TRUE(db.SQLExecute("update Questions set X = ''"));
+  }
+  EXPECT_EQ(Count("SELECT * FROM Questions"), total);
+  // A LIKE pattern typed by the user is placed as given: % and _ act as wildcards there.
+  EXPECT_EQ(Count("SELECT * FROM Questions WHERE Chapter Like ?", {QString("100%_done")}), 1);
+}
+
+TEST_F(DatabaseTest, UnicodeUpperMatchesAccentedNames) {
+  for (const QString& typed : {QString("Éclairage"), QString("ÉCLAIRAGE"), QString("éclairage")}) {
+    SCOPED_TRACE(typed.toStdString());
+    EXPECT_EQ(Count("SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {typed.toUpper()}), 2);
+    EXPECT_EQ(Count("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", {typed.toUpper()}), 1);
+  }
+  auto rs = db.SQLSelect("SELECT UPPER(?) AS u, UPPER(NULL) AS n", QString("straße ǆ"));
+  EXPECT_EQ(rs->Field("u"), QString("straße ǆ").toUpper());
+  EXPECT_EQ(rs->Field("n"), "");
+}
+
+TEST_F(DatabaseTest, TypedCountsAreParsedBeforeLimit) {
+  struct Case {
+    const char* typed;
+    std::optional<int> expected;
+  };
+  const Case cases[] = {{"2", 2},          {" 3 ", 3},           {"", std::nullopt},
+                        {"abc", std::nullopt}, {"-1", std::nullopt}, {"99999999999", std::nullopt},
+                        {"2; DROP TABLE Terms", std::nullopt}, {"1e3", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(fw::ParseWholeNumber(c.typed), c.expected) << c.typed;
+  auto rs = db.SQLSelect("select * from Terms order by random() limit ?", QString::number(*fw::ParseWholeNumber("2")));
+  ASSERT_TRUE(rs);
+  EXPECT_EQ(rs->RecordCount(), 2);
+}
+
+// ------------------------------------------------------------------ several connections
+
+TEST_F(DatabaseTest, TwoConnectionsWritingInTurnLoseNothing) {
+  fw::Database other(mPath);
+  ASSERT_TRUE(other.Connect());
+  // Both hold a set on the same row and write different columns in turn.
+  auto mine = db.SQLSelect("SELECT * FROM Questions WHERE Call = '1'");
+  auto theirs = other.SQLSelect("SELECT * FROM Questions WHERE Call = '1'");
+  for (int round = 0; round < 20; ++round) {
+    mine->Edit();
+    mine->SetField("Snoop", QString("ABCD")[round % 4]);
+    ASSERT_TRUE(mine->Update());
+    ASSERT_TRUE(db.Commit());
+    EXPECT_EQ(other.SQLSelect("SELECT * FROM Questions WHERE Call = '1'")->Field("Snoop"), QString("ABCD")[round % 4]);
+
+    theirs->Edit();
+    theirs->SetField("E", QString::number(round));
+    ASSERT_TRUE(theirs->Update());
+    fw::DatabaseRecord r;
+    r.Column("Chapter", "Pumps");
+    r.Column("Score", QString::number(round));
+    ASSERT_TRUE(other.InsertRecord("Remember", r));
+    ASSERT_TRUE(other.Commit());
+    EXPECT_EQ(db.SQLSelect("SELECT * FROM Questions WHERE Call = '1'")->Field("E"), QString::number(round));
+  }
+  auto row = db.SQLSelect("SELECT * FROM Questions WHERE Call = '1'");
+  EXPECT_EQ(row->Field("Snoop"), "D");
+  EXPECT_EQ(row->Field("E"), "19");
+  EXPECT_EQ(Count("select * from Remember"), 20);
+}
+
+TEST_F(DatabaseTest, BulkTransactionIsCommittedByCommit) {
+  fw::Database other(mPath);
+  ASSERT_TRUE(other.Connect());
+  ASSERT_TRUE(db.Begin());
+  ASSERT_TRUE(db.SQLExecute("update Mark set XX = 'X' where ID <= 10"));
+  EXPECT_EQ(other.SQLSelect("select * from Mark where XX = 'X'")->RecordCount(), 0);
+  ASSERT_TRUE(db.Commit());
+  EXPECT_EQ(other.SQLSelect("select * from Mark where XX = 'X'")->RecordCount(), 10);
+  EXPECT_TRUE(db.Commit());  // nothing open: still fine
+}
+
+// ------------------------------------------------------------------ crash safety
+
+// The child side of the crash test: writes answers until it is killed. Runs only when
+// the parent starts it with the database path in the environment.
+TEST(CrashWriter, WritesAnswersUntilKilled) {
+  const QByteArray path = qgetenv("HW_CRASH_WRITER_DB");
+  if (path.isEmpty()) GTEST_SKIP() << "runs only as the crash test's child";
+  fw::Database db(QString::fromUtf8(path));
+  ASSERT_TRUE(db.Connect());
+  for (int i = 1; i <= 20000; ++i) {
+    // One answer: the question's flags and the position's session mark.
+    auto q = db.SQLSelect("SELECT * FROM Questions WHERE Call = ?", QString::number((i - 1) % 12 + 1));
+    q->Edit();
+    q->SetField("Snoop", "B");
+    q->SetField("Remember", "X");
+    q->SetField("E", QString::number(i));
+    ASSERT_TRUE(q->Update());
+    auto m = db.SQLSelect("select ID, Key, XX from Mark where ID = ?", QString::number(i));
+    m->Edit();
+    m->SetField("XX", "X");
+    ASSERT_TRUE(m->Update());
+    ASSERT_TRUE(db.Commit());
+    std::printf("committed %d\n", i);
+    std::fflush(stdout);
+  }
+}
+
+TEST_F(DatabaseTest, KilledWriterLeavesAnIntactFileWithEveryCommittedAnswer) {
+  db.Close();
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HW_CRASH_WRITER_DB", mPath);
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::SeparateChannels);
+  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=CrashWriter.WritesAnswersUntilKilled"});
+  ASSERT_TRUE(child.waitForStarted(10000));
+
+  int last = 0;
+  QByteArray pending;
+  while (last < 300 && child.state() == QProcess::Running) {
+    child.waitForReadyRead(200);
+    pending += child.readAllStandardOutput();
+    int nl;
+    while ((nl = pending.indexOf('\n')) >= 0) {
+      const QByteArray line = pending.left(nl);
+      pending.remove(0, nl + 1);
+      if (line.startsWith("committed ")) last = line.mid(10).toInt();
+    }
+  }
+  ASSERT_EQ(child.state(), QProcess::Running) << child.readAllStandardError().toStdString();
+  child.kill();  // SIGKILL
+  ASSERT_TRUE(child.waitForFinished(10000));
+  EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+  // Lines that arrived between the last read and the kill were committed as well.
+  pending += child.readAllStandardOutput();
+  for (const QByteArray& line : pending.split('\n'))
+    if (line.startsWith("committed ")) last = std::max(last, line.mid(10).toInt());
+  ASSERT_GE(last, 300);
+
+  fw::Database after(mPath);
+  ASSERT_TRUE(after.Connect()) << after.ErrorMessage().toStdString();
+  auto check = after.SQLSelect("PRAGMA integrity_check");
+  ASSERT_TRUE(check);
+  EXPECT_EQ(check->IdxField(1), "ok");
+  auto marks = after.SQLSelect("select ID, XX from Mark where ID <= ?", QString::number(last));
+  ASSERT_EQ(marks->RecordCount(), last);
+  int missing = 0;
+  for (; !marks->Eof(); marks->MoveNext()) missing += marks->Field("XX") != "X";
+  EXPECT_EQ(missing, 0);
+  auto questions = after.SQLSelect("select * from Questions");
+  for (; !questions->Eof(); questions->MoveNext()) {
+    const int call = questions->Field("Call").toInt();
+    int latest = last;  // the last committed write that touched this row
+    while (latest > 0 && (latest - 1) % 12 + 1 != call) --latest;
+    EXPECT_GE(questions->Field("E").toInt(), latest) << "row " << call;
+    EXPECT_EQ(questions->Field("Remember"), "X");
+  }
+}
+
+}  // namespace
