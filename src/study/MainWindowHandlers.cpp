@@ -1,0 +1,145 @@
+// The main window's event handlers. Each one is filled in by the work on the window's
+// behaviour (study session, study modes, editing, skins, printing, reports); until then a
+// handler consumes nothing and does nothing.
+
+#include "study/frmMain.h"
+
+bool frmMain::cmdPrint2_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdReset_Action(fw::EventArgs&) { return false; }
+bool frmMain::GroupBox1_KeyDown(fw::EventArgs&) { return false; }
+bool frmMain::PopupArrow1_MouseDown(fw::EventArgs&) { return false; }
+bool frmMain::PopupArrow2_MouseDown(fw::EventArgs&) { return false; }
+bool frmMain::lblState_MouseDown(fw::EventArgs&) { return false; }
+bool frmMain::PushButton2_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdClearSnoop_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdClearMemory_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdClearElephant_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdResume_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdResume2_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdReport_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdUnanswered_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdCheat_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdTerms_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdBuild_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdExit_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdNotes_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdTransfer_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdRecall_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdSearch_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdClone_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdReview1_Action(fw::EventArgs&) { return false; }
+bool frmMain::txtLevel_KeyDown(fw::EventArgs&) { return false; }
+bool frmMain::txtLevel_KeyUp(fw::EventArgs&) { return false; }
+bool frmMain::lblFont_MouseDown(fw::EventArgs&) { return false; }
+bool frmMain::cmb1_Change(fw::EventArgs&) { return false; }
+bool frmMain::cmdElephant_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdPrint_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdInput_Action(fw::EventArgs&) { return false; }
+bool frmMain::txtNotes_RedozUvudori_ConstructContextualMenu(fw::EventArgs&) { return false; }
+bool frmMain::txtNotes_RedozUvudoriTA_KeyDown(fw::EventArgs&) { return false; }
+bool frmMain::List1_Change(fw::EventArgs&) { return false; }
+bool frmMain::cmdAdd_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdCancel_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdUpdateDatabase_Action(fw::EventArgs&) { return false; }
+bool frmMain::lblA_MouseDown(fw::EventArgs&) { return false; }
+bool frmMain::lblB1_KeyDown(fw::EventArgs&) { return false; }
+bool frmMain::lblC_KeyDown(fw::EventArgs&) { return false; }
+bool frmMain::optC_Action(fw::EventArgs&) { return false; }
+bool frmMain::lblD_KeyDown(fw::EventArgs&) { return false; }
+bool frmMain::optD_Action(fw::EventArgs&) { return false; }
+bool frmMain::optA_Action(fw::EventArgs&) { return false; }
+bool frmMain::optB_Action(fw::EventArgs&) { return false; }
+bool frmMain::radB_MouseDown(fw::EventArgs&) { return false; }
+bool frmMain::radC_MouseDown(fw::EventArgs&) { return false; }
+bool frmMain::radD_MouseDown(fw::EventArgs&) { return false; }
+bool frmMain::radA_MouseDown(fw::EventArgs&) { return false; }
+bool frmMain::txtA_GotFocus(fw::EventArgs&) { return false; }
+bool frmMain::txtA_RedozUvudoriTA_KeyDown(fw::EventArgs&) { return false; }
+bool frmMain::txtB_GotFocus(fw::EventArgs&) { return false; }
+bool frmMain::txtB_RedozUvudoriTA_KeyDown(fw::EventArgs&) { return false; }
+bool frmMain::txtC_RedozUvudoriTA_KeyDown(fw::EventArgs&) { return false; }
+bool frmMain::txtD_GotFocus(fw::EventArgs&) { return false; }
+bool frmMain::txtD_RedozUvudoriTA_KeyDown(fw::EventArgs&) { return false; }
+bool frmMain::txtQuestion_GotFocus(fw::EventArgs&) { return false; }
+bool frmMain::txtQuestion_RedozUvudoriTA_KeyDown(fw::EventArgs&) { return false; }
+bool frmMain::cmdLoadList_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdCancel1_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdClear_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdCreate_Action(fw::EventArgs&) { return false; }
+bool frmMain::txtNum_KeyDown(fw::EventArgs&) { return false; }
+bool frmMain::cmdHelp_Action(fw::EventArgs&) { return false; }
+bool frmMain::List12_Change(fw::EventArgs&) { return false; }
+bool frmMain::List12_DoubleClick(fw::EventArgs&) { return false; }
+bool frmMain::List12_MouseEnter(fw::EventArgs&) { return false; }
+bool frmMain::List11_Change(fw::EventArgs&) { return false; }
+bool frmMain::List11_DoubleClick(fw::EventArgs&) { return false; }
+bool frmMain::List11_MouseEnter(fw::EventArgs&) { return false; }
+bool frmMain::cmdFirst_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdPrevious_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdNext_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdLast_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdNew_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdSave_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdSave2_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdDelete_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdAnswer2_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdRead_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdStop_Action(fw::EventArgs&) { return false; }
+bool frmMain::lblSpeak_MouseDown(fw::EventArgs&) { return false; }
+bool frmMain::txtAnswer_KeyDown(fw::EventArgs&) { return false; }
+bool frmMain::cmdPicture_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdVideo_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdTeach2_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdImage_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdSpell_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdTeach_Action(fw::EventArgs&) { return false; }
+bool frmMain::Timer1_Action(fw::EventArgs&) { return false; }
+bool frmMain::Timer2_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdUpdate_Action(fw::EventArgs&) { return false; }
+bool frmMain::txtFontSize_KeyDown(fw::EventArgs&) { return false; }
+bool frmMain::recTextColor_MouseDown(fw::EventArgs&) { return false; }
+bool frmMain::cmdOk_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdDefaults_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdColor_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmb2_Open(fw::EventArgs&) { return false; }
+bool frmMain::cmb2_Change(fw::EventArgs&) { return false; }
+bool frmMain::CanRecall_MouseEnter(fw::EventArgs&) { return false; }
+bool frmMain::cmdOldLoad_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdDelete2_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdCancel2_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdDeleteAll_Action(fw::EventArgs&) { return false; }
+bool frmMain::Timer3_Action(fw::EventArgs&) { return false; }
+bool frmMain::Timer4_Action(fw::EventArgs&) { return false; }
+bool frmMain::Timer5_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdLoad_Action(fw::EventArgs&) { return false; }
+bool frmMain::List2_Change(fw::EventArgs&) { return false; }
+bool frmMain::List2_DoubleClick(fw::EventArgs&) { return false; }
+bool frmMain::List2_MouseEnter(fw::EventArgs&) { return false; }
+bool frmMain::Timer6_Action(fw::EventArgs&) { return false; }
+bool frmMain::Canvas4_MouseDown(fw::EventArgs&) { return false; }
+bool frmMain::cmdCopy_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdReview_Action(fw::EventArgs&) { return false; }
+bool frmMain::Timer7_Action(fw::EventArgs&) { return false; }
+bool frmMain::Timer8_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdReport2_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdResume3_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdFindFast_Action(fw::EventArgs&) { return false; }
+bool frmMain::Timer9_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdTime_Action(fw::EventArgs&) { return false; }
+bool frmMain::cmdAnswer_Action(fw::EventArgs&) { return false; }
+bool frmMain::txtInput_KeyDown(fw::EventArgs&) { return false; }
+bool frmMain::txtInput_LostFocus(fw::EventArgs&) { return false; }
+
+// ---- window events ----
+
+void frmMain::Open() {
+  ResizeMode(ResizeLive);
+}
+
+void frmMain::Resized() {}
+
+void frmMain::Resizing() {}
+
+bool frmMain::Event_MouseDown(int, int) { return false; }
+
+void frmMain::Event_Paint(fw::Graphics&) {}

@@ -1,0 +1,34 @@
+// frmMain: the window itself, its properties and its bar. The controls come from
+// MainWindowDesign.cpp; the handlers from MainWindowHandlers.cpp.
+
+#include "study/frmMain.h"
+
+#include "framework/Graphics.h"
+#include "shell/MenuBars.h"
+
+frmMain::frmMain() {
+  // The question, answer and notes areas are spell-checking text areas.
+  RedozUvudoriTA::RegisterKind();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::Layout() {
+  SetBackdrop(fw::Picture::FromResources("LarkspointNite.jpg"));
+  SetMenuBar(MenuBar2());
+  SetPlacement(1);  // over the frontmost window
+  SetSize(1277, 765);
+  SetMinSize(64, 64);
+  SetMaxSize(32000, 32000);
+  SetFrame(Document);
+  // Composited drawing is what the toolkit does anyway.
+  SetHasBackColor(false);  // the backdrop is the background
+  SetBackColor(QColor(0xff, 0xff, 0xff));
+  SetTitle("Hosewise Version 3.0 - Mac Version");
+  SetVisibleAtCreation(false);  // shown by the commands that start a session
+  // Not full screen, and the menu bar stays visible: the toolkit's defaults.
+  SetCloseButton(false);  // a session ends through Exit
+  SetResizeable(true);    // the controls follow the size live while dragging
+  SetMaximizeButton(true);
+  SetMinimizeButton(true);
+}
