@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include "framework/App.h"
 #include "framework/ControlWidgets.h"
 #include "framework/Errors.h"
+#include "framework/Menu.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -520,7 +522,35 @@ void TextField::SelectAll() { LE(mWidget)->selectAll(); }
 
 static QTextEdit* TE(QWidget* w) { return static_cast<QTextEdit*>(w); }
 
-TextArea::TextArea() : TextEdit(new QTextEdit) {
+// A text area whose contextual menu the window can build (ConstructContextualMenu)
+// and answer (ContextualMenuAction); without a handler the toolkit's editing menu shows.
+class TextAreaWidget : public QTextEdit {
+ public:
+  explicit TextAreaWidget(TextArea* owner) : mOwner(owner) {}
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    if (!mOwner->IsWired("ConstructContextualMenu")) {
+      QTextEdit::contextMenuEvent(e);
+      return;
+    }
+    MenuItem root("ContextMenu", "");
+    EventArgs a;
+    a.item = &root;
+    a.x = e->pos().x();
+    a.y = e->pos().y();
+    App::Instance().Dispatch([&] { return mOwner->Raise("ConstructContextualMenu", a); }, true);
+    if (root.Count() == 0) return;
+    root.Popup(this, e->pos().x(), e->pos().y(), [this](MenuItem* chosen) {
+      EventArgs b;
+      b.item = chosen;
+      App::Instance().Dispatch([&] { return mOwner->Raise("ContextualMenuAction", b); }, true);
+    });
+  }
+
+ private:
+  TextArea* mOwner;
+};
+
+TextArea::TextArea() : TextEdit(new TextAreaWidget(this)) {
   auto* e = TE(mWidget);
   e->setAcceptRichText(false);
   e->setTabChangesFocus(true);
