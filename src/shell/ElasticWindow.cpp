@@ -10,7 +10,8 @@
 namespace {
 
 // The record's kind code of a control, testing in a fixed order; the first match decides.
-// The layer's TextArea is a TextField, so it is tested first to keep its own code.
+// A text area is tested before a text field, so that a kind derived from both would
+// keep the text area's code.
 int32_t KindOf(fw::Control* c) {
   if (dynamic_cast<fw::BevelButton*>(c)) return ElasticWindow::kBevelButton;
   if (dynamic_cast<fw::CheckBox*>(c)) return ElasticWindow::kCheckBox;

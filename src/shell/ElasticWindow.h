@@ -73,6 +73,8 @@ class ElasticWindow : public fw::Window {
   ElasticWindow();
   ~ElasticWindow() override;
 
+  using fw::Window::AddControl;  // a control made by code (it gets no record)
+
   // The window events, handled here; each raises the subclass's event of the same name.
   void Event_Activate() override;
   void Event_Open() override;

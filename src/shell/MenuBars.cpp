@@ -180,9 +180,9 @@ bool IsEditCommand(const QString& itemName) {
 
 bool RunEditCommand(fw::Window& w, const QString& itemName) {
   if (!IsEditCommand(itemName)) return false;
-  fw::TextField* field = nullptr;
+  fw::TextEdit* field = nullptr;
   for (int i = 0; i < w.ControlCount() && !field; ++i) {
-    auto* f = dynamic_cast<fw::TextField*>(w.Control(i));
+    auto* f = dynamic_cast<fw::TextEdit*>(w.Control(i));
     if (f && f->HasFocus()) field = f;
   }
   if (!field) return false;

@@ -1,0 +1,338 @@
+// The start-up window: its design, its opening (dictionary, connection, sound), the two
+// ways of launching the program, "Exit", and the hidden database-key buttons.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include "Fixtures.h"
+#include "TestBase.h"
+#include "contents/frmContents.h"
+#include "data/StudyDatabase.h"
+#include "framework/App.h"
+#include "framework/FolderItem.h"
+#include "shell/MenuBars.h"
+#include "shell/frmSplash.h"
+#include "speller/RedozUvudori.h"
+
+namespace {
+
+// The files the splash looks for beside the program. The test program's folder stands
+// for the application's folder: each test lays there only what it needs.
+class SplashTest : public HwTest {
+ protected:
+  void SetUp() override {
+    HwTest::SetUp();
+    RedozUvudori_reset();
+    RemoveAppFiles();
+  }
+  void TearDown() override {
+    HwTest::TearDown();
+    RemoveAppFiles();
+    RedozUvudori_reset();
+  }
+
+  static fw::FolderItem AppFolder() { return fw::FolderItem::ApplicationFolder(); }
+  static fw::FolderItem DictionaryFolder() { return AppFolder().Child(kBaseDictionaryFolder); }
+  static QString SoundPath() { return AppFolder().Child("splash1.aif").Path(); }
+
+  static void RemoveAppFiles() {
+    QDir(DictionaryFolder().Path()).removeRecursively();
+    QFile::remove(SoundPath());
+  }
+  static void LayDictionary() {
+    ASSERT_TRUE(DictionaryFolder().CreateAsFolder());
+    ASSERT_TRUE(DictionaryFolder().Child(kBaseDictionaryName)
+                    .WriteLines({kDictionaryHeader, "hose", "ladder", "nozzle"}));
+  }
+  static void LaySound() {
+    const QString built = QString(HW_APP_DIR) + "/splash1.aif";
+    if (QFile::exists(built)) {
+      ASSERT_TRUE(QFile::copy(built, SoundPath()));
+    } else {
+      QFile f(SoundPath());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("FORM");
+    }
+  }
+
+  // Every file below the test's home with its size and time: "nothing written" means
+  // this stays the same.
+  QStringList HomeSnapshot() const {
+    QStringList out;
+    QDirIterator it(Home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QFileInfo fi(it.next());
+      out << fi.filePath() + " " + QString::number(fi.size()) + " " +
+                 QString::number(fi.lastModified().toMSecsSinceEpoch());
+    }
+    out.sort();
+    return out;
+  }
+
+  frmSplash& Splash() { return fw::Get<frmSplash>(); }
+  static void Run(const std::function<void()>& f) {
+    fw::App::Instance().Dispatch([&] {
+      f();
+      return true;
+    });
+  }
+};
+
+TEST_F(SplashTest, DesignGivesTheWindowAndItsNineControls) {
+  LayDictionary();
+  frmSplash& s = Splash();
+  EXPECT_EQ(s.Width(), 850);
+  EXPECT_EQ(s.Height(), 626);
+  EXPECT_EQ(s.Placement(), 2);
+  EXPECT_EQ(s.FrameKind(), fw::Window::FloatingNoTitle);
+  EXPECT_EQ(s.Title(), "");
+  EXPECT_FALSE(s.CloseButton());
+  EXPECT_FALSE(s.Resizeable());
+  EXPECT_EQ(s.GetMenuBar(), nullptr);  // no menu bar while it is in front
+  EXPECT_TRUE(s.Visible());
+
+  struct Row {
+    const char* name;
+    const char* type;
+    const char* container;
+    int left, top, width, height;
+    const char* text;
+    bool visible;
+  };
+  const Row rows[] = {
+      {"cmdLaunch", "PushButton", "", 13, 585, 122, 21, "Launch Program", true},
+      {"cmdExit", "PushButton", "", 780, 585, 60, 21, "Exit", true},
+      {"Canvas4", "ImageWell", "", 0, 0, 858, 562, "", true},
+      {"Timer1", "Timer", "", 0, 0, 0, 0, "", true},
+      {"MoviePlayer1", "MoviePlayer", "Canvas4", 214, 299, 93, 66, "", true},
+      {"StaticText26", "Label", "Canvas4", 745, 94, 85, 18, "Build 4.02 S", true},
+      {"StaticText21", "Label", "Canvas4", 693, 69, 137, 21, "Apple Macintosh", true},
+      {"cmdEncrypt", "PushButton", "Canvas4", 568, 267, 74, 22, "Encrypt", false},
+      {"PushButton1", "PushButton", "Canvas4", 485, 234, 139, 20, "Decrypt", false},
+  };
+  ASSERT_EQ(s.ControlCount(), 9);
+  for (int i = 0; i < 9; ++i) {
+    const Row& r = rows[i];
+    SCOPED_TRACE(r.name);
+    fw::Control* c = s.Control(i);
+    EXPECT_EQ(c->Name(), r.name);
+    EXPECT_EQ(c->ClassName(), r.type);
+    auto* rc = dynamic_cast<fw::RectControl*>(c);
+    if (!rc) continue;
+    EXPECT_EQ(rc->Parent() ? rc->Parent()->Name() : QString(), r.container);
+    EXPECT_EQ(rc->Left(), r.left);
+    EXPECT_EQ(rc->Top(), r.top);
+    EXPECT_EQ(rc->Width(), r.width);
+    EXPECT_EQ(rc->Height(), r.height);
+    EXPECT_EQ(rc->Text(), r.text);
+    EXPECT_EQ(rc->Visible(), r.visible);
+  }
+  for (fw::Label* l : {s.StaticText26, s.StaticText21}) {
+    EXPECT_TRUE(l->Bold());
+    EXPECT_EQ(l->Alignment(), 3);
+    EXPECT_EQ(l->TextColor(), QColor("#ffffff"));
+  }
+  EXPECT_TRUE(s.StaticText26->Underline());
+  EXPECT_FALSE(s.StaticText21->Underline());
+  EXPECT_EQ(s.Timer1->Mode(), 1);
+  EXPECT_EQ(s.Timer1->Period(), 15000);
+  EXPECT_FALSE(s.MoviePlayer1->Controller());
+  EXPECT_TRUE(s.cmdLaunch->IsShown());
+  EXPECT_TRUE(s.cmdExit->IsShown());
+  // Neither hidden button can be seen or reached.
+  EXPECT_FALSE(s.cmdEncrypt->IsShown());
+  EXPECT_FALSE(s.PushButton1->IsShown());
+  EXPECT_TRUE(responder().Messages().isEmpty());
+}
+
+TEST_F(SplashTest, OpeningReadiesTheDictionaryAndCreatesAnEmptyUserDictionary) {
+  LayDictionary();
+  Splash();
+  EXPECT_TRUE(responder().Messages().isEmpty());
+  EXPECT_EQ(RedozUvudori_maxSuggestions, 5);
+  EXPECT_TRUE(RedozUvudori_ready());
+  EXPECT_TRUE(RedozUvudori_knows("nozzle"));
+  EXPECT_TRUE(RedozUvudori_knows("Ladder"));
+  EXPECT_FALSE(RedozUvudori_knows("nozle"));
+  const fw::FolderItem user = DictionaryFolder().Child(kUserDictionaryName);
+  EXPECT_TRUE(user.Exists());
+  EXPECT_EQ(user.Length(), 0);
+}
+
+TEST_F(SplashTest, UserDictionaryWordsAreKeptAndCounted) {
+  LayDictionary();
+  ASSERT_TRUE(DictionaryFolder().Child(kUserDictionaryName).WriteLines({"Tervane"}));
+  Splash();
+  EXPECT_TRUE(RedozUvudori_knows("Tervane"));
+  EXPECT_EQ(RedozUvudori_wordCount(), 4);
+  EXPECT_EQ(DictionaryFolder().Child(kUserDictionaryName).ReadLines(), QStringList{"Tervane"});
+}
+
+TEST_F(SplashTest, UnreadableDictionaryIsReportedAndTheSplashGoesOn) {
+  struct Case {
+    const char* what;
+    std::function<void()> lay;
+  };
+  const Case cases[] = {
+      {"no folder", [] {}},
+      {"folder without the file", [] { ASSERT_TRUE(DictionaryFolder().CreateAsFolder()); }},
+      {"a file that is no word list",
+       [] {
+         ASSERT_TRUE(DictionaryFolder().CreateAsFolder());
+         ASSERT_TRUE(DictionaryFolder().Child(kBaseDictionaryName).WriteLines({"hose"}));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RemoveAppFiles();
+    RedozUvudori_reset();
+    responder().ClearMessages();
+    c.lay();
+    frmSplash& s = Splash();
+    EXPECT_EQ(responder().Messages(), QStringList{"The spelling database could not be opened."});
+    EXPECT_FALSE(RedozUvudori_ready());
+    EXPECT_EQ(RedozUvudori_maxSuggestions, 5);
+    EXPECT_TRUE(s.Visible());
+    EXPECT_EQ(s.Timer1->Mode(), 1);
+    s.Close();
+  }
+}
+
+TEST_F(SplashTest, StartupSoundPlaysFromTheApplicationFolderAndAMissingOneIsSilent) {
+  LayDictionary();
+  {
+    frmSplash& s = Splash();
+    EXPECT_TRUE(s.MoviePlayer1->Source().isEmpty());
+    EXPECT_FALSE(s.MoviePlayer1->IsPlaying());
+    EXPECT_TRUE(responder().Messages().isEmpty());
+    s.Close();
+  }
+  LaySound();
+  frmSplash& s = Splash();
+  EXPECT_EQ(QFileInfo(s.MoviePlayer1->Source()).fileName(), "splash1.aif");
+  EXPECT_TRUE(responder().Messages().isEmpty());
+}
+
+TEST_F(SplashTest, OpeningConnectsToTheStudyDatabaseAndIgnoresAFailure) {
+  LayDictionary();
+  {
+    frmSplash& s = Splash();
+    EXPECT_FALSE(s.KT9D.IsConnected());
+    EXPECT_EQ(s.KT9D.DatabaseFile(), data::StudyDatabasePath());
+    EXPECT_TRUE(responder().Messages().isEmpty());
+    s.Close();
+  }
+  hwtest::InstallFixtureDatabase(false);
+  EXPECT_TRUE(Splash().KT9D.IsConnected());
+}
+
+TEST_F(SplashTest, LaunchShowsContentsHidesSplashStopsSoundAndStopsTheTimer) {
+  LayDictionary();
+  LaySound();
+  hwtest::InstallFixtureDatabase();
+  frmSplash& s = Splash();
+  Run([&] { s.cmdLaunch->Push(); });
+  frmContents* contents = fw::Existing<frmContents>();
+  ASSERT_NE(contents, nullptr);
+  EXPECT_TRUE(contents->Visible());
+  EXPECT_EQ(contents->GetMenuBar(), MenuBar1());
+  // Hidden, not closed: the instance and its connection stay.
+  EXPECT_EQ(fw::Existing<frmSplash>(), &s);
+  EXPECT_FALSE(s.Visible());
+  EXPECT_FALSE(s.MoviePlayer1->IsPlaying());
+  EXPECT_EQ(s.Timer1->Mode(), 0);
+  // The timer's time passing later launches nothing more.
+  Pump(50);
+  EXPECT_EQ(fw::Existing<frmContents>(), contents);
+  EXPECT_EQ(fw::Existing<frmSplash>(), &s);
+  EXPECT_TRUE(responder().Messages().isEmpty());
+}
+
+TEST_F(SplashTest, TimerLaunchesAndClosesTheSplash) {
+  LayDictionary();
+  hwtest::InstallFixtureDatabase();
+  frmSplash& s = Splash();
+  Run([&] { s.Timer1->Fire(); });
+  frmContents* contents = fw::Existing<frmContents>();
+  ASSERT_NE(contents, nullptr);
+  EXPECT_TRUE(contents->Visible());
+  EXPECT_EQ(fw::Existing<frmSplash>(), nullptr);
+  EXPECT_TRUE(responder().Messages().isEmpty());
+}
+
+TEST_F(SplashTest, TimerDoesNotFireInsideTheDictionaryMessage) {
+  hwtest::InstallFixtureDatabase();
+  // No dictionary: the spell checker's message box opens during the splash's opening.
+  // The timer comes due while it is open; its action waits until the opening is done.
+  bool contentsWhileOpen = true;
+  responder().WhileMsgBoxOpen([&] {
+    frmSplash* s = fw::Existing<frmSplash>();
+    ASSERT_NE(s, nullptr);
+    s->Timer1->SetPeriod(1);
+    Pump(60);
+    contentsWhileOpen = fw::Existing<frmContents>() != nullptr;
+  });
+  // As at start-up, the splash is made inside a running handler.
+  Run([&] { Splash(); });
+  EXPECT_EQ(responder().Messages(), QStringList{"The spelling database could not be opened."});
+  EXPECT_FALSE(contentsWhileOpen);
+  Pump(20);
+  EXPECT_NE(fw::Existing<frmContents>(), nullptr);
+  EXPECT_EQ(fw::Existing<frmSplash>(), nullptr);
+}
+
+TEST_F(SplashTest, ExitQuitsWithCodeZeroAndWritesNothing) {
+  LayDictionary();
+  hwtest::InstallFixtureDatabase();
+  frmSplash& s = Splash();
+  const QStringList before = HomeSnapshot();
+  Run([&] { s.cmdExit->Push(); });
+  EXPECT_TRUE(fw::App::Instance().Quitting());
+  EXPECT_EQ(fw::App::Instance().ExitCode(), 0);
+  EXPECT_EQ(fw::Existing<frmContents>(), nullptr);
+  EXPECT_EQ(HomeSnapshot(), before);
+  EXPECT_TRUE(responder().Messages().isEmpty());
+}
+
+TEST_F(SplashTest, MissingDatabaseIsReportedAtLaunchAndTheProgramEnds) {
+  LayDictionary();
+  frmSplash& s = Splash();
+  EXPECT_TRUE(responder().Messages().isEmpty());
+  Run([&] { s.cmdLaunch->Push(); });
+  EXPECT_EQ(responder().Messages(), QStringList{"Cannot open the database.  Aborting."});
+  EXPECT_TRUE(fw::App::Instance().Quitting());
+}
+
+TEST_F(SplashTest, HiddenKeyButtonsNeverChangeTheDatabase) {
+  LayDictionary();
+  const QString db = hwtest::InstallFixtureDatabase();
+  frmSplash& s = Splash();
+  QFile f(db);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  f.close();
+
+  // Without a key in the settings nothing is tried.
+  Run([&] { s.cmdEncrypt->Push(); });
+  EXPECT_EQ(responder().Messages(), QStringList{"No database key is set."});
+
+  const fw::FolderItem settings =
+      fw::FolderItem::PreferencesFolder().Child(data::kDataFolderName);
+  ASSERT_TRUE(settings.CreateAsFolder());
+  ASSERT_TRUE(settings.Child(frmSplash::kDatabaseKeySetting).WriteLines({"tallowroot42"}));
+  responder().ClearMessages();
+  Run([&] { s.cmdEncrypt->Push(); });
+  Run([&] { s.PushButton1->Push(); });
+  ASSERT_EQ(responder().Messages().size(), 2);
+  EXPECT_TRUE(responder().Messages()[0].contains("cannot be encrypted"));
+  s.Close();
+  Pump();
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), bytes);
+}
+
+}  // namespace
