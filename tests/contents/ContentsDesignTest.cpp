@@ -65,12 +65,10 @@ class ContentsDesignTest : public HwTest {
   }
 };
 
-TEST_F(ContentsDesignTest, ControlListMatchesTheDesignInCreationOrder) {
-  const auto expected = ReadListing();
-  ASSERT_EQ(expected.size(), 118u) << "116 controls and two timers";
-  frmContents& w = Open();
+// Walks the window's control list against the listing: every control in creation order
+// with its kind, container, geometry, text, states, text size and wired events.
+void ExpectListing(frmContents& w, const std::vector<ExpectedControl>& expected) {
   ASSERT_EQ(w.ControlCount(), int(expected.size()));
-
   for (int i = 0; i < w.ControlCount(); ++i) {
     const ExpectedControl& e = expected[size_t(i)];
     fw::Control* c = w.Control(i);
@@ -99,9 +97,27 @@ TEST_F(ContentsDesignTest, ControlListMatchesTheDesignInCreationOrder) {
     const bool scaled = e.type != "ElasticCanvas";
     EXPECT_DOUBLE_EQ(r->TextSize(), scaled && e.textSize == 0 ? 13 : e.textSize);
     // A list's or popup's Text is its selected row, not a design text; their rows are
-    // checked below.
+    // checked elsewhere.
     if (e.type != "Listbox" && e.type != "PopupMenu") EXPECT_EQ(r->Text(), e.text);
   }
+}
+
+TEST_F(ContentsDesignTest, ControlListMatchesTheDesignInCreationOrder) {
+  const auto expected = ReadListing();
+  ASSERT_EQ(expected.size(), 118u) << "116 controls and two timers";
+  ExpectListing(Open(), expected);
+}
+
+TEST_F(ContentsDesignTest, ShrinkingToTheMinimumAndBackRestoresTheDesign) {
+  const auto expected = ReadListing();
+  frmContents& w = Open();
+  w.SetSize(64, 64);
+  EXPECT_LT(w.List2->Width(), 519);
+  // Nothing hidden comes into view at the small size either.
+  for (const ExpectedControl& e : expected)
+    if (!e.shown) EXPECT_FALSE(w.Find<fw::RectControl>(e.name)->IsShown()) << e.name.toStdString();
+  w.SetSize(1280, 778);
+  ExpectListing(w, expected);
 }
 
 TEST_F(ContentsDesignTest, DesignValuesBeyondTheListing) {
