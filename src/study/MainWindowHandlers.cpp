@@ -66,6 +66,9 @@ bool frmMain::cmdLoadList_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdCancel1_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdClear_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdCreate_Action(fw::EventArgs&) { return false; }
+// Return here creates the test: the window's panel rule pushes cmdCreate (the builder's
+// default button) when this handler lets the key pass on. A handler that pushes cmdCreate
+// itself must consume the key (return true), or the test is created twice.
 bool frmMain::txtNum_KeyDown(fw::EventArgs&) { return false; }
 bool frmMain::cmdHelp_Action(fw::EventArgs&) { return false; }
 bool frmMain::List12_Change(fw::EventArgs&) { return false; }

@@ -2,7 +2,9 @@
 // design values the listing does not carry, the window's own settings, the rescaling at
 // the smallest and the largest size, and the keys and writes that must not misfire.
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QStringList>
 #include <QTextStream>
@@ -314,6 +316,75 @@ TEST_F(MainWindowDesignTest, ProgressBarWithoutMaximumShowsEmpty) {
   w.ProgressBar1->SetValue(3);
   EXPECT_EQ(bar->maximum(), 12);
   EXPECT_EQ(bar->value(), 3);
+}
+
+// Return and Escape reach a default or cancel button only while it can be seen and only
+// from its own panel; Return in the test-size field creates the test once.
+TEST_F(MainWindowDesignTest, ReturnAndEscapeReachOnlyTheButtonsOfTheFocusedPanel) {
+  frmMain& w = Open();
+  w.Show();
+  Pump(20);
+  struct Counts {
+    int create, review, reset, cancel, cancel1;
+    bool operator==(const Counts&) const = default;
+  };
+  struct Case {
+    const char* what;
+    bool builder, transfer;
+    fw::RectControl* focus;
+    int key;
+    Counts expected;
+  };
+  const Case cases[] = {
+      {"no panel up, Return", false, false, w.cmb1, Qt::Key_Return, {0, 0, 0, 0, 0}},
+      {"no panel up, Escape", false, false, w.cmb1, Qt::Key_Escape, {0, 0, 0, 0, 0}},
+      {"transfer panel, Escape", false, true, w.txtSelectChapter, Qt::Key_Escape, {0, 0, 0, 1, 0}},
+      {"transfer panel, Return", false, true, w.txtSelectChapter, Qt::Key_Return, {0, 0, 0, 0, 0}},
+      {"both panels, Return in transfer", true, true, w.txtSelectChapter, Qt::Key_Return, {0, 0, 0, 0, 0}},
+      {"both panels, Escape in transfer", true, true, w.txtSelectChapter, Qt::Key_Escape, {0, 0, 0, 1, 0}},
+      {"both panels, Return in test size", true, true, w.txtNum, Qt::Key_Return, {1, 0, 0, 0, 0}},
+      {"both panels, Enter in test size", true, true, w.txtNum, Qt::Key_Enter, {1, 0, 0, 0, 0}},
+      {"both panels, Escape in test size", true, true, w.txtNum, Qt::Key_Escape, {0, 0, 0, 0, 1}},
+      {"builder, Return in its list", true, false, w.List11, Qt::Key_Return, {1, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int* create = Count(w.cmdCreate, "Action");
+    int* review = Count(w.cmdReview, "Action");
+    int* reset = Count(w.cmdReset, "Action");
+    int* cancel = Count(w.cmdCancel, "Action");
+    int* cancel1 = Count(w.cmdCancel1, "Action");
+    w.canChapters->SetVisible(c.builder);
+    w.grpQuizForge->SetVisible(c.transfer);
+    c.focus->SetFocus();
+    Pump(5);
+    ASSERT_TRUE(c.focus->HasFocus());
+    QWidget* target = QApplication::focusWidget();
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.key == Qt::Key_Escape ? QString(QChar(27)) : "\r");
+    QApplication::sendEvent(target, &press);
+    EXPECT_EQ((Counts{*create, *review, *reset, *cancel, *cancel1}), c.expected)
+        << "create " << *create << " review " << *review << " reset " << *reset << " cancel " << *cancel
+        << " cancel1 " << *cancel1;
+  }
+}
+
+TEST_F(MainWindowDesignTest, ReturnInTheTestSizeFieldRunsItsHandlerAndCreatesOnce) {
+  frmMain& w = Open();
+  w.Show();
+  w.canChapters->SetVisible(true);
+  int* create = Count(w.cmdCreate, "Action");
+  int keys = 0;
+  // The field's own handler sees the key first and lets it pass on.
+  w.txtNum->On("KeyDown", [&keys](fw::EventArgs& e) {
+    keys += e.key == "\r";
+    return false;
+  });
+  w.txtNum->SetFocus();
+  Pump(5);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(QApplication::focusWidget(), &press);
+  EXPECT_EQ(keys, 1);
+  EXPECT_EQ(*create, 1);
 }
 
 // Rescaling from the records taken at opening: positions and sizes by the whole-number
