@@ -189,6 +189,7 @@ TEST_F(ContentsDesignTest, DesignValuesBeyondTheListing) {
   }
   EXPECT_EQ(w.Light1->SourceImage(), nullptr);
 
+  EXPECT_EQ(w.Timer1->Mode(), 1);  // single shot, counting from the creation
   EXPECT_EQ(w.Timer1->Period(), 900000);
   EXPECT_EQ(w.Timer2->Period(), 0);
   EXPECT_FALSE(w.Timer1->IsWired("Action"));
