@@ -12,6 +12,10 @@ struct Connection {
   sqlite3* db = nullptr;
   int code = SQLITE_OK;
   QString message;
+  // The stores of the last record set that went away, kept for the next selection so
+  // that reloading a large set reuses its memory instead of faulting in fresh pages.
+  std::string spareText;
+  std::vector<RecordSet::Span> spareSpans;
 
   ~Connection() {
     if (db) sqlite3_close_v2(db);
@@ -103,6 +107,17 @@ QString TrimStatement(const QString& sql) {
 
 const QString kRowidColumn = QStringLiteral("__rowid");
 
+// One-character texts are most of a question row (flags, answer letter, level); they
+// share one string each instead of allocating per cell.
+const QString& SingleCharacter(char c) {
+  static const auto table = [] {
+    std::vector<QString> t(128);
+    for (int i = 0; i < 128; ++i) t[i] = QString(QChar(i));
+    return t;
+  }();
+  return table[static_cast<unsigned char>(c)];
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- DatabaseRecord
@@ -152,7 +167,7 @@ bool Database::Connect() {
   auto conn = std::make_shared<Connection>();
   // Read-write and never create: without SQLITE_OPEN_CREATE a missing file is an error.
   const int rc = sqlite3_open_v2(QFile::encodeName(mPath).constData(), &conn->db,
-                                 SQLITE_OPEN_READWRITE, nullptr);
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) return Fail(rc, conn->db ? sqlite3_errmsg(conn->db) : sqlite3_errstr(rc));
   if (sqlite3_db_readonly(conn->db, "main") == 1)
     return Fail(SQLITE_READONLY, QStringLiteral("The database file is read-only"));
@@ -262,22 +277,25 @@ RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QStri
     }
   }
 
-  std::vector<QString> cells;
+  std::string text = std::move(mConn->spareText);
+  std::vector<RecordSet::Span> spans = std::move(mConn->spareSpans);
+  text.clear();
+  spans.clear();
   std::vector<std::int64_t> rowids;
-  std::vector<std::uint8_t> nulls;
   int rc;
   int row = 0;
   while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
     rowids.push_back(withRowid ? sqlite3_column_int64(s, 0) : row);
     for (int c = first; c < total; ++c) {
-      if (sqlite3_column_type(s, c) == SQLITE_NULL) {
-        cells.emplace_back();
-        nulls.push_back(1);
-      } else {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-        cells.push_back(QString::fromUtf8(text, sqlite3_column_bytes(s, c)));
-        nulls.push_back(0);
+      // sqlite3_column_text gives nullptr for NULL, so one call tells both.
+      const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+      if (!value) {
+        spans.push_back({0, -1});
+        continue;
       }
+      const int bytes = sqlite3_column_bytes(s, c);
+      spans.push_back({static_cast<std::uint32_t>(text.size()), bytes});
+      text.append(value, static_cast<size_t>(bytes));
     }
     ++row;
   }
@@ -285,8 +303,13 @@ RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QStri
     mConn->Fail(rc);
     return nullptr;
   }
-  return std::make_shared<RecordSet>(mConn, table, std::move(columns), std::move(cells),
-                                     std::move(rowids), std::move(nulls));
+  if (text.size() > 0xFFFFFFFFu) {
+    mConn->code = SQLITE_TOOBIG;
+    mConn->message = QStringLiteral("The selection is too large");
+    return nullptr;
+  }
+  return std::make_shared<RecordSet>(mConn, table, std::move(columns), std::move(text),
+                                     std::move(spans), std::move(rowids));
 }
 
 bool Database::SQLExecute(const QString& sql, const std::vector<QString>& params) {
@@ -351,17 +374,22 @@ void Database::Rollback() {
 // ---------------------------------------------------------------- RecordSet
 
 RecordSet::RecordSet(std::shared_ptr<Connection> conn, QString table, std::vector<QString> columns,
-                     std::vector<QString> cells, std::vector<std::int64_t> rowids,
-                     std::vector<std::uint8_t> isNull)
+                     std::string text, std::vector<Span> spans, std::vector<std::int64_t> rowids)
     : mConn(std::move(conn)),
       mTable(std::move(table)),
       mColumns(std::move(columns)),
-      mCells(std::move(cells)),
+      mText(std::move(text)),
+      mSpans(std::move(spans)),
       mRowids(std::move(rowids)),
-      mNull(std::move(isNull)),
       mDeleted(mRowids.size(), 0) {
   mUpperColumns.reserve(mColumns.size());
   for (const auto& c : mColumns) mUpperColumns.push_back(c.toUpper());
+}
+
+RecordSet::~RecordSet() {
+  if (!mConn) return;
+  if (mText.capacity() > mConn->spareText.capacity()) mConn->spareText = std::move(mText);
+  if (mSpans.capacity() > mConn->spareSpans.capacity()) mConn->spareSpans = std::move(mSpans);
 }
 
 void RecordSet::MoveFirst() { mPos = 0; mEditing = false; }
@@ -376,9 +404,15 @@ void RecordSet::MovePrevious() {
 }
 
 int RecordSet::ColumnIndex(const QString& name) const {
-  // Exact spelling first (the common case), then without regard to case.
-  for (size_t i = 0; i < mColumns.size(); ++i)
-    if (mColumns[i] == name) return static_cast<int>(i);
+  // Fields are mostly read in the same order again and again: try the column after
+  // the last one found, then the exact spelling, then without regard to case.
+  const int n = static_cast<int>(mColumns.size());
+  if (n == 0) return -1;
+  const int next = mLastColumn + 1 < n ? mLastColumn + 1 : 0;
+  // Names taken from FieldName share the column's text: a pointer test settles them.
+  if (mColumns[next].constData() == name.constData() || mColumns[next] == name) return mLastColumn = next;
+  for (int i = 0; i < n; ++i)
+    if (mColumns[i] == name) return mLastColumn = i;
   const QString upper = name.toUpper();
   for (size_t i = 0; i < mUpperColumns.size(); ++i)
     if (mUpperColumns[i] == upper) return static_cast<int>(i);
@@ -404,7 +438,15 @@ QString RecordSet::IdxField(int index) const {
 bool RecordSet::FieldIsNull(const QString& name) const {
   if (!OnRow()) return true;
   const int c = ColumnIndex(name);
-  return c < 0 || mNull[static_cast<size_t>(mPos) * mColumns.size() + c] != 0;
+  return c < 0 || mSpans[static_cast<size_t>(mPos) * mColumns.size() + c].length < 0;
+}
+
+QString RecordSet::Cell(int row, int col) const {
+  const Span& span = mSpans[static_cast<size_t>(row) * mColumns.size() + col];
+  if (span.length <= 0) return {};
+  const char* value = mText.data() + span.offset;
+  if (span.length == 1 && static_cast<unsigned char>(value[0]) < 128) return SingleCharacter(value[0]);
+  return QString::fromUtf8(value, span.length);
 }
 
 std::uint32_t RecordSet::ColorField(const QString& name) const {
@@ -469,9 +511,9 @@ bool RecordSet::Update() {
   for (const auto& e : pending) {
     const int c = ColumnIndex(e.name);
     if (c < 0) continue;
-    const size_t at = static_cast<size_t>(mPos) * mColumns.size() + c;
-    mCells[at] = e.text;
-    mNull[at] = 0;
+    const QByteArray utf8 = e.text.toUtf8();
+    SpanAt(mPos, c) = {static_cast<std::uint32_t>(mText.size()), static_cast<std::int32_t>(utf8.size())};
+    mText.append(utf8.constData(), static_cast<size_t>(utf8.size()));
   }
   return true;
 }
@@ -496,9 +538,9 @@ bool RecordSet::DeleteRecord() {
 }
 
 void RecordSet::Close() {
-  mCells.clear();
+  mText.clear();
+  mSpans.clear();
   mRowids.clear();
-  mNull.clear();
   mDeleted.clear();
   mPos = 0;
   mEditing = false;

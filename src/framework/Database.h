@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -107,10 +108,17 @@ class Database {
 class RecordSet {
  public:
   // Built by Database::SQLSelect.
-  // cells holds the rows one after another, columns.size() values each.
+  // Where a value lies in the set's UTF-8 text store; length -1 is no value (NULL).
+  struct Span {
+    std::uint32_t offset;
+    std::int32_t length;
+  };
+  // spans holds the rows one after another, columns.size() values each.
   RecordSet(std::shared_ptr<Connection> conn, QString table, std::vector<QString> columns,
-            std::vector<QString> cells, std::vector<std::int64_t> rowids,
-            std::vector<std::uint8_t> isNull);
+            std::string text, std::vector<Span> spans, std::vector<std::int64_t> rowids);
+  ~RecordSet();
+  RecordSet(const RecordSet&) = delete;
+  RecordSet& operator=(const RecordSet&) = delete;
 
   // The cursor: 0..RecordCount()-1 stand on a row; -1 is before the first (BOF),
   // RecordCount() after the last (EOF). An empty set is at both ends.
@@ -152,17 +160,21 @@ class RecordSet {
  private:
   bool OnRow() const { return mPos >= 0 && mPos < RecordCount(); }
   int ColumnIndex(const QString& name) const;
-  const QString& Cell(int row, int col) const { return mCells[static_cast<size_t>(row) * mColumns.size() + col]; }
+  QString Cell(int row, int col) const;
+  Span& SpanAt(int row, int col) { return mSpans[static_cast<size_t>(row) * mColumns.size() + col]; }
 
   std::shared_ptr<Connection> mConn;
   QString mTable;
   std::vector<QString> mColumns;
   std::vector<QString> mUpperColumns;
-  std::vector<QString> mCells;
+  // The values are kept as UTF-8 in one store and made into texts when read, which
+  // keeps loading a large set to one allocation instead of one per value.
+  std::string mText;
+  std::vector<Span> mSpans;
   std::vector<std::int64_t> mRowids;
-  std::vector<std::uint8_t> mNull;  // per row * column
   std::vector<std::uint8_t> mDeleted;
   int mPos = 0;
+  mutable int mLastColumn = -1;
   bool mEditing = false;
   std::vector<DatabaseRecord::Entry> mPending;
 };
