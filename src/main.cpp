@@ -13,9 +13,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Hosewise");
   QApplication::setOrganizationName("Larkspoint");
 
+  fw::App::InitToolkit();
   fw::App& app = fw::App::Instance();
   // The application's bar, shown by every window that installs none of its own.
-  MenuBar1();
+  app.SetDefaultMenuBar(MenuBar1());
   app.Dispatch([] {
     fw::Get<frmSplash>();
     return true;

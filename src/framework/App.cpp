@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
 #include <algorithm>
 #include <exception>
 
@@ -138,6 +140,19 @@ void App::ResetForTests() {
   EmptyGraveyard();
   mQuitting = false;
   mExitCode = 0;
+}
+
+QString App::ApplicationFolder() const {
+  return mAppFolder.isEmpty() ? QCoreApplication::applicationDirPath() : mAppFolder;
+}
+
+void App::InitToolkit() {
+  // The designs give text sizes in pixels at 72 dpi with 13 as the system size.
+  QFont f = QApplication::font();
+  // A typeface of the width the designs were laid out for, where it is installed.
+  if (QFontDatabase::families().contains("Liberation Sans")) f.setFamily("Liberation Sans");
+  f.setPixelSize(13);
+  QApplication::setFont(f);
 }
 
 void Quit(int code) {

@@ -14,6 +14,7 @@ namespace fw {
 
 class Window;
 class Timer;
+class MenuBar;
 
 class App {
  public:
@@ -55,6 +56,18 @@ class App {
 
   void RequestQuit(int code);
 
+  // The application's folder (the executable's, unless a test points it elsewhere).
+  QString ApplicationFolder() const;
+  void SetApplicationFolder(const QString& path) { mAppFolder = path; }
+
+  // The bar shown by every window that installs none of its own.
+  MenuBar* DefaultMenuBar() const { return mDefaultBar; }
+  void SetDefaultMenuBar(MenuBar* bar) { mDefaultBar = bar; }
+
+  // Sets up the toolkit once the QApplication exists: the application font ("System")
+  // at the designs' default size of 13 pixels.
+  static void InitToolkit();
+
  private:
   App() = default;
   void RunDeferred();
@@ -67,6 +80,8 @@ class App {
   std::map<std::type_index, Window*> mInstances;
   std::vector<Window*> mOpenOrder;
   std::vector<Window*> mGraveyard;
+  QString mAppFolder;
+  MenuBar* mDefaultBar = nullptr;
 };
 
 // Ends the program: nothing after it in the running handler runs.

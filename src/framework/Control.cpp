@@ -519,6 +519,7 @@ void TextField::Copy() { LE(mWidget)->copy(); }
 void TextField::Paste() { LE(mWidget)->paste(); }
 void TextField::Cut() { LE(mWidget)->cut(); }
 void TextField::SelectAll() { LE(mWidget)->selectAll(); }
+void TextField::Undo() { LE(mWidget)->undo(); }
 
 static QTextEdit* TE(QWidget* w) { return static_cast<QTextEdit*>(w); }
 
@@ -617,6 +618,7 @@ void TextArea::Copy() { TE(mWidget)->copy(); }
 void TextArea::Paste() { TE(mWidget)->paste(); }
 void TextArea::Cut() { TE(mWidget)->cut(); }
 void TextArea::SelectAll() { TE(mWidget)->selectAll(); }
+void TextArea::Undo() { TE(mWidget)->undo(); }
 
 void TextArea::SetScrollbars(bool vertical, bool horizontal) {
   TE(mWidget)->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

@@ -253,6 +253,7 @@ class TextEdit : public RectControl {
   virtual void Paste() = 0;
   virtual void Cut() = 0;
   virtual void SelectAll() = 0;
+  virtual void Undo() = 0;
   bool ApplyProperty(const QString& name, const QString& value) override;
 
  protected:
@@ -284,6 +285,7 @@ class TextField : public TextEdit {
   void Paste() override;
   void Cut() override;
   void SelectAll() override;
+  void Undo() override;
 
  private:
   QString mText;  // kept as set: line ends survive a single-line field
@@ -309,6 +311,7 @@ class TextArea : public TextEdit {
   void Paste() override;
   void Cut() override;
   void SelectAll() override;
+  void Undo() override;
   bool Styled() const { return mStyled; }
   void SetStyled(bool s) { mStyled = s; }
   void SetScrollbars(bool vertical, bool horizontal);

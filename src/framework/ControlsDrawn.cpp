@@ -309,7 +309,8 @@ bool ListBox::ApplyProperty(const QString& name, const QString& value) {
     for (const QString& row : value.split('\r', Qt::SkipEmptyParts)) AddRow(row.split('\t'));
   } else if (name == "BackColor") SetBackColor(QColor(value));
   else if (name == "GridLines" || name == "Border" || name == "ScrollbarVertical" ||
-           name == "ScrollbarHorizontal" || name == "DefaultRowHeight" || name == "RequiresSelection")
+           name == "ScrollbarHorizontal" || name == "DefaultRowHeight" || name == "RequiresSelection" ||
+           name == "UseFocusRing" || name == "SelectionType")
     {}
   else return RectControl::ApplyProperty(name, value);
   return true;
@@ -714,8 +715,11 @@ bool MoviePlayer::OpenFile(const QString& path) {
     mMedia = std::make_unique<Media>();
     mMedia->player.setAudioOutput(&mMedia->audio);
     mMedia->video = new QVideoWidget(mWidget);
+    mMedia->video->hide();  // a sound draws nothing
     mWidget->layout()->addWidget(mMedia->video);
     mMedia->player.setVideoOutput(mMedia->video);
+    QObject::connect(&mMedia->player, &QMediaPlayer::hasVideoChanged, mMedia->video,
+                     [v = mMedia->video](bool hasVideo) { v->setVisible(hasVideo); });
   }
   mSource = path;
   mMedia->player.setSource(QUrl::fromLocalFile(path));

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "framework/App.h"
+
 namespace fw {
 
 namespace {
@@ -15,7 +17,7 @@ QString Location(QStandardPaths::StandardLocation where) {
 }  // namespace
 
 FolderItem FolderItem::ApplicationFolder() {
-  return FolderItem(QCoreApplication::applicationDirPath());
+  return FolderItem(App::Instance().ApplicationFolder());
 }
 FolderItem FolderItem::ResourcesFolder() { return ApplicationFolder().Child(QStringLiteral("Resources")); }
 FolderItem FolderItem::DocumentsFolder() { return FolderItem(Location(QStandardPaths::DocumentsLocation)); }

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <map>
 
+#include "framework/App.h"
 #include "framework/Errors.h"
 
 namespace fw {
@@ -19,7 +20,8 @@ namespace fw {
 QFont MakeFont(const QString& family, double size, bool bold, bool italic, bool underline) {
   QFont f = QApplication::font();
   if (!family.isEmpty() && family.compare("System", Qt::CaseInsensitive) != 0) f.setFamily(family);
-  if (size > 0) f.setPointSizeF(size);
+  // Sizes are the designs' 72-dpi points, that is pixels on this screen.
+  if (size > 0) f.setPixelSize(std::max(1, int(size + 0.5)));
   f.setBold(bold);
   f.setItalic(italic);
   f.setUnderline(underline);
@@ -50,7 +52,7 @@ std::map<QString, std::shared_ptr<Picture>>& Cache() {
 }
 
 QString ResourcesPath(const QString& name) {
-  QDir dir(QCoreApplication::applicationDirPath() + "/Resources");
+  QDir dir(App::Instance().ApplicationFolder() + "/Resources");
   if (dir.exists(name)) return dir.filePath(name);
   const QStringList entries = dir.entryList(QDir::Files);
   for (const QString& e : entries)

@@ -72,6 +72,8 @@ void Window::Construct(std::type_index type) {
   App::Instance().RegisterInstance(type, this);
   Layout();
   CreateControls();
+  if (!mMenuBar && !mNoMenuBar && mFrame != FloatingNoTitle && App::Instance().DefaultMenuBar())
+    SetMenuBar(App::Instance().DefaultMenuBar());
   ApplyWindowFlags();
   LayoutChrome();
   mLastW = Width();

@@ -64,6 +64,8 @@ class Window {
   void SetHasBackColor(bool b);
   MenuBar* GetMenuBar() const { return mMenuBar; }
   void SetMenuBar(MenuBar* bar);
+  // A window that shows no menu bar at all (not even the application's).
+  void SetNoMenuBar(bool b) { mNoMenuBar = b; if (b) SetMenuBar(nullptr); }
   int FrameKind() const { return mFrame; }
   void SetFrame(int frame);
   void SetCloseButton(bool b);
@@ -176,6 +178,7 @@ class Window {
   int mPlacement = 0;
   bool mVisibleAtCreation = true;
   bool mClosed = false;
+  bool mNoMenuBar = false;
   bool mOpened = false;
   bool mPlaced = false;
   int mMinW = 64, mMinH = 64, mMaxW = 32000, mMaxH = 32000;

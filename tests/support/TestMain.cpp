@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "framework/App.h"
+
 // The offscreen platform cannot raise windows; that note says nothing about a test.
 static void QuietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
   if (msg.contains("does not support raise()") || msg.contains("does not support activateWindow")) return;
@@ -18,5 +20,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Hosewise");
+  fw::App::InitToolkit();
+  // The supplied files (pictures, chime, dictionary) are in the built application folder.
+  fw::App::Instance().SetApplicationFolder(HW_APP_DIR);
   return RUN_ALL_TESTS();
 }
