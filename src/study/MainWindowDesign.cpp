@@ -5,6 +5,8 @@
 
 #include "study/frmMain.h"
 
+#include "framework/CanvasErase.h"
+
 void frmMain::_CreateControls0() {
   ApplyDesign({
       {"cmdPrint2", "PushButton", "", 1297, 205, 111, 21, "Print", false, true, "Action", {}},
@@ -298,6 +300,7 @@ void frmMain::_CreateControls3() {
   Bind(radD, "radD");
   Bind(radA, "radA");
   Bind(txtA, "txtA");
+  fw::EraseBackground(*this, Canvas1);
   Wire("cmdCancel", "Action", [this](fw::EventArgs& e) { return cmdCancel_Action(e); });
   Wire("cmdUpdateDatabase", "Action", [this](fw::EventArgs& e) { return cmdUpdateDatabase_Action(e); });
   Wire("lblA", "MouseDown", [this](fw::EventArgs& e) { return lblA_MouseDown(e); });
@@ -379,6 +382,7 @@ void frmMain::_CreateControls4() {
   Bind(cmdSave, "cmdSave");
   Bind(cmdSave2, "cmdSave2");
   Bind(cmdDelete, "cmdDelete");
+  fw::EraseBackground(*this, canChapters);
   Wire("txtB", "GotFocus", [this](fw::EventArgs& e) { return txtB_GotFocus(e); });
   Wire("txtB", "RedozUvudoriTA_KeyDown", [this](fw::EventArgs& e) { return txtB_RedozUvudoriTA_KeyDown(e); });
   Wire("txtC", "RedozUvudoriTA_KeyDown", [this](fw::EventArgs& e) { return txtC_RedozUvudoriTA_KeyDown(e); });
@@ -471,6 +475,7 @@ void frmMain::_CreateControls5() {
   Bind(txtColor, "txtColor");
   Bind(cmdColor, "cmdColor");
   Bind(cmb2, "cmb2");
+  fw::EraseBackground(*this, canFont);
   Wire("cmdAnswer2", "Action", [this](fw::EventArgs& e) { return cmdAnswer2_Action(e); });
   Wire("cmdRead", "Action", [this](fw::EventArgs& e) { return cmdRead_Action(e); });
   Wire("cmdStop", "Action", [this](fw::EventArgs& e) { return cmdStop_Action(e); });
@@ -557,6 +562,8 @@ void frmMain::_CreateControls6() {
   Bind(cmdReport2, "cmdReport2");
   Bind(cmdResume3, "cmdResume3");
   Bind(txtSkin, "txtSkin");
+  fw::EraseBackground(*this, CanRecall);
+  fw::EraseBackground(*this, Canvas4);
   Wire("CanRecall", "MouseEnter", [this](fw::EventArgs& e) { return CanRecall_MouseEnter(e); });
   Wire("cmdOldLoad", "Action", [this](fw::EventArgs& e) { return cmdOldLoad_Action(e); });
   Wire("cmdDelete2", "Action", [this](fw::EventArgs& e) { return cmdDelete2_Action(e); });

@@ -1,0 +1,42 @@
+#include "framework/CanvasErase.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "framework/Control.h"
+#include "framework/Window.h"
+
+namespace fw {
+
+namespace {
+
+class EraseFilter : public QObject {
+ public:
+  EraseFilter(Window* w, QWidget* canvas) : QObject(canvas), mWindow(w), mCanvas(canvas) {}
+
+  bool eventFilter(QObject* watched, QEvent* ev) override {
+    if (watched != mCanvas || ev->type() != QEvent::Paint) return false;
+    QWidget* content = mWindow->ContentWidget();
+    const QPoint at = mCanvas->mapTo(content, QPoint(0, 0));
+    {
+      QPainter p(mCanvas);
+      p.fillRect(mCanvas->rect(), content->palette().window());
+      if (PicturePtr b = mWindow->Backdrop(); b && !b->IsNull()) p.drawImage(-at, b->Image());
+    }
+    return false;  // the canvas draws itself on top
+  }
+
+ private:
+  Window* mWindow;
+  QWidget* mCanvas;
+};
+
+}  // namespace
+
+void EraseBackground(Window& w, Canvas* c) {
+  QWidget* widget = c->Widget();
+  widget->installEventFilter(new EraseFilter(&w, widget));
+}
+
+}  // namespace fw
