@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/Menu.h"
 #include "framework/Window.h"
 
 namespace {
@@ -21,9 +22,32 @@ constexpr Renaming kRenamings[] = {
 RedozUvudoriTA::RedozUvudoriTA() {
   for (const Renaming& r : kRenamings) {
     const QString to = r.to;
-    // Nothing attached under the own name gives false: the key or menu goes on as usual.
+    // Nothing attached under the own name gives false: the key goes on as usual.
     On(r.from, [this, to](fw::EventArgs& args) { return Raise(to, args); });
   }
+  // The contextual menu: the window's entries when it builds the menu, else the plain
+  // area's editing entries, carried out here.
+  On("ConstructContextualMenu", [this](fw::EventArgs& args) {
+    const bool handled = Raise("RedozUvudori_ConstructContextualMenu", args);
+    if (!IsWired("RedozUvudori_ConstructContextualMenu") && args.item) {
+      args.item->Append("RedozUvudoriTACut", "Cu&t");
+      args.item->Append("RedozUvudoriTACopy", "&Copy");
+      args.item->Append("RedozUvudoriTAPaste", "&Paste");
+      args.item->Append("RedozUvudoriTASeparator", "-");
+      args.item->Append("RedozUvudoriTASelectAll", "Select &All");
+    }
+    return handled;
+  });
+  On("ContextualMenuAction", [this](fw::EventArgs& args) {
+    if (Raise("RedozUvudori_ContextualMenuAction", args)) return true;
+    const QString name = args.item ? args.item->Name() : QString();
+    if (name == "RedozUvudoriTACut") Cut();
+    else if (name == "RedozUvudoriTACopy") Copy();
+    else if (name == "RedozUvudoriTAPaste") Paste();
+    else if (name == "RedozUvudoriTASelectAll") SelectAll();
+    else return false;
+    return true;
+  });
 }
 
 const QStringList& RedozUvudoriTA::RenamedEvents() {

@@ -4,7 +4,8 @@
 // under its own names: the text area's KeyDown reaches the window as
 // RedozUvudoriTA_KeyDown (its result is the key's result), Open as RedozUvudoriTA_Open,
 // SelChange as RedozUvudoriTA_SelChange, and the contextual menu's events as
-// RedozUvudori_ConstructContextualMenu and RedozUvudori_ContextualMenuAction. Every
+// RedozUvudori_ConstructContextualMenu and RedozUvudori_ContextualMenuAction (without a
+// window handler the menu offers the plain area's Cut, Copy, Paste and Select All). Every
 // other text-area event (GotFocus, LostFocus, ...) passes to the window unchanged.
 
 #include <QString>

@@ -320,6 +320,8 @@ TEST_F(MainWindowDesignTest, ScreenshotsOfEachPanel) {
   auto shoot = [&](const QString& name) {
     Pump(20);
     ASSERT_TRUE(w.TopWidget()->grab().save(dir + "/frmMain-" + name + ".png"));
+    // Time for a screen capture from outside (HW_SCREENSHOT_HOLD_MS).
+    Pump(qEnvironmentVariableIntValue("HW_SCREENSHOT_HOLD_MS"));
   };
   shoot("design");
   const std::pair<QString, std::vector<fw::RectControl*>> shots[] = {
