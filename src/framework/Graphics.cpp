@@ -62,13 +62,14 @@ QString ResourcesPath(const QString& name) {
 }  // namespace
 
 std::shared_ptr<Picture> Picture::FromResources(const QString& name) {
-  auto& cache = Cache();
-  auto it = cache.find(name);
-  if (it != cache.end()) return it->second;
   if (name.isEmpty() || name.contains('/') || name.contains('\\') || name == "..") return nullptr;
+  auto& cache = Cache();
+  const QString key = App::Instance().ApplicationFolder() + '\n' + name;
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
   QString path = ResourcesPath(name);
   auto pic = path.isEmpty() ? nullptr : Open(path);
-  cache[name] = pic;  // a missing picture is remembered as none
+  cache[key] = pic;  // a missing picture is remembered as none
   return pic;
 }
 

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "Fixtures.h"
 #include "TestBase.h"
@@ -24,8 +25,11 @@ namespace {
 // for the application's folder: each test lays there only what it needs.
 class SplashTest : public HwTest {
  protected:
+  // Each test lays its own application folder, so the built one is never touched.
   void SetUp() override {
     HwTest::SetUp();
+    ASSERT_TRUE(mAppDir.isValid());
+    fw::App::Instance().SetApplicationFolder(mAppDir.path());
     RedozUvudori_reset();
     RemoveAppFiles();
   }
@@ -33,7 +37,9 @@ class SplashTest : public HwTest {
     HwTest::TearDown();
     RemoveAppFiles();
     RedozUvudori_reset();
+    fw::App::Instance().SetApplicationFolder(HW_APP_DIR);
   }
+  QTemporaryDir mAppDir;
 
   static fw::FolderItem AppFolder() { return fw::FolderItem::ApplicationFolder(); }
   static fw::FolderItem DictionaryFolder() { return AppFolder().Child(kBaseDictionaryFolder); }
