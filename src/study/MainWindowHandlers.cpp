@@ -18,7 +18,6 @@ bool frmMain::cmdResume_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdResume2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReport_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdUnanswered_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdCheat_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdTerms_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdBuild_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdExit_Action(fw::EventArgs&) { return false; }
@@ -41,18 +40,6 @@ bool frmMain::List1_Change(fw::EventArgs&) { return false; }
 bool frmMain::cmdAdd_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdCancel_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdUpdateDatabase_Action(fw::EventArgs&) { return false; }
-bool frmMain::lblA_MouseDown(fw::EventArgs&) { return false; }
-bool frmMain::lblB1_KeyDown(fw::EventArgs&) { return false; }
-bool frmMain::lblC_KeyDown(fw::EventArgs&) { return false; }
-bool frmMain::optC_Action(fw::EventArgs&) { return false; }
-bool frmMain::lblD_KeyDown(fw::EventArgs&) { return false; }
-bool frmMain::optD_Action(fw::EventArgs&) { return false; }
-bool frmMain::optA_Action(fw::EventArgs&) { return false; }
-bool frmMain::optB_Action(fw::EventArgs&) { return false; }
-bool frmMain::radB_MouseDown(fw::EventArgs&) { return false; }
-bool frmMain::radC_MouseDown(fw::EventArgs&) { return false; }
-bool frmMain::radD_MouseDown(fw::EventArgs&) { return false; }
-bool frmMain::radA_MouseDown(fw::EventArgs&) { return false; }
 bool frmMain::txtA_GotFocus(fw::EventArgs&) { return false; }
 bool frmMain::txtA_RedozUvudoriTA_KeyDown(fw::EventArgs&) { return false; }
 bool frmMain::txtB_GotFocus(fw::EventArgs&) { return false; }
@@ -77,15 +64,9 @@ bool frmMain::List12_MouseEnter(fw::EventArgs&) { return false; }
 bool frmMain::List11_Change(fw::EventArgs&) { return false; }
 bool frmMain::List11_DoubleClick(fw::EventArgs&) { return false; }
 bool frmMain::List11_MouseEnter(fw::EventArgs&) { return false; }
-bool frmMain::cmdFirst_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdPrevious_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdNext_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdLast_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdNew_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdSave_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdSave2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdDelete_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdAnswer2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdRead_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdStop_Action(fw::EventArgs&) { return false; }
 bool frmMain::lblSpeak_MouseDown(fw::EventArgs&) { return false; }
@@ -101,7 +82,6 @@ bool frmMain::Timer2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdUpdate_Action(fw::EventArgs&) { return false; }
 bool frmMain::txtFontSize_KeyDown(fw::EventArgs&) { return false; }
 bool frmMain::recTextColor_MouseDown(fw::EventArgs&) { return false; }
-bool frmMain::cmdOk_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdDefaults_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdColor_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmb2_Open(fw::EventArgs&) { return false; }
@@ -111,9 +91,6 @@ bool frmMain::cmdOldLoad_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdDelete2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdCancel2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdDeleteAll_Action(fw::EventArgs&) { return false; }
-bool frmMain::Timer3_Action(fw::EventArgs&) { return false; }
-bool frmMain::Timer4_Action(fw::EventArgs&) { return false; }
-bool frmMain::Timer5_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdLoad_Action(fw::EventArgs&) { return false; }
 bool frmMain::List2_Change(fw::EventArgs&) { return false; }
 bool frmMain::List2_DoubleClick(fw::EventArgs&) { return false; }
@@ -129,19 +106,10 @@ bool frmMain::cmdResume3_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdFindFast_Action(fw::EventArgs&) { return false; }
 bool frmMain::Timer9_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdTime_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdAnswer_Action(fw::EventArgs&) { return false; }
 bool frmMain::txtInput_KeyDown(fw::EventArgs&) { return false; }
 bool frmMain::txtInput_LostFocus(fw::EventArgs&) { return false; }
 
 // ---- window events ----
-
-void frmMain::Open() {
-  ResizeMode(ResizeLive);
-}
-
-void frmMain::Resized() {}
-
-void frmMain::Resizing() {}
 
 bool frmMain::Event_MouseDown(int, int) { return false; }
 

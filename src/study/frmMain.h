@@ -389,6 +389,39 @@ class frmMain : public ElasticWindow {
   bool txtInput_KeyDown(fw::EventArgs& e);
   bool txtInput_LostFocus(fw::EventArgs& e);
 
+  // ---- session core: question display, answering, answer modes ----
+  // Copies the current rows of rs and wq into the window's fields.
+  void UpdateDisplay();
+  // Sets the answer light from the letter last chosen and the correct one.
+  void GetLights();
+  // Re-selects the bank and the chapter and writes both counts.
+  void UpDateCall();
+  // Stores the session mark of the shown position.
+  void UpDateMark();
+  void UpDateXX();
+  // Shows only the correct answer's text (the "Show Only Correct Answer" mode).
+  void CallAnswerShow();
+  bool _mnuUserAnswerButton_Action();
+  bool _mnuBipassAnswerButton_Action();
+  bool _OptionsTurboAnswer_Action();
+  bool _OptionsDontTell_Action();
+  bool _OptionShowCorrect_Action();
+  // Skin and font services used by the opening, at their simplest until the skins
+  // work fills them in.
+  void GetColors();
+  void DrawMyCanvas();
+  void CallFonts();
+
+ private:
+  void ChooseAnswerMode(const QString& mode);
+  void ApplyAnswerModeControls(const QString& mode, bool opening);
+  void AnswerChosen(const QString& letter);
+  void ClearAnswerControls(bool hideVerdict);
+  void ShowQuestionButtons();
+  void FinishMove();
+  bool HasCurrentQuestion() const;
+  void RegisterSessionMenus();
+
  protected:
   void Layout() override;
   void CreateControls() override;

@@ -1,0 +1,324 @@
+// Opening a study session: the study window takes over the choices the contents window
+// holds (chapter, level, skin, window size, high score), connects to the question bank,
+// loads the chapter at the chosen level, shows the first question, starts the stopwatch
+// and sets up the menus and buttons for the chapter and the answer mode. Also the resize
+// handlers, and the skin and font services the opening relies on.
+
+#include <array>
+
+#include "contents/frmContents.h"
+#include "data/StudyDatabase.h"
+#include "data/Vocabulary.h"
+#include "framework/LongDate.h"
+#include "shell/MenuBars.h"
+#include "study/Scoring.h"
+#include "study/frmMain.h"
+
+using study::SameText;
+
+namespace {
+
+fw::MenuItem* Item(const QString& name) { return MenuBar2()->Child(name); }
+
+void ShowItem(const QString& name, bool shown) {
+  if (fw::MenuItem* item = Item(name)) item->SetVisible(shown);
+}
+
+// The pictures of each skin in the study window: the window's backdrop and the picture
+// stretched into the question area.
+struct SkinPictures {
+  const char* skin;
+  const char* window;
+  const char* questionArea;
+};
+constexpr std::array<SkinPictures, 19> kSkinPictures = {{
+    {"Apple", "Apple2", "Apple2c.jpg"},
+    {"Beach 1", "beach1.jpg", "beach1C.jpg"},
+    {"Beach 2", "Beach22.jpg", "Beach22c.jpg"},
+    {"Beach 3", "Beach3.jpg", "Beach3c.jpg"},
+    {"Beach 4", "Beach4.jpg", "Beach4c.jpg"},
+    {"Beach 5", "Beach5.jpg", "Beach5c.jpg"},
+    {"Blue Linin", "", "bluec.jpg"},
+    {"Bluff", "Bluff.jpg", "Bluffc.jpg"},
+    {"Breakers", "breakers", "BreakersC"},
+    {"Dune", "Dune2.jpg", "Dune3c.jpg"},
+    {"Fire", "Fire.jpg", "FireC"},
+    {"Gray", "Gray.jpg", "Grayc.jpg"},
+    {"Larkspoint 1", "Larkspoint13.jpg", "Whitec.jpg"},
+    {"Larkspoint 2", "LarkspointNite.jpg", "LarkspointNitec.jpg"},
+    {"Popcycle", "popcycle.jpg", "Whitec.jpg"},
+    {"Plasma", "Plasma.jpg", "Plasmac.jpg"},
+    {"Velden Cherry", "Cherry.jpg", "Cherryc.jpg"},
+    {"Sunset", "sunset", "sunsetc.jpg"},
+    {"White", "White.jpg", "Whitec.jpg"},
+}};
+
+const SkinPictures* FindSkin(const QString& name) {
+  for (const auto& s : kSkinPictures)
+    if (SameText(name, QString::fromUtf8(s.skin))) return &s;
+  return nullptr;
+}
+
+fw::PicturePtr ResourcePicture(const char* name) {
+  if (!name || !*name) return nullptr;
+  return fw::Picture::FromResources(QString::fromUtf8(name));
+}
+
+}  // namespace
+
+bool frmMain::HasCurrentQuestion() const { return rs && !rs->Eof() && !rs->Bof(); }
+
+void frmMain::RegisterSessionMenus() {
+  OnMenu("mnuUserAnswerButton", [this] { return _mnuUserAnswerButton_Action(); });
+  OnMenu("mnuBipassAnswerButton", [this] { return _mnuBipassAnswerButton_Action(); });
+  OnMenu("OptionsTurboAnswer", [this] { return _OptionsTurboAnswer_Action(); });
+  OnMenu("OptionsDontTell", [this] { return _OptionsDontTell_Action(); });
+  OnMenu("OptionShowCorrect", [this] { return _OptionShowCorrect_Action(); });
+}
+
+void frmMain::Open() {
+  // Every opening is a fresh window instance (the single-instance accessor creates it),
+  // so the state below starts from the design; nothing here assumes it runs only once
+  // per program.
+  RegisterSessionMenus();
+  frmContents& contents = fw::Get<frmContents>();
+
+  txtKL->SetText(contents.txtKL->Text());
+  ResizeMode(ResizeLive);
+  if (SameText(contents.txtDetect->Text(), "Max"))
+    Maximize();
+  else
+    Restore();
+
+  recTextColor->SetHeight(0);
+  recTextColor->SetWidth(0);
+  mov1->SetWidth(0);
+  mov1->SetHeight(0);
+
+  data::OpenStudyDatabase(KT9D);  // on failure: the message, and the program ends
+
+  txtCloneTell->SetText("");
+  txtSet->SetText("1");
+  wq = KT9D.SQLSelect("select ID, Key, XX from Mark ORDER BY rowid");
+  cmdTransfer->SetVisible(true);
+
+  txtSkin->SetText(contents.txtSkin->Text());
+  GetColors();
+
+  // The chapter popup: its placeholder row, then the chapters in storage order.
+  rs = KT9D.SQLSelect("select ID, Chapter, Line from Chapters ORDER BY rowid");
+  while (rs && !rs->Eof()) {
+    cmb1->AddRow(rs->Field("Chapter"));
+    rs->MoveNext();
+  }
+  txtK->SetText(contents.txtK->Text());
+  // Show the session's chapter in the popup without running the chapter switch.
+  for (int i = 1; i < cmb1->ListCount(); ++i) {
+    if (SameText(cmb1->List(i), txtK->Text())) {
+      cmb1->ApplyProperty("ListIndex", QString::number(i));
+      break;
+    }
+  }
+
+  txtTimer2->SetText("00:00");
+  cmdReset->Push();
+  elapsedTime = 0;
+  StartStopWatch();
+
+  lblDate->SetText(fw::TodayLongDate());
+  lblTime->SetText(fw::NowLongTime());
+
+  const bool allChapters = SameText(txtK->Text(), data::kAllChapters);
+  if (fw::MenuItem* item = Item("RenumberDatabase")) {
+    item->SetVisible(allChapters);
+    item->SetEnabled(allChapters);
+  }
+  if (fw::MenuItem* item = Item("RenumberQuestions")) {
+    item->SetVisible(!allChapters);
+    item->SetEnabled(!allChapters);
+  }
+
+  cs = KT9D.SQLSelect(
+      "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
+      "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid");
+  txtSqlCall->SetText(study::NumberText(cs ? cs->RecordCount() : 0));
+
+  const study::QuestionSelect select = study::QuestionSetSelect(txtK->Text(), txtKL->Text());
+  rs = KT9D.SQLSelect(select.sql, select.params);
+
+  // The first question into the fields; an empty set leaves every field empty.
+  auto field = [this](const QString& column) { return rs ? rs->Field(column) : QString(); };
+  txtQuestion->SetText(field("Question"));
+  txtA->SetText(field("A"));
+  txtB->SetText(field("B"));
+  txtC->SetText(field("C"));
+  txtD->SetText(field("D"));
+  txtAnswer->SetText(field("Answer"));
+  txtChapter->SetText(field("Chapter"));
+  txtQNUM->SetText(field("QNUM"));
+  txtCall->SetText(field("Call"));
+  txtNotes->SetText(field("Memo"));
+  txtX->SetText(field("X"));
+  txtElephant->SetText(field("Elephant"));
+  txtSnoop->SetText(field("Snoop"));
+  txtE->SetText(field("E"));
+  txtTeach->SetText(field("Teach"));
+  txtImage->SetText(field("Picture"));
+  txtVideo->SetText(field("Video"));
+  txtKey->SetText(wq ? wq->Field("ID") : QString());
+
+  cmdPicture->SetVisible(!txtImage->Text().isEmpty());
+  mov1->SetVisible(false);
+  cmdVideo->SetVisible(!txtVideo->Text().isEmpty());
+
+  UpdateDisplay();
+
+  txtCount->SetText(study::NumberText(rs ? rs->RecordCount() : 0));
+  ShowItem("QuestionsLockQuestions", false);
+  cmdSave2->SetVisible(false);
+  cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
+
+  txtCount1->SetText("0");
+  txtCorrect->SetText("0");
+  txtIncorrect->SetText("0");
+  txtScore->SetText("0");
+  ProgressBar1->SetMaximum(data::ToInt(txtCount->Text()));
+
+  // Display settings and answer mode from the settings row.
+  rs2 = KT9D.SQLSelect("SELECT * FROM Settings1 ORDER BY rowid");
+  if (rs2) {
+    recTextColor->SetFillColor(QColor(QRgb(rs2->ColorField("backcolor"))));
+    txtFont->SetText(rs2->Field("fontmain"));
+    txtFontSize->SetText(rs2->Field("fontbold"));
+  }
+  const std::array<fw::TextArea*, 6> areas = {txtQuestion, txtA, txtB, txtC, txtD, txtNotes};
+  for (auto* a : areas) a->SetTextFont(txtFont->Text());
+  for (auto* a : areas) a->SetTextSize(data::ToInt(txtFontSize->Text()));
+  for (auto* a : areas) a->SetTextColor(recTextColor->FillColor());
+
+  txtOption->SetText(rs2 ? rs2->Field("state") : QString());
+  ApplyAnswerModeControls(txtOption->Text(), true);
+
+  if (txtChapter->Text().isEmpty()) {
+    // The chapter has no question at this level: unlock the editor, begin a new
+    // question and, once the starting command is over, ask whether to add some.
+    cmdNew->SetEnabled(true);
+    txtChapter->SetText(txtK->Text());
+    txtQuestion->SetFocus();
+    for (fw::TextEdit* t : std::array<fw::TextEdit*, 8>{txtQuestion, txtA, txtB, txtC, txtD, txtAnswer,
+                                                         txtNotes, txtLevel})
+      t->SetReadOnly(false);
+    ShowItem("QuestionsUnlockQuestions", false);
+    ShowItem("QuestionsLockQuestions", true);
+    txtAnswer->SetVisible(true);
+    lblState->SetText(data::kUnlocked);
+    cmdNew->Push();
+    Timer8->SetMode(1);
+  }
+
+  txtLastScore->SetText(contents.txtLastScore->Text());
+
+  if (SameText(txtOption->Text(), data::kModeShowOnlyCorrect)) {
+    CallAnswerShow();
+  } else {
+    for (auto* a : {txtA, txtB, txtC, txtD}) a->SetVisible(true);
+  }
+
+  if (SameText(contents.txtChapter->Text(), data::kAllChapters)) {
+    ShowItem("bar3", false);
+    ShowItem("OptionsReviewMode", false);
+  } else {
+    ShowItem("OptionsReviewMode", true);
+    ShowItem("bar3", true);
+  }
+
+  recTextColor->SetVisible(false);
+  recTextColor->SetEnabled(false);
+  cmdOk->Push();
+
+  txtSeconds->SetText("0");
+  txtMinutes->SetText("0");
+  txtHours->SetText("0");
+  GetLights();
+
+  cmb3->AddRow(data::kLevelNameBoth);
+  cmb3->AddRow(data::kLevelName1);
+  cmb3->AddRow(data::kLevelName2);
+}
+
+void frmMain::Resized() {
+  DrawMyCanvas();
+  Canvas1->Refresh();
+}
+
+void frmMain::Resizing() { DrawMyCanvas(); }
+
+// ---- skins and fonts ----
+
+void frmMain::GetColors() {
+  const SkinPictures* skin = FindSkin(txtSkin->Text());
+  if (!skin) return;
+  SetBackdrop(ResourcePicture(skin->window));
+  Canvas1->SetBackdrop(ResourcePicture(skin->questionArea));
+}
+
+void frmMain::DrawMyCanvas() {
+  if (const SkinPictures* skin = FindSkin(txtSkin->Text())) Canvas1->SetBackdrop(ResourcePicture(skin->questionArea));
+  Canvas1->Refresh();
+}
+
+void frmMain::CallFonts() {
+  rs2 = KT9D.SQLSelect("SELECT * FROM Settings1 ORDER BY rowid");
+  if (!rs2) return;
+  recTextColor->SetFillColor(QColor(QRgb(rs2->ColorField("backcolor"))));
+  txtFont->SetText(rs2->Field("fontmain"));
+  txtFontSize->SetText(rs2->Field("fontbold"));
+  for (fw::TextArea* a : std::array<fw::TextArea*, 6>{txtQuestion, txtA, txtB, txtC, txtD, txtNotes}) {
+    a->SetTextFont(txtFont->Text());
+    a->SetTextSize(data::ToInt(txtFontSize->Text()));
+    a->SetTextColor(recTextColor->FillColor());
+  }
+}
+
+bool frmMain::cmdOk_Action(fw::EventArgs&) {
+  canFont->SetVisible(false);
+  for (fw::TextArea* a : std::array<fw::TextArea*, 6>{txtQuestion, txtA, txtB, txtC, txtD, txtNotes}) {
+    a->SetTextFont(txtFont->Text());
+    a->SetTextSize(data::ToInt(txtFontSize->Text()));
+    a->SetTextColor(recTextColor->FillColor());
+  }
+  rs2 = KT9D.SQLSelect("SELECT * FROM Settings1 ORDER BY rowid");
+  if (!rs2) return false;
+  rs2->Edit();
+  rs2->SetField("fontmain", txtFont->Text().trimmed());
+  rs2->SetField("fontbold", txtFontSize->Text().trimmed());
+  rs2->SetColorField("backcolor", recTextColor->FillColor().rgb() & 0xffffff);
+  rs2->Update();
+  KT9D.Commit();
+  return false;
+}
+
+// A new question for an empty chapter: the editor's fields emptied and numbered after
+// the chapter's and the bank's last questions.
+bool frmMain::cmdNew_Action(fw::EventArgs&) {
+  lblState->SetText(data::kNew);
+  AddMode = true;
+  cmdTeach2->SetVisible(false);
+  cmdTeach->SetVisible(false);
+  cmdNew->SetEnabled(false);
+  cmdSave->SetVisible(true);
+  cmdSave->SetEnabled(true);
+  cmdDelete->SetEnabled(false);
+  cmdSave2->SetVisible(false);
+  for (fw::TextEdit* t : std::array<fw::TextEdit*, 6>{txtQuestion, txtA, txtB, txtC, txtD, txtAnswer})
+    t->SetText("");
+  txtRemember->SetText(data::kFlagUnanswered);
+  txtLevel->SetText(data::kFF2);
+  CallFonts();
+  txtNotes->SetText(txtTemp->Text());
+  txtAnswer->SetVisible(true);
+  txtQNUM->SetText(study::NumberText(static_cast<long long>(rs ? rs->RecordCount() : 0) + 1));
+  txtCall->SetText(study::NumberText(static_cast<long long>(cs ? cs->RecordCount() : 0) + 1));
+  txtQuestion->SetFocus();
+  return false;
+}
