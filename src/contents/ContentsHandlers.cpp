@@ -29,21 +29,9 @@ bool frmContents::Reset_MouseDown(fw::EventArgs&) { return false; }
 void frmContents::cmdGet_Action() {}
 void frmContents::cmdReview_Action() {}
 void frmContents::cmdFindNew_Action() {}
-void frmContents::cmdCancel_Action() {}
-void frmContents::cmdCopy_Action() {}
-void frmContents::cmdMerge_Action() {}
-void frmContents::cmdRename_Action() {}
-void frmContents::cmdSave_Action() {}
-void frmContents::cmdNew_Action() {}
-void frmContents::cmdDelete_Action() {}
-void frmContents::cmdInput_Action() {}
 void frmContents::Timer2_Action() {}
 void frmContents::cmdMistakes_Action() {}
 void frmContents::cmdChange_Action() {}
 void frmContents::cmdScene_Action() {}
 void frmContents::cmdSkill_Action() {}
 void frmContents::cmdNR_Action() {}
-void frmContents::cmdReset_Action() {}
-void frmContents::cmdCharts_Action() {}
-bool frmContents::txtEnterName_KeyDown(fw::EventArgs&) { return false; }
-void frmContents::cmdOK_Action() {}

@@ -189,6 +189,33 @@ class frmContents : public ElasticWindow {
   virtual bool txtEnterName_KeyDown(fw::EventArgs& e);
   virtual void cmdOK_Action();
 
+  // ---- chapter management, resets, database replacement, name prompt ----
+  // The Copy operation of the panel (run by Commit).
+  void CallCopy();
+  // Looks the destination (txtRename) up in Chapters; the stored name goes to txtCheck.
+  void CheckList();
+  // Refills List1 from Chapters.
+  void LoadList();
+  // Deletes / renames the results rows of the chapter chosen in the list.
+  void DeleteRemember();
+  void RenameRemember();
+  // "Replace Database With New Copy".
+  bool _Options_Upgrade_Action();
+
+ private:
+  // Chapter-panel helpers (ChapterManagement.cpp).
+  QString ChosenListChapter() const;
+  bool RunRename();
+  bool RunMerge();
+  bool RunCopy();
+  bool CreateDestination(fw::PushButton* modeButton);
+  // Whether the last Commit completed its operation (read by the creation path).
+  bool mChapterOpDone = false;
+  // Cleared when a row statement of the running chapter command fails.
+  bool mRowsOk = true;
+
+ public:
+
  protected:
   void Layout() override;
   void CreateControls() override;
