@@ -18,13 +18,9 @@ bool frmMain::cmdResume_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdResume2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReport_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdUnanswered_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdTerms_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdBuild_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdExit_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdNotes_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdTransfer_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdRecall_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdSearch_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdClone_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReview1_Action(fw::EventArgs&) { return false; }
 bool frmMain::txtLevel_KeyDown(fw::EventArgs&) { return false; }
@@ -71,8 +67,6 @@ bool frmMain::cmdRead_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdStop_Action(fw::EventArgs&) { return false; }
 bool frmMain::lblSpeak_MouseDown(fw::EventArgs&) { return false; }
 bool frmMain::txtAnswer_KeyDown(fw::EventArgs&) { return false; }
-bool frmMain::cmdPicture_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdVideo_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdTeach2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdImage_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdSpell_Action(fw::EventArgs&) { return false; }
@@ -96,21 +90,16 @@ bool frmMain::List2_Change(fw::EventArgs&) { return false; }
 bool frmMain::List2_DoubleClick(fw::EventArgs&) { return false; }
 bool frmMain::List2_MouseEnter(fw::EventArgs&) { return false; }
 bool frmMain::Timer6_Action(fw::EventArgs&) { return false; }
-bool frmMain::Canvas4_MouseDown(fw::EventArgs&) { return false; }
 bool frmMain::cmdCopy_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReview_Action(fw::EventArgs&) { return false; }
 bool frmMain::Timer7_Action(fw::EventArgs&) { return false; }
 bool frmMain::Timer8_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReport2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdResume3_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdFindFast_Action(fw::EventArgs&) { return false; }
 bool frmMain::Timer9_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdTime_Action(fw::EventArgs&) { return false; }
-bool frmMain::txtInput_KeyDown(fw::EventArgs&) { return false; }
-bool frmMain::txtInput_LostFocus(fw::EventArgs&) { return false; }
 
 // ---- window events ----
 
-bool frmMain::Event_MouseDown(int, int) { return false; }
 
 void frmMain::Event_Paint(fw::Graphics&) {}

@@ -422,6 +422,22 @@ class frmMain : public ElasticWindow {
   bool HasCurrentQuestion() const;
   void RegisterSessionMenus();
 
+ public:
+  // ---- pictures, search and jumps, menu commands ----
+  // Show the first question of the bank whose notes carry the tag NTQ, CodeRQ or SCQ.
+  void FindNew();
+  void FindChange();
+  void FindScene();
+  // The text with every apostrophe doubled, for a text placed between apostrophes.
+  QString EscapeSQLData(const QString& text) const;
+  // The Help and Edit items of the window's menu bar, registered when it is created.
+  void AddMenuHandlers();
+  bool _EditSelectAll_Action();
+  bool _HelpLarkspointWebsite_Action();
+  bool _HelpDownloadLarkspointUserGuide_Action();
+  bool _Help_Videos_Action();
+  bool _HelpAboutVentra_Action();
+
  protected:
   void Layout() override;
   void CreateControls() override;
