@@ -5,6 +5,7 @@
 // handlers, and the skin and font services the opening relies on.
 
 #include <array>
+#include <memory>
 
 #include "contents/frmContents.h"
 #include "data/StudyDatabase.h"
@@ -62,6 +63,15 @@ const SkinPictures* FindSkin(const QString& name) {
 fw::PicturePtr ResourcePicture(const char* name) {
   if (!name || !*name) return nullptr;
   return fw::Picture::FromResources(QString::fromUtf8(name));
+}
+
+// A skin picture stretched to an area's size; nothing when the picture is missing.
+fw::PicturePtr Stretched(const char* name, int width, int height) {
+  const fw::PicturePtr source = ResourcePicture(name);
+  if (!source || source->IsNull() || width <= 0 || height <= 0) return nullptr;
+  auto picture = std::make_shared<fw::Picture>(width, height);
+  picture->Graphics().DrawPicture(source.get(), 0, 0, width, height, 0, 0, source->Width(), source->Height());
+  return picture;
 }
 
 }  // namespace
@@ -255,15 +265,15 @@ void frmMain::Resizing() { DrawMyCanvas(); }
 
 // ---- skins and fonts ----
 
-void frmMain::GetColors() {
-  const SkinPictures* skin = FindSkin(txtSkin->Text());
-  if (!skin) return;
-  SetBackdrop(ResourcePicture(skin->window));
-  Canvas1->SetBackdrop(ResourcePicture(skin->questionArea));
-}
+// The skin's pictures, stretched over the window and into the question area. A name
+// that is no skin leaves the design's pictures.
+void frmMain::GetColors() { DrawMyCanvas(); }
 
 void frmMain::DrawMyCanvas() {
-  if (const SkinPictures* skin = FindSkin(txtSkin->Text())) Canvas1->SetBackdrop(ResourcePicture(skin->questionArea));
+  if (const SkinPictures* skin = FindSkin(txtSkin->Text())) {
+    SetBackdrop(Stretched(skin->window, Width(), Height()));
+    Canvas1->SetBackdrop(Stretched(skin->questionArea, Canvas1->Width(), Canvas1->Height()));
+  }
   Canvas1->Refresh();
 }
 

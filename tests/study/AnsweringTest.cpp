@@ -2,7 +2,9 @@
 // and score kept once per position and visit, and what each answer mode reveals and
 // where it goes next.
 
+#include <QPixmap>
 #include <QStringList>
+#include <QWidget>
 
 #include "Fixtures.h"
 #include "TestBase.h"
@@ -304,6 +306,36 @@ TEST_F(AnsweringTest, ResumedSessionRowsTakeTheFlagsNotTheBank) {
   EXPECT_EQ(db.SQLSelect("SELECT X, Snoop FROM Clone")->IdxField(2), "C");
   EXPECT_EQ(Flags(1), (QStringList{"", "", "", "", "R"}));
   EXPECT_EQ(Counts(m), (QStringList{"3", "2", "1", "60"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The window in two answer modes after a wrong answer, for looking at by eye: written
+// only when HW_SCREENSHOT_DIR names a folder.
+TEST_F(AnsweringTest, ScreenshotsOfTwoAnswerModes) {
+  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "HW_SCREENSHOT_DIR not set";
+  {
+    frmMain& m = Start("Use Answer Button");
+    Choose(m.optA);
+    m.cmdAnswer2->Push();
+    Pump(50);
+    ASSERT_TRUE(m.TopWidget()->grab().save(dir + "/study-use-answer-button.png"));
+    Pump(qEnvironmentVariableIntValue("HW_SCREENSHOT_HOLD_MS"));
+    m.Close();
+    Pump();
+  }
+  {
+    frmMain& m = Start("Show Only Correct Answer");
+    m.cmdNext->Push();
+    Pump(30);  // the previous choice is cleared just after the move
+    Choose(m.optC);
+    Pump(50);
+    ASSERT_TRUE(m.TopWidget()->grab().save(dir + "/study-show-only-correct.png"));
+    Pump(qEnvironmentVariableIntValue("HW_SCREENSHOT_HOLD_MS"));
+  }
 }
 
 }  // namespace
