@@ -26,12 +26,6 @@ void frmContents::CreateControls() {
   WireHandlers();
 }
 
-void frmContents::Open() {
-  ResizeMode(ResizeLive);
-  // Shows "Cannot open the database.  Aborting." and quits when the file cannot be used.
-  data::OpenStudyDatabase(KT9D);
-}
-
 void frmContents::BindControls() {
   Bind(GroupBox1, "GroupBox1");
   Bind(staCount, "staCount");

@@ -189,6 +189,35 @@ class frmContents : public ElasticWindow {
   virtual bool txtEnterName_KeyDown(fw::EventArgs& e);
   virtual void cmdOK_Action();
 
+  // ---- opening, chapter choice, statistics, last session and study time ----
+  // The last session from the settings row: panel, hidden copies, skin, chapter choice.
+  void GetScore();
+  // High score and study time of the chapter in txtK.
+  void GetLastScore();
+  // Stores txtLastScore as the high score of the chapter in txtK.
+  void SaveLastScore();
+  // Adds txtNewMinutes/txtNewHours to the held time of the chapter in txtChapter.
+  void AddTimes();
+  // Sums every chapter's study time into txtTotalMinutes/txtTotalHours.
+  void GetTotalTime();
+  // Binds the menu items of this window to their handlers.
+  void AddMenuHandlers();
+  bool _FileQuit_Action();
+  bool _FileEnd_Action();
+  bool _mnuDeleteStudyAllChapters_Action();
+  bool _mnuResetTimeCurrentChapter_Action();
+  bool _AccessC_Action();
+  bool _Help_User_Guide_Action();
+  bool _HelpAccessInstructionVideos_Action();
+  bool _HelpAboutTallowmere_Action();
+  // Skin label colours and the window-size mode: the least the opening needs of them
+  // (ContentsOpening.cpp) until the skins arrive.
+  void CallWhite();
+  void CallBlack();
+  void CallMixColors();
+  bool _mnuMax_Action();
+  bool _mnuNormal_Action();
+
   // ---- chapter management, resets, database replacement, name prompt ----
   // The Copy operation of the panel (run by Commit).
   void CallCopy();

@@ -1,0 +1,131 @@
+// The last session's panel, the chosen chapter's high score and study time, the study
+// time of all chapters, and the two study-time resets of the Options menu.
+
+#include "contents/Statistics.h"
+#include "contents/frmContents.h"
+#include "data/Vocabulary.h"
+#include "framework/Dialogs.h"
+
+using contents::FormatWhole;
+
+namespace {
+
+// The row of a chapter, found by its name without regard to case; the name is bound.
+// "All" is never a chapter: its lookup finds nothing, as does an empty name.
+fw::RecordSetPtr FindChapter(fw::Database& db, const QString& name) {
+  if (data::IsAllChapters(name)) return nullptr;
+  return db.SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", name.toUpper());
+}
+
+QString FieldOf(const fw::RecordSetPtr& rs, const char* column) {
+  return rs ? rs->Field(QString::fromLatin1(column)) : QString();
+}
+
+// Writes columns of the found row; a lookup that found nothing stores nothing.
+void StoreChapter(fw::Database& db, const fw::RecordSetPtr& rs, std::initializer_list<std::pair<const char*, QString>> values) {
+  if (!rs || rs->Eof()) return;
+  rs->Edit();
+  for (const auto& [column, value] : values) rs->SetField(QString::fromLatin1(column), value);
+  rs->Update();
+  db.Commit();
+}
+
+}  // namespace
+
+void frmContents::GetScore() {
+  fw::RecordSetPtr settings = KT9D.SQLSelect("select * from Settings1");
+  txtCorrect->SetText(FieldOf(settings, "Correct"));
+  txtIncorrect->SetText(FieldOf(settings, "Incorrect"));
+  txtScore->SetText(FieldOf(settings, "Score"));
+  txtCount->SetText(FieldOf(settings, "Count"));
+  txtQNUMLook->SetText(FieldOf(settings, "Total"));
+  txtChapterLook->SetText(FieldOf(settings, "Chapter"));
+  txtTime->SetText(FieldOf(settings, "balloon"));
+  txtDate->SetText(FieldOf(settings, "Date1"));
+  txtTime2->SetText(FieldOf(settings, "Time1"));
+  txtSkin->SetText(FieldOf(settings, "skin"));
+  txtUser->SetText(FieldOf(settings, "First") + " " + FieldOf(settings, "User"));
+
+  staScores->SetText(contents::LastSessionCaptions());
+  contents::LastSession s;
+  s.chapter = txtChapterLook->Text();
+  s.date = txtDate->Text();
+  s.time = txtTime2->Text();
+  s.duration = txtTime->Text();
+  s.correct = txtCorrect->Text();
+  s.incorrect = txtIncorrect->Text();
+  s.score = txtScore->Text();
+  s.count = txtCount->Text();
+  staScores2->SetText(contents::LastSessionValues(s));
+
+  txtK->SetText(txtChapterLook->Text());
+  txtChapter->SetText(txtChapterLook->Text());
+}
+
+void frmContents::GetLastScore() {
+  rs = FindChapter(KT9D, txtK->Text());
+  txtLastScore->SetText(FieldOf(rs, "Line"));
+  txtMinutes->SetText(FieldOf(rs, "Minutes"));
+  txtHours->SetText(FieldOf(rs, "Hours"));
+  const bool shown = !txtLastScore->Text().isEmpty();
+  lblScore->SetText(shown ? "High Score -->" : "");
+  lblPercent->SetVisible(shown);
+}
+
+void frmContents::SaveLastScore() {
+  rs = FindChapter(KT9D, txtK->Text());
+  StoreChapter(KT9D, rs, {{"Line", txtLastScore->Text().trimmed()}});
+  lblScore->SetText("New High Score --> ");
+}
+
+void frmContents::AddTimes() {
+  const contents::StudyTime t =
+      contents::AddSessionTime(txtMinutes->Text(), txtHours->Text(), txtNewMinutes->Text(), txtNewHours->Text());
+  txtMinutes->SetText(FormatWhole(t.minutes));
+  txtHours->SetText(FormatWhole(t.hours));
+  rs = FindChapter(KT9D, txtChapter->Text());
+  StoreChapter(KT9D, rs, {{"Minutes", txtMinutes->Text().trimmed()}, {"Hours", txtHours->Text().trimmed()}});
+}
+
+void frmContents::GetTotalTime() {
+  txtNewMinutes->SetText("");
+  txtNewHours->SetText("");
+  txtTotalMinutes->SetText("");
+  txtTotalHours->SetText("");
+  rs = KT9D.SQLSelect("SELECT * FROM Chapters");
+  if (!rs) return;
+  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+    txtNewMinutes->SetText(rs->Field("Minutes"));
+    txtNewHours->SetText(rs->Field("Hours"));
+    if (txtNewMinutes->Text().isEmpty()) continue;
+    const contents::StudyTime t = contents::AddToTotal(txtTotalMinutes->Text(), txtTotalHours->Text(),
+                                                       txtNewMinutes->Text(), txtNewHours->Text());
+    txtTotalMinutes->SetText(FormatWhole(t.minutes));
+    txtTotalHours->SetText(FormatWhole(t.hours));
+  }
+}
+
+bool frmContents::_mnuDeleteStudyAllChapters_Action() {
+  if (!fw::AskYesNo("Do you really want to reset the Study Time Timer For All Chapters?  This process cannot be "
+                    "undone."))
+    return false;
+  rs = KT9D.SQLSelect("select * from Chapters");
+  if (!rs) return false;
+  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+    rs->Edit();
+    rs->SetField("Minutes", "");
+    rs->SetField("Hours", "");
+    rs->Update();
+    KT9D.Commit();
+  }
+  return false;
+}
+
+bool frmContents::_mnuResetTimeCurrentChapter_Action() {
+  if (!fw::AskYesNo("Do you really want to reset the Study Time Timer For chapter " + txtChapter->Text() +
+                    "  This process cannot be undone."))
+    return false;
+  rs = FindChapter(KT9D, txtChapter->Text());
+  StoreChapter(KT9D, rs, {{"Minutes", ""}, {"Hours", ""}});
+  return false;
+}
