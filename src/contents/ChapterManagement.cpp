@@ -180,6 +180,11 @@ void frmContents::cmdDelete_Action() {
   // Every list row of the chapter goes (the selected one, and any older spelling).
   for (int row = List1->ListCount() - 1; row >= 0; --row)
     if (contents::SameChapterName(List1->List(row), chapter)) List1->RemoveRow(row);
+  // Removing the row would leave a neighbouring chapter chosen that the user never
+  // picked; the choice becomes the whole bank instead, with no row selected.
+  List1->SetListIndex(-1);
+  fw::EventArgs none;
+  Reset_MouseDown(none);
   cmdDelete->SetEnabled(false);
 }
 

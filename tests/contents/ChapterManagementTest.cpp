@@ -4,8 +4,13 @@
 // compared trimmed and without regard to case; each command changes everything or
 // nothing.
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QString>
 #include <QStringList>
+#include <QTreeWidget>
+#include <QWidget>
 
 #include "Fixtures.h"
 #include "TestBase.h"
@@ -181,6 +186,10 @@ TEST_F(ChapterPanelTest, DeleteAnsweredNoChangesNothingAndYesRemovesTheChapterEv
   EXPECT_EQ(ChapterRows("Pumps"), 0);
   EXPECT_EQ(ListRows(), QStringList({"Chief's Orders", kEclairage, "Ladders"}));
   EXPECT_FALSE(w->cmdDelete->Enabled());
+  // No neighbouring chapter is left chosen: the choice is the whole bank.
+  EXPECT_EQ(w->List1->ListIndex(), -1);
+  EXPECT_EQ(w->txtK->Text(), "All");
+  EXPECT_EQ(w->txtChapter->Text(), "All");
   // Nothing of the other chapters went.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM Questions"), hwtest::kFixtureQuestionCount - 4);
   EXPECT_EQ(Results("Ladders"), 1);
@@ -477,6 +486,83 @@ TEST_F(ChapterPanelTest, CancelReturnsThePanelToRest) {
   EXPECT_TRUE(w->cmdDelete->Enabled());
   EXPECT_TRUE(w->cmdSave->Enabled());         // Save stays as New mode left it
   EXPECT_TRUE(w->txtNewChapter->Enabled());  // and so does the source field
+}
+
+// ---------------------------------------------------------------- by mouse and keyboard
+
+// Mouse clicks and typing as the toolkit delivers them, so the panel is driven the way
+// the user drives it. With HW_SCREENSHOT_DIR set, each step leaves a picture there.
+class ChapterPanelClickTest : public ChapterPanelTest {
+ protected:
+  static void ClickAt(QWidget* target, const QPoint& at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    Pump(10);
+  }
+  static void ClickButton(fw::PushButton* b) { ClickAt(b->Widget(), b->Widget()->rect().center()); }
+  static void ClickRow(fw::ListBox* list, const QString& text) {
+    auto* tree = qobject_cast<QTreeWidget*>(list->Widget());
+    ASSERT_NE(tree, nullptr);
+    const auto items = tree->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << text.toStdString();
+    tree->scrollToItem(items[0]);
+    ClickAt(tree->viewport(), tree->visualItemRect(items[0]).center());
+  }
+  static void Type(fw::TextField* field, const QString& text) {
+    ClickAt(field->Widget(), field->Widget()->rect().center());
+    for (const QChar ch : text) {
+      QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(field->Widget(), &down);
+      QApplication::sendEvent(field->Widget(), &up);
+    }
+    Pump(10);
+  }
+  void Shoot(const QString& name) {
+    const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    Pump(50);
+    EXPECT_TRUE(w->TopWidget()->grab().save(dir + "/contents-chapter-" + name + ".png"));
+  }
+};
+
+TEST_F(ChapterPanelClickTest, ChapterCreatedRenamedAndDeletedByClicking) {
+  w->Show();
+  Pump(50);
+  Shoot("1-start");
+
+  ClickButton(w->cmdNew);
+  Type(w->txtNewChapter, "Hose Loads");
+  Shoot("2-new-typed");
+  ClickButton(w->cmdSave);
+  EXPECT_EQ(ChapterRows("Hose Loads"), 1);
+  EXPECT_EQ(ListRows().last(), "Hose Loads");
+
+  ClickRow(w->List1, "Hose Loads");
+  EXPECT_EQ(w->txtChapter->Text(), "Hose Loads");
+  ClickButton(w->cmdInput);
+  Type(w->txtRename, "Hose Lays");
+  Shoot("3-rename-typed");
+  responder().AnswerNext(true);
+  ClickButton(w->cmdRename);
+  EXPECT_EQ(ChapterRows("Hose Lays"), 1);
+  EXPECT_EQ(ChapterRows("Hose Loads"), 0);
+  EXPECT_EQ(w->List1->Text(), "Hose Lays");
+  Shoot("4-renamed");
+
+  responder().AnswerNext(true);
+  ClickButton(w->cmdDelete);
+  EXPECT_EQ(ChapterRows("Hose Lays"), 0);
+  EXPECT_FALSE(ListRows().contains("Hose Lays"));
+  EXPECT_EQ(w->List1->ListIndex(), -1);
+  EXPECT_FALSE(w->cmdDelete->Enabled());
+  Shoot("5-deleted");
+  EXPECT_EQ(responder().Messages().size(), 2) << responder().Messages().join("|").toStdString();
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Chapters"), 4);
 }
 
 }  // namespace
