@@ -5,10 +5,6 @@
 #include "study/frmMain.h"
 
 bool frmMain::cmdPrint2_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdReset_Action(fw::EventArgs&) { return false; }
-bool frmMain::GroupBox1_KeyDown(fw::EventArgs&) { return false; }
-bool frmMain::PopupArrow1_MouseDown(fw::EventArgs&) { return false; }
-bool frmMain::PopupArrow2_MouseDown(fw::EventArgs&) { return false; }
 bool frmMain::lblState_MouseDown(fw::EventArgs&) { return false; }
 bool frmMain::PushButton2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdClearSnoop_Action(fw::EventArgs&) { return false; }
@@ -18,7 +14,6 @@ bool frmMain::cmdResume_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdResume2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReport_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdUnanswered_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdExit_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdTransfer_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdRecall_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdClone_Action(fw::EventArgs&) { return false; }
@@ -26,7 +21,6 @@ bool frmMain::cmdReview1_Action(fw::EventArgs&) { return false; }
 bool frmMain::txtLevel_KeyDown(fw::EventArgs&) { return false; }
 bool frmMain::txtLevel_KeyUp(fw::EventArgs&) { return false; }
 bool frmMain::lblFont_MouseDown(fw::EventArgs&) { return false; }
-bool frmMain::cmb1_Change(fw::EventArgs&) { return false; }
 bool frmMain::cmdElephant_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdPrint_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdInput_Action(fw::EventArgs&) { return false; }
@@ -63,15 +57,10 @@ bool frmMain::List11_MouseEnter(fw::EventArgs&) { return false; }
 bool frmMain::cmdSave_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdSave2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdDelete_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdRead_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdStop_Action(fw::EventArgs&) { return false; }
-bool frmMain::lblSpeak_MouseDown(fw::EventArgs&) { return false; }
 bool frmMain::txtAnswer_KeyDown(fw::EventArgs&) { return false; }
-bool frmMain::cmdTeach2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdImage_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdSpell_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdTeach_Action(fw::EventArgs&) { return false; }
-bool frmMain::Timer1_Action(fw::EventArgs&) { return false; }
 bool frmMain::Timer2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdUpdate_Action(fw::EventArgs&) { return false; }
 bool frmMain::txtFontSize_KeyDown(fw::EventArgs&) { return false; }
@@ -89,15 +78,10 @@ bool frmMain::cmdLoad_Action(fw::EventArgs&) { return false; }
 bool frmMain::List2_Change(fw::EventArgs&) { return false; }
 bool frmMain::List2_DoubleClick(fw::EventArgs&) { return false; }
 bool frmMain::List2_MouseEnter(fw::EventArgs&) { return false; }
-bool frmMain::Timer6_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdCopy_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReview_Action(fw::EventArgs&) { return false; }
-bool frmMain::Timer7_Action(fw::EventArgs&) { return false; }
-bool frmMain::Timer8_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReport2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdResume3_Action(fw::EventArgs&) { return false; }
-bool frmMain::Timer9_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdTime_Action(fw::EventArgs&) { return false; }
 
 // ---- window events ----
 

@@ -13,6 +13,8 @@ frmMain::frmMain() {
   // Several panels carry their own default and cancel buttons (the random-test builder,
   // the transfer panel); Return and Escape answer only within the focused panel.
   fw::UsePanelDefaultButtons(*this);
+  // File > Exit and the stopwatch items of the Options menu.
+  RegisterTimerAndExitMenus();
   // Help and Edit > Select All.
   AddMenuHandlers();
 }

@@ -423,6 +423,26 @@ class frmMain : public ElasticWindow {
   void RegisterSessionMenus();
 
  public:
+  // ---- stopwatch, study timer, speech, chapter switching and leaving ----
+  void StartStopWatch();
+  void StopStopWatch();
+  void UpdateStopWatch();
+  // Zero, start, stop: the stopwatch ends stopped at "00:00", running or not before.
+  void ResetStopWatch();
+  // Speaks the verdict of the last answer and, after a wrong one, the correct answer.
+  void CallSpeak();
+  void ReloadChapter();
+  void ReloadDatabase();
+  void GetDataBaseNumber();
+  // Appends the results row of the session being left.
+  void RememberScore();
+  bool _FileExit_Action();
+  bool _OptionsStartStopwatch_Action();
+  bool _OptionsStopStopwatch_Action();
+  bool _OptionsResetStopwatch_Action();
+  void RegisterTimerAndExitMenus();
+
+ public:
   // ---- pictures, search and jumps, menu commands ----
   // Show the first question of the bank whose notes carry the tag NTQ, CodeRQ or SCQ.
   void FindNew();

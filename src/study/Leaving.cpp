@@ -1,0 +1,114 @@
+// Leaving a study session through Exit: the session marks are emptied, the session's
+// summary goes into the settings row, a better score and the study time are handed to
+// the contents window, one results row is appended, and the contents window comes back
+// refreshed while this window closes.
+
+#include "contents/frmContents.h"
+#include "data/Vocabulary.h"
+#include "framework/Clock.h"
+#include "framework/Control.h"
+#include "framework/Speech.h"
+#include "study/Scoring.h"
+#include "study/frmMain.h"
+
+namespace {
+
+constexpr int kArrowCursor = 0;
+constexpr int kWaitCursor = 2;
+
+// The stored high score of a chapter (Chapters.Line); nullopt when no chapter row has
+// that name, as for "All".
+std::optional<QString> StoredHighScore(fw::Database& db, const QString& chapter) {
+  fw::RecordSetPtr row = db.SQLSelect("SELECT Line FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY rowid",
+                                      chapter.toUpper());
+  if (!row || row->RecordCount() == 0) return std::nullopt;
+  return row->Field("Line");
+}
+
+}  // namespace
+
+bool frmMain::cmdExit_Action(fw::EventArgs&) {
+  SetMouseCursor(kWaitCursor);
+  KT9D.SQLExecute("update Mark set XX=''");
+  fw::Speak(" ", true);
+
+  const bool all = data::IsAllChapters(txtK->Text());
+  txtChapterLook->SetText(txtK->Text());
+  txtQNUMLook->SetText(all ? txtCall->Text() : txtQNUM->Text());
+
+  rs2 = KT9D.SQLSelect("SELECT * FROM Settings1 ORDER BY rowid");
+  if (rs2) {
+    rs2->Edit();
+    rs2->SetField("Correct", txtCorrect->Text().trimmed());
+    rs2->SetField("Incorrect", txtIncorrect->Text().trimmed());
+    rs2->SetField("Score", txtScore->Text().trimmed());
+    rs2->SetField("Count", txtCount1->Text().trimmed());
+    rs2->SetField("balloon", txtTimer2->Text().trimmed());
+    rs2->SetField("Date1", lblDate->Text().trimmed());
+    rs2->SetField("Time1", lblTime->Text().trimmed());
+    rs2->SetField("Total", (all ? txtCall->Text() : txtQNUM->Text()).trimmed());
+    rs2->SetField("Chapter", txtChapterLook->Text().trimmed());
+    rs2->Update();
+  }
+  KT9D.Commit();
+
+  // The score and the time belong to the chapter this session ended on. The contents
+  // window may still hold another choice (the chapter popup switched chapter, a saved
+  // session was resumed): it is pointed at the studied chapter first, which also loads
+  // that chapter's held study time for the addition below.
+  frmContents& contents = fw::Get<frmContents>();
+  const QString studied = txtK->Text();
+  if (!study::SameText(contents.txtK->Text(), studied) || !study::SameText(contents.txtChapter->Text(), studied)) {
+    contents.txtK->SetText(studied);
+    contents.txtChapter->SetText(studied);
+    contents.GetLastScore();
+  }
+
+  // A better score than the one stored for that chapter becomes its high score; an
+  // equal one is not stored, and "All" has no chapter row to store it in.
+  if (const auto stored = StoredHighScore(KT9D, studied)) {
+    if (data::ToInt(*stored) < data::ToInt(txtScore->Text())) {
+      contents.txtLastScore->SetText(txtScore->Text());
+      contents.SaveLastScore();
+    }
+  }
+
+  // The study timer's minutes and hours; its seconds are not kept.
+  contents.txtNewMinutes->SetText(txtMinutes->Text());
+  contents.txtNewHours->SetText(txtHours->Text());
+  contents.AddTimes();
+
+  RememberScore();
+  SetMouseCursor(kArrowCursor);
+
+  contents.Show();
+  Close();
+  contents.GetScore();
+  contents.cmdGet->Push();
+  return false;
+}
+
+// One results row per session left, also when nothing was answered.
+void frmMain::RememberScore() {
+  fw::DatabaseRecord row;
+  row.Column("Score", txtScore->Text().trimmed());
+  row.Column("Chapter", txtChapter->Text().trimmed());
+  row.Column("Date", fw::TodayShortDate());
+  KT9D.InsertRecord("Remember", row);
+  KT9D.Commit();
+}
+
+bool frmMain::_FileExit_Action() {
+  cmdExit->Push();
+  return false;
+}
+
+bool frmMain::Timer6_Action(fw::EventArgs&) {
+  cmdExit->Push();
+  return false;
+}
+
+bool frmMain::Timer7_Action(fw::EventArgs&) {
+  cmdExit->Push();
+  return false;
+}

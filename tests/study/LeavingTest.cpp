@@ -1,0 +1,226 @@
+// Leaving a study session through Exit: the settings summary, the results row, the high
+// score and study time handed to the contents window for the chapter actually studied,
+// the emptied session marks, and the contents window coming back refreshed.
+
+#include <QString>
+#include <functional>
+
+#include "Fixtures.h"
+#include "TestBase.h"
+#include "contents/frmContents.h"
+#include "data/StudyDatabase.h"
+#include "framework/App.h"
+#include "framework/Clock.h"
+#include "framework/Database.h"
+#include "framework/Speech.h"
+#include "shell/MenuBars.h"
+#include "study/frmMain.h"
+
+namespace {
+
+class LeavingTest : public HwTest {
+ protected:
+  void SetUp() override {
+    HwTest::SetUp();
+    hwtest::InstallFixtureDatabase();
+    fw::SetTodayForTests("12/13/26");
+    fw::SetSpeechSink(&speech);
+    db.SetDatabaseFile(data::StudyDatabasePath());
+    ASSERT_TRUE(db.Connect());
+  }
+  void TearDown() override {
+    db.Close();
+    fw::SetTodayForTests({});
+    fw::SetSpeechSink(nullptr);
+    HwTest::TearDown();
+  }
+
+  // Chooses a chapter in the contents window ("All" as "Select All Chapters" does) and
+  // presses the both-levels button.
+  frmMain& StartSession(const QString& chapter) {
+    frmContents& c = fw::Get<frmContents>();
+    if (chapter == "All") {
+      c.txtK->SetText("All");
+      c.txtChapter->SetText("All");
+    } else {
+      for (int i = 0; i < c.List1->ListCount(); ++i)
+        if (c.List1->List(i) == chapter) c.List1->SetListIndex(i);
+      EXPECT_EQ(c.txtChapter->Text(), chapter);
+    }
+    c.cmdL3->Push();
+    frmMain* m = fw::Existing<frmMain>();
+    EXPECT_NE(m, nullptr);
+    return *m;
+  }
+
+  QString Value(const QString& sql, const QString& param = {}) {
+    fw::RecordSetPtr r = param.isNull() ? db.SQLSelect(sql) : db.SQLSelect(sql, param);
+    return r ? r->IdxField(1) : "<error>";
+  }
+  QString Chapter(const QString& name, const QString& column) {
+    return Value("SELECT " + column + " FROM Chapters WHERE Chapter = ?", name);
+  }
+  void SetChapter(const QString& name, const QString& column, const QString& value) {
+    ASSERT_TRUE(db.SQLExecute("UPDATE Chapters SET " + column + " = ? WHERE Chapter = ?", value, name));
+  }
+  int RememberRows() { return Value("SELECT COUNT(*) FROM Remember").toInt(); }
+  QString Settings(const QString& column) { return Value("SELECT " + column + " FROM Settings1"); }
+
+  fw::Database db;
+  fw::RecordingSpeechSink speech;
+};
+
+TEST_F(LeavingTest, ExitRightAfterOpeningKeepsAZeroSessionAndRefreshesTheContentsWindow) {
+  frmMain& m = StartSession("Pumps");
+  const QString timer = m.txtTimer2->Text(), date = m.lblDate->Text(), time = m.lblTime->Text();
+  const QString qnum = m.txtQNUM->Text();
+  const int before = RememberRows();
+  m.cmdExit->Push();
+
+  for (const char* column : {"Correct", "Incorrect", "Score", "Count"}) EXPECT_EQ(Settings(column), "0") << column;
+  EXPECT_EQ(Settings("balloon"), timer);
+  EXPECT_EQ(Settings("Date1"), date);
+  EXPECT_EQ(Settings("Time1"), time);
+  EXPECT_EQ(Settings("Total"), qnum);
+  EXPECT_EQ(Settings("Chapter"), "Pumps");
+  EXPECT_EQ(RememberRows(), before + 1);
+  EXPECT_EQ(Value("SELECT Score || '|' || Chapter || '|' || Date FROM Remember ORDER BY rowid DESC"),
+            "0|Pumps|12/13/26");
+  EXPECT_EQ(Chapter("Pumps", "Line"), "E");
+  EXPECT_EQ(speech.Calls().back(), std::make_pair(QString(" "), true));  // speech stopped
+
+  EXPECT_EQ(fw::Existing<frmMain>(), nullptr);
+  frmContents& c = fw::Get<frmContents>();
+  EXPECT_TRUE(c.Visible());
+  EXPECT_EQ(c.txtK->Text(), "Pumps");
+  EXPECT_TRUE(c.staScores2->Text().startsWith("Pumps\r"));
+}
+
+TEST_F(LeavingTest, OnlyAScoreAboveTheStoredOneBecomesTheChaptersHighScore) {
+  const struct {
+    const char *stored, *score, *after;
+  } cases[] = {
+      {"E", "50", "50"}, {"", "0", ""},   {"70", "70", "70"}, {"9", "85", "85"},
+      {"abc", "1", "1"}, {"99999999999", "100", "99999999999"}, {"E", "", "E"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("%1 then %2").arg(c.stored, c.score).toStdString());
+    SetChapter("Ladders", "Line", c.stored);
+    frmMain& m = StartSession("Ladders");
+    m.txtScore->SetText(c.score);
+    m.cmdExit->Push();
+    EXPECT_EQ(Chapter("Ladders", "Line"), c.after);
+    EXPECT_EQ(Settings("Score"), c.score);
+  }
+}
+
+TEST_F(LeavingTest, StudyTimeAddsHoursAndMinutesAndDropsTheSeconds) {
+  SetChapter("Pumps", "Minutes", "58");
+  SetChapter("Pumps", "Hours", "2");
+  frmMain& m = StartSession("Pumps");
+  m.txtHours->SetText("1");
+  m.txtMinutes->SetText("5");
+  m.txtSeconds->SetText("40");
+  m.cmdExit->Push();
+  // 58 + 5 minutes carry one hour: 3 minutes, 2 + 1 + 1 hours.
+  EXPECT_EQ(Chapter("Pumps", "Minutes"), "3");
+  EXPECT_EQ(Chapter("Pumps", "Hours"), "4");
+}
+
+TEST_F(LeavingTest, ExitEmptiesEveryMarkAlsoOfPositionsNotVisited) {
+  frmMain& m = StartSession("Pumps");
+  ASSERT_TRUE(db.SQLExecute("UPDATE Mark SET XX = 'X' WHERE ID IN (1, 2, 3, 500, 20000)"));
+  m.cmdExit->Push();
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Mark WHERE XX <> ''"), "0");
+}
+
+TEST_F(LeavingTest, AfterAChapterSwitchTheStudiedChapterIsCredited) {
+  const struct {
+    const char *switchedLine, *score, *switchedAfter;
+  } cases[] = {{"60", "75", "75"}, {"90", "75", "90"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.switchedLine);
+    SetChapter("Pumps", "Line", "E");
+    SetChapter("Ladders", "Line", c.switchedLine);
+    SetChapter("Ladders", "Minutes", "10");
+    SetChapter("Ladders", "Hours", "");
+    SetChapter("Pumps", "Minutes", "");
+    frmMain& m = StartSession("Pumps");
+    for (int i = 0; i < m.cmb1->ListCount(); ++i)
+      if (m.cmb1->List(i) == "Ladders") m.cmb1->SetListIndex(i);
+    ASSERT_EQ(m.txtK->Text(), "Ladders");
+    m.txtScore->SetText(c.score);
+    m.txtMinutes->SetText("7");
+    m.txtHours->SetText("0");
+    m.cmdExit->Push();
+    // Compared with the switched chapter's own stored score, and stored there.
+    EXPECT_EQ(Chapter("Ladders", "Line"), c.switchedAfter);
+    EXPECT_EQ(Chapter("Pumps", "Line"), "E");
+    EXPECT_EQ(Chapter("Ladders", "Minutes"), "17");
+    EXPECT_EQ(Chapter("Pumps", "Minutes"), "");
+    EXPECT_EQ(Settings("Chapter"), "Ladders");
+    EXPECT_EQ(fw::Get<frmContents>().txtChapter->Text(), "Ladders");
+  }
+}
+
+TEST_F(LeavingTest, SessionOverAllChaptersKeepsTheBankNumberAndCreditsNoChapter) {
+  frmMain& m = StartSession("All");
+  ASSERT_EQ(m.txtK->Text(), "All");
+  const QString call = m.txtCall->Text(), shown = m.txtChapter->Text();
+  m.txtScore->SetText("80");
+  m.cmdExit->Push();
+  EXPECT_EQ(Settings("Chapter"), "All");
+  EXPECT_EQ(Settings("Total"), call);
+  EXPECT_EQ(Value("SELECT Chapter FROM Remember ORDER BY rowid DESC"), shown);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Chapters WHERE Line <> 'E'"), "0");
+}
+
+TEST_F(LeavingTest, FileMenuExitLeavesTheSameWayAsTheButton) {
+  frmMain& m = StartSession("Ladders");
+  m.txtCorrect->SetText("3");
+  m.txtIncorrect->SetText("1");
+  m.txtScore->SetText("75");
+  m.txtCount1->SetText("4");
+  const int before = RememberRows();
+  m.HandleMenu(MenuBar2()->Child("FileExit"));
+  EXPECT_EQ(fw::Existing<frmMain>(), nullptr);
+  EXPECT_EQ(Settings("Correct") + Settings("Incorrect") + Settings("Score") + Settings("Count"), "31754");
+  EXPECT_EQ(Chapter("Ladders", "Line"), "75");
+  EXPECT_EQ(RememberRows(), before + 1);
+}
+
+TEST_F(LeavingTest, AnsweredSessionIsKeptWithItsCountsScoreAndSpokenVerdicts) {
+  frmMain& m = StartSession("Pumps");
+  ASSERT_EQ(m.txtOption->Text(), "Use Answer Button");
+  m.chkSpeak->SetValue(true);
+  // Pumps: the answers are B, C, A, D. Right, wrong (A for C), right.
+  const struct {
+    fw::RadioButton* option;
+  } clicks[] = {{m.optB}, {m.optA}, {m.optA}};
+  for (const auto& c : clicks) {
+    c.option->SetValue(true);
+    m.cmdAnswer2->Push();
+    m.cmdNext->Push();
+    Pump(20);  // the deferred clearing of the choice
+  }
+  auto said = [&](const QString& text) {
+    for (const auto& call : speech.Calls())
+      if (call.first == text && !call.second) return true;
+    return false;
+  };
+  EXPECT_TRUE(said("Correct!"));
+  EXPECT_TRUE(said("Incorrect!"));
+  EXPECT_TRUE(said("The Correct Answer was C!"));
+  EXPECT_TRUE(said("Third answer to 2"));
+
+  m.cmdExit->Push();
+  EXPECT_EQ(Settings("Correct") + "|" + Settings("Incorrect") + "|" + Settings("Score") + "|" + Settings("Count"),
+            "2|1|66|3");
+  EXPECT_EQ(Chapter("Pumps", "Line"), "66");
+  EXPECT_EQ(Value("SELECT Score FROM Remember ORDER BY rowid DESC"), "66");
+  frmContents& c = fw::Get<frmContents>();
+  EXPECT_TRUE(c.Visible());
+  EXPECT_TRUE(c.staScores2->Text().contains("\r66%\r"));
+}
+
+}  // namespace
