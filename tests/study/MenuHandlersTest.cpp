@@ -87,6 +87,19 @@ TEST_F(MenuHandlersTest, HelpItemsOpenTheUserGuideAndTheVideosPages) {
   EXPECT_TRUE(w.Visible());
 }
 
+// The items of the study session that the window handles while it is in front.
+TEST_F(MenuHandlersTest, TheWindowHandlesEverySessionItemOfItsBar) {
+  frmMain& w = OpenSession("Pumps");
+  for (const char* item :
+       {"FileExit", "EditSelectAll", "mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer",
+        "OptionsDontTell", "OptionShowCorrect", "OptionsStartStopwatch", "OptionsStopStopwatch",
+        "OptionsResetStopwatch", "HelpLarkspointWebsite", "HelpDownloadLarkspointUserGuide", "Help_Videos",
+        "HelpAboutVentra"}) {
+    EXPECT_NE(MenuBar2()->Child(item), nullptr) << item;
+    EXPECT_TRUE(w.HasMenuHandler(item)) << item;
+  }
+}
+
 TEST_F(MenuHandlersTest, AboutOpensTheAboutWindowOnceAndTheStudyWindowStays) {
   frmMain& w = OpenSession("Pumps");
   EXPECT_FALSE(Choose(w, "HelpAboutVentra"));
