@@ -3,7 +3,10 @@
 // Chief's Orders 5-7, Eclairage 8-9, Ladders 10-12; NTQ on 2 and 11, CodeRQ on 4, SCQ on
 // 6 and 11) plus a few questions with awkward characters added here.
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QStringList>
+#include <QWidget>
 
 #include "Fixtures.h"
 #include "TestBase.h"
@@ -101,6 +104,25 @@ TEST_F(SearchTest, ReturnSearchesTheWholeBankWithWildcardsAndQuotesAsTyped) {
     EXPECT_FALSE(w.txtInput->Visible());
     EXPECT_TRUE(w.cmdSearch->Enabled());
   }
+}
+
+// The same through the keyboard: keys typed into the field, then Return.
+TEST_F(SearchTest, KeysTypedIntoTheFieldAndReturnRunTheSearch) {
+  frmMain& w = OpenSession("Pumps", "3Ch");
+  w.cmdSearch->Push();
+  QWidget* field = w.txtInput->Widget();
+  for (QChar ch : QString("halyard")) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(field, &press);
+  }
+  EXPECT_EQ(w.txtInput->Text(), "halyard");
+  EXPECT_EQ(w.txtCall->Text(), "1");  // typing moves nothing
+  QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(field, &ret);
+  AwaitDeferredFirst(w);
+  EXPECT_EQ(w.txtCall->Text(), "12");
+  EXPECT_EQ(w.txtCount->Text(), "1");
+  EXPECT_FALSE(w.txtInput->Visible());
 }
 
 TEST_F(SearchTest, AnEmptySearchLoadsTheWholeBank) {
