@@ -54,6 +54,17 @@ TEST_F(SpeechTest, EspeakSynthesisesAPhraseIntoMemory) {
   EXPECT_EQ(sink.Calls().back().first, "still recorded");
 }
 
+TEST_F(SpeechTest, RealSynthesiserWithoutAnAudioDeviceIsSilentNotAnError) {
+  fw::SetSpeechSink(nullptr);
+  fw::Speak("Pump engaged", false);
+  fw::Speak("Water on the fire", false);
+  fw::Speak(" ", true);
+  // Memory synthesis still works after playback was started and stopped.
+  EXPECT_FALSE(fw::SynthesizeToMemory("Ladder up").empty());
+  fw::Speak("Again", true);
+  fw::SetSpeechSink(&sink);
+}
+
 TEST_F(SpeechTest, WebAddressesGoThroughTheOpener) {
   QStringList opened;
   fw::SetURLOpener([&](const QString& url) { opened << url; });
