@@ -82,7 +82,7 @@ bool frmMain::cmdAnswer2_Action(fw::EventArgs&) {
   }
   // Only a shown question counts: an empty set has no position to answer.
   if (HasCurrentQuestion()) {
-    if (lblX->Text() != data::kFlagSet) {
+    if (!SameText(lblX->Text(), data::kFlagSet)) {
       txtCount1->SetText(study::Incremented(txtCount1->Text()));
       txtScore->SetText(study::ScoreText(txtCorrect->Text(), txtIncorrect->Text()));
     }

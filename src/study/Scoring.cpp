@@ -57,18 +57,10 @@ Light AnswerLight(const QString& chosen, const QString& correct) {
   return Light::Red;
 }
 
-Light ScoreLight(int score, int answered) {
-  if (answered <= 0) return Light::Blue;
-  if (score >= 80) return Light::Green;
-  if (score >= 70) return Light::Yellow;
-  return Light::Red;
-}
-
 QString LightPicture(Light light) {
   switch (light) {
     case Light::Green: return QStringLiteral("green_glass.png");
     case Light::Blue: return QStringLiteral("blue_glass.png");
-    case Light::Yellow: return QStringLiteral("yellow_glass.png");
     case Light::Red: break;
   }
   return QStringLiteral("red_glass.png");

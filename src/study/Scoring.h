@@ -1,7 +1,7 @@
 #pragma once
 // The study session's arithmetic and small decisions, free of any window: the score of a
 // session, the counters kept as text, the one text comparison of the program, the
-// statement that loads a chapter at a level, and the colour of the lights.
+// statement that loads a chapter at a level, and the colour of the answer light.
 
 #include <QString>
 #include <vector>
@@ -37,11 +37,8 @@ struct QuestionSelect {
 QuestionSelect QuestionSetSelect(const QString& selector, const QString& levelCode);
 
 // The answer light of the study window: the letter last chosen against the correct one.
-enum class Light { Green, Blue, Yellow, Red };
+enum class Light { Green, Blue, Red };
 Light AnswerLight(const QString& chosen, const QString& correct);
-// The score light of a chapter's statistics: blue when nothing is answered, else green
-// from 80, yellow from 70 to 79, red below 70 (no score falls between two colours).
-Light ScoreLight(int score, int answered);
 // The bundle picture of a light.
 QString LightPicture(Light light);
 

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QStringList>
+#include <functional>
 #include <QWidget>
 
 #include "Fixtures.h"
@@ -60,6 +61,15 @@ class AnsweringTest : public HwTest {
   }
   static void Choose(fw::RadioButton* o) {
     if (!o->Value()) o->SetValue(true);  // selecting the chosen button runs nothing
+  }
+  // Lets the event loop run until the condition holds (a deferred step has run), for at
+  // most three seconds.
+  static bool WaitUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 300 && !done(); ++i) Pump(10);
+    return done();
+  }
+  static bool NoChoice(frmMain& m) {
+    return !m.optA->Value() && !m.optB->Value() && !m.optC->Value() && !m.optD->Value();
   }
   static QStringList Counts(frmMain& m) {
     return {m.txtCorrect->Text(), m.txtIncorrect->Text(), m.txtCount1->Text(), m.txtScore->Text()};
@@ -163,7 +173,8 @@ TEST_F(AnsweringTest, EveryAnswerModeRevealsAndMovesAsItSays) {
       EXPECT_EQ(m.Light1->SourceImage(), fw::Picture::FromResources("red_glass.png"));
     } else {
       // Moved on: the next question's choice is cleared and its letter hidden.
-      Pump(30);
+      EXPECT_TRUE(WaitUntil([&m, &c] { return NoChoice(m) && (m.txtSA->Visible() || !c.verdictAfterMove); }));
+      Pump(20);
       EXPECT_FALSE(m.txtAnswer->Visible());
       EXPECT_FALSE(m.optA->Value());
       EXPECT_EQ(m.txtSA->Visible(), c.verdictAfterMove);
@@ -183,7 +194,7 @@ TEST_F(AnsweringTest, DontTellMeRevealsTheScoreAtTheLastQuestion) {
   for (auto* o : {m.optB, m.optC, m.optA}) Choose(o);
   EXPECT_EQ(m.txtSet->Text(), "4");
   EXPECT_FALSE(m.grp1->Visible());
-  Pump(30);
+  ASSERT_TRUE(WaitUntil([&m] { return NoChoice(m); }));
   Choose(m.optA);  // wrong on the last one: Next says so and reveals the score
   EXPECT_EQ(responder().Messages(), QStringList{"This is the last question."});
   EXPECT_TRUE(m.grp1->Visible());
@@ -219,7 +230,8 @@ TEST_F(AnsweringTest, ModeCommandsStoreTheModeAndApplyTheirControls) {
                          "Its builds character to face the unknown. Do you really want to see how you are doing on this test? ",
                          "I am disappointed"}));
 
-  m._OptionShowCorrect_Action();
+  // Chosen from the menu bar, as the student does.
+  m.HandleMenu(MenuBar2()->Child("OptionShowCorrect"));
   EXPECT_EQ(m.txtOption->Text(), "Show Only Correct Answer");
   EXPECT_TRUE(m.grp1->Visible());
   EXPECT_FALSE(m.cmdCheat->Visible());
@@ -330,7 +342,7 @@ TEST_F(AnsweringTest, ScreenshotsOfTwoAnswerModes) {
   {
     frmMain& m = Start("Show Only Correct Answer");
     m.cmdNext->Push();
-    Pump(30);  // the previous choice is cleared just after the move
+    WaitUntil([&m] { return !m.txtSA->Visible(); });  // the answer traces go just after the move
     Choose(m.optC);
     Pump(50);
     ASSERT_TRUE(m.TopWidget()->grab().save(dir + "/study-show-only-correct.png"));

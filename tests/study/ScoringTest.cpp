@@ -1,5 +1,5 @@
 // The session's arithmetic: the score in whole percent, counters kept as text, the
-// statement that loads a chapter at a level, and the light colours.
+// statement that loads a chapter at a level, and the answer light.
 
 #include <gtest/gtest.h>
 
@@ -76,20 +76,8 @@ TEST(Lights, AnswerLightComparesTheChosenLetter) {
   EXPECT_EQ(study::AnswerLight("C", "B"), study::Light::Red);
   EXPECT_EQ(study::AnswerLight("", "B"), study::Light::Blue);
   EXPECT_EQ(study::AnswerLight("", ""), study::Light::Green);
-}
-
-TEST(Lights, ScoreLightLeavesNoGap) {
-  struct Case {
-    int score, answered;
-    study::Light light;
-  } cases[] = {
-      {100, 5, study::Light::Green}, {80, 5, study::Light::Green}, {79, 5, study::Light::Yellow},
-      {70, 5, study::Light::Yellow}, {69, 5, study::Light::Red},   {1, 5, study::Light::Red},
-      {0, 5, study::Light::Red},     {0, 0, study::Light::Blue},   {100, 0, study::Light::Blue},
-  };
-  for (const Case& c : cases) EXPECT_EQ(study::ScoreLight(c.score, c.answered), c.light) << c.score;
-  EXPECT_EQ(study::LightPicture(study::Light::Yellow), "yellow_glass.png");
   EXPECT_EQ(study::LightPicture(study::Light::Red), "red_glass.png");
+  EXPECT_EQ(study::LightPicture(study::Light::Blue), "blue_glass.png");
 }
 
 }  // namespace

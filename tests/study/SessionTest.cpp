@@ -288,7 +288,7 @@ TEST_F(SessionOpenTest, DeferredFirstReturnsToTheStart) {
   frmMain& m = Start("Pumps", "3Ch");
   m.cmdNext->Push();
   m.Timer5->SetMode(1);
-  Pump(30);
+  for (int i = 0; i < 300 && m.txtSet->Text() != "1"; ++i) Pump(10);
   EXPECT_EQ(m.txtSet->Text(), "1");
   EXPECT_EQ(m.txtCall->Text(), "1");
 }
