@@ -118,6 +118,9 @@ bool frmContents::_mnuDeleteStudyAllChapters_Action() {
     rs->Update();
     KT9D.Commit();
   }
+  // The held time would otherwise be written back by the next session's AddTimes.
+  GetLastScore();
+  cmdGet->Push();
   return false;
 }
 
@@ -127,5 +130,8 @@ bool frmContents::_mnuResetTimeCurrentChapter_Action() {
     return false;
   rs = FindChapter(KT9D, txtChapter->Text());
   StoreChapter(KT9D, rs, {{"Minutes", ""}, {"Hours", ""}});
+  // The held time would otherwise be written back by the next session's AddTimes.
+  GetLastScore();
+  cmdGet->Push();
   return false;
 }

@@ -103,6 +103,34 @@ TEST_F(ContentsResetsTest, ResetStatsFindsTheChapterAsTheWritesStoreIt) {
   EXPECT_EQ(Cleared("Pumps"), 0);
 }
 
+// ---------------------------------------------------------------- study time resets
+
+// After a reset the next session adds its time to nothing, not to the time the window
+// held before the reset.
+TEST_F(ContentsResetsTest, AStudyTimeResetIsNotUndoneByTheNextSession) {
+  for (const char* item : {"mnuResetTimeCurrentChapter", "mnuDeleteStudyAllChapters"}) {
+    SCOPED_TRACE(item);
+    ASSERT_TRUE(hwtest::RunSqlScript(mPath, "UPDATE Chapters SET Minutes = '30', Hours = '1';"));
+    const int row = [&] {
+      for (int i = 0; i < w->List1->ListCount(); ++i)
+        if (w->List1->List(i) == "Pumps") return i;
+      return -1;
+    }();
+    ASSERT_GE(row, 0);
+    w->List1->SetListIndex(-1);
+    w->List1->SetListIndex(row);
+    ASSERT_EQ(w->txtMinutes->Text(), "30");
+    responder().AnswerNext(true);
+    Run([&] { w->HandleMenu(MenuBar1()->Child(item)); });
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Chapters WHERE Chapter = 'Pumps' AND Minutes = '' AND Hours = ''"), 1);
+    // The session that follows hands over 5 minutes.
+    w->txtNewMinutes->SetText("5");
+    w->txtNewHours->SetText("0");
+    Run([&] { w->AddTimes(); });
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Chapters WHERE Chapter = 'Pumps' AND Minutes = '5' AND Hours = '0'"), 1);
+  }
+}
+
 // ---------------------------------------------------------------- replacing the database
 
 class ReplaceDatabaseTest : public ContentsResetsTest {
