@@ -198,6 +198,11 @@ void frmContents::CallMixColors() {
   for (fw::Label* panel : {lbl4, lblSelect, lblSource, lblDes}) panel->SetTextColor(Qt::black);
 }
 
+void frmContents::Event_Paint(fw::Graphics& g) {
+  if (fw::PicturePtr p = Backdrop())
+    g.DrawPicture(p.get(), 0, 0, g.Width(), g.Height(), 0, 0, p->Width(), p->Height());
+}
+
 void frmContents::Timer2_Action() {
   if (txtDetect->Text() == kMax) Maximize();
 }

@@ -217,6 +217,8 @@ class frmContents : public ElasticWindow {
   void CallMixColors();
   bool _mnuMax_Action();
   bool _mnuNormal_Action();
+  // Draws the skin's backdrop stretched over the whole window.
+  void Event_Paint(fw::Graphics& g) override;
 
   // ---- chapter management, resets, database replacement, name prompt ----
   // The Copy operation of the panel (run by Commit).
