@@ -134,20 +134,27 @@ TEST_F(LeavingTest, ExitEmptiesEveryMarkAlsoOfPositionsNotVisited) {
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Mark WHERE XX <> ''"), "0");
 }
 
-TEST_F(LeavingTest, AfterAChapterSwitchTheStudiedChapterIsCredited) {
+TEST_F(LeavingTest, AfterAChapterSwitchOrAResumeTheStudiedChapterIsCredited) {
+  // The popup switches the set to another chapter; a resumed saved session leaves the
+  // selector on the chapter of the saved question it shows.
   const struct {
+    bool popup;
     const char *switchedLine, *score, *switchedAfter;
-  } cases[] = {{"60", "75", "75"}, {"90", "75", "90"}};
+  } cases[] = {{true, "60", "75", "75"}, {true, "90", "75", "90"}, {false, "60", "75", "75"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.switchedLine);
+    SCOPED_TRACE(std::string(c.popup ? "popup " : "resume ") + c.switchedLine);
     SetChapter("Pumps", "Line", "E");
     SetChapter("Ladders", "Line", c.switchedLine);
     SetChapter("Ladders", "Minutes", "10");
     SetChapter("Ladders", "Hours", "");
     SetChapter("Pumps", "Minutes", "");
     frmMain& m = StartSession("Pumps");
-    for (int i = 0; i < m.cmb1->ListCount(); ++i)
-      if (m.cmb1->List(i) == "Ladders") m.cmb1->SetListIndex(i);
+    if (c.popup) {
+      for (int i = 0; i < m.cmb1->ListCount(); ++i)
+        if (m.cmb1->List(i) == "Ladders") m.cmb1->SetListIndex(i);
+    } else {
+      m.txtK->SetText("Ladders");
+    }
     ASSERT_EQ(m.txtK->Text(), "Ladders");
     m.txtScore->SetText(c.score);
     m.txtMinutes->SetText("7");
