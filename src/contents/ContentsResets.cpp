@@ -18,10 +18,6 @@ namespace {
 
 const QString kCR = QStringLiteral("\r");
 
-// The one folder the program keeps in the Preferences folder, and the folder of the
-// Library copy of the database. Fixed names: nothing typed or read ever reaches them.
-const QString kOwnDataFolder = data::kDataFolderName;
-
 }  // namespace
 
 // ---- Reset Stats ----
@@ -49,12 +45,9 @@ void frmContents::cmdReset_Action() {
                                    data::kFlagUnanswered, s);
     }
     if (ok) ok = KT9D.Commit();
-    if (!ok) {
-      KT9D.Rollback();
-      SetMouseCursor(0);
-      fw::MsgBox("The database could not be changed. Nothing was changed.");
-    }
+    if (!ok) KT9D.Rollback();
     SetMouseCursor(0);
+    if (!ok) fw::MsgBox("The database could not be changed. Nothing was changed.");
   }
   // A study window still open (a hidden one left by "Print") holds the old flags.
   if (frmMain* main = fw::Existing<frmMain>()) main->Close();
@@ -72,14 +65,15 @@ bool frmContents::_Options_Upgrade_Action() {
     return false;
   }
   KT9D.Close();
-  // Only the program's own two places, each by its fixed name: the Library copy of the
-  // database goes to the trash, the program's folder in the Preferences folder is
-  // removed. Neither is touched when a link stands anywhere on its way.
+  // Only the program's own two places, each by its fixed name ("Larkspoint Data", never a
+  // typed or stored name): the Library copy of the database goes to the trash, the
+  // program's folder in the Preferences folder is removed. Neither is touched when a
+  // link stands anywhere on its way.
   const fw::FolderItem library = fw::FolderItem::ApplicationSupportFolder();
   fw::MovePlainFileToTrash(library,
-                           fw::FolderItem(library.Path() + "/" + kOwnDataFolder + "/" + data::kDatabaseFileName));
+                           fw::FolderItem(library.Path() + "/" + data::kDataFolderName + "/" + data::kDatabaseFileName));
   const fw::FolderItem preferences = fw::FolderItem::PreferencesFolder();
-  fw::DeletePlainFolder(preferences, fw::FolderItem(preferences.Path() + "/" + kOwnDataFolder));
+  fw::DeletePlainFolder(preferences, fw::FolderItem(preferences.Path() + "/" + data::kDataFolderName));
   fw::MsgBox("The program will now close.  The application will close. Restart to complete the process.");
   fw::Quit(0);
 }
