@@ -10,6 +10,7 @@
 
 #include "contents/frmContents.h"
 #include "data/Vocabulary.h"
+#include "study/Scoring.h"
 #include "study/frmMain.h"
 
 namespace {
@@ -36,8 +37,8 @@ void MoveMarksTo(frmMain& w, int position) {
 
 // Shows the current row of a set that was just selected or walked, with the position
 // label, the progress bar and the session-mark cursor brought to that row, so that the
-// next answer marks the position on view, and the teach, picture and video buttons set
-// for the question.
+// next answer marks the position on view, and the teach, picture and video buttons and
+// the answer fields set for the question.
 void ShowCurrentRowInStep(frmMain& w) {
   const int count = w.rs->RecordCount();
   const int position = count == 0 ? 0 : std::min(w.rs->Position() + 1, count);
@@ -52,6 +53,12 @@ void ShowCurrentRowInStep(frmMain& w) {
   w.mov1->Stop();
   w.mov1->SetVisible(false);
   w.cmdVideo->SetVisible(!w.txtVideo->Text().isEmpty());
+  // Only the new question's correct answer in that mode, else all four.
+  if (study::SameText(w.txtOption->Text(), data::kModeShowOnlyCorrect)) {
+    w.CallAnswerShow();
+  } else {
+    for (fw::TextArea* answer : {w.txtA, w.txtB, w.txtC, w.txtD}) answer->SetVisible(true);
+  }
 }
 
 }  // namespace

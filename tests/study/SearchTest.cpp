@@ -254,6 +254,20 @@ TEST_F(SearchTest, TheJumpSetsPositionAndMarkSoTheNextAnswerMarksTheQuestionOnVi
   EXPECT_EQ(MarkOf(w, 2), "");
 }
 
+TEST_F(SearchTest, InShowOnlyCorrectModeTheJumpShowsTheNewQuestionsCorrectAnswer) {
+  ASSERT_TRUE(hwtest::RunSqlScript(mDb, "UPDATE Settings1 SET state = 'Show Only Correct Answer'"));
+  frmMain& w = OpenSession("Pumps", "3Ch");
+  ASSERT_TRUE(w.txtB->Visible());  // question 1: B is correct
+  ASSERT_FALSE(w.txtD->Visible());
+  fw::Get<frmContents>().txtQuestion->SetText("Where is the intake strainer fitted?");
+  w.cmdFindFast->Push();
+  EXPECT_EQ(w.txtAnswer->Text(), "D");
+  EXPECT_TRUE(w.txtD->Visible());
+  EXPECT_FALSE(w.txtA->Visible());
+  EXPECT_FALSE(w.txtB->Visible());
+  EXPECT_FALSE(w.txtC->Visible());
+}
+
 TEST_F(SearchTest, TheJumpLooksOnlyForwardAndStaysPutWhenItFindsNothing) {
   ASSERT_TRUE(hwtest::RunSqlScript(
       mDb, "UPDATE Questions SET Question = 'Which gauge shows the pressure leaving the pump?' WHERE Call = '3'"));
