@@ -8,6 +8,7 @@
 #include "contents/frmContents.h"
 #include "framework/App.h"
 #include "shell/MenuBars.h"
+#include "study/frmMain.h"
 
 namespace {
 
@@ -157,6 +158,53 @@ TEST_F(LastSessionTest, StudyTimeResetsAskFirst) {
   w.HandleMenu(MenuBar1()->Child("mnuDeleteStudyAllChapters"));
   for (const QString chapter : {"Pumps", "Ladders"}) EXPECT_EQ(Stored(w, chapter), QStringList({"E", "", ""}));
   EXPECT_EQ(responder().Messages(), QStringList({current, current, all, all}));
+}
+
+// The main road through both windows: choose a chapter, press a level button, answer in
+// the study window, leave through Exit, and find the session back in the contents window.
+TEST_F(LastSessionTest, SessionLeftThroughExitShowsAsLastSessionHighScoreAndStudyTime) {
+  frmContents& w = Open("UPDATE Chapters SET Line = '40', Minutes = '50', Hours = '1' WHERE Chapter = 'Pumps';");
+  Choose(w, "Pumps");
+  w.cmdL1->Push();
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(w.lblCurrent->Text(), "Currently Loading Rerazez Duzeduvov Questions");
+  frmMain* m = fw::Existing<frmMain>();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(m->Visible());
+  ASSERT_EQ(m->txtCount->Text(), "2");  // Pumps at level 1: answers B, then D
+
+  auto answer = [&](fw::RadioButton* option) {
+    for (int i = 0; i < 300 && (m->optA->Value() || m->optB->Value() || m->optC->Value() || m->optD->Value()); ++i)
+      Pump(10);  // the choice of the previous question is cleared by a deferred step
+    option->SetValue(true);
+    m->cmdAnswer2->Push();
+  };
+  answer(m->optB);  // right
+  m->cmdNext->Push();
+  answer(m->optA);  // wrong
+  m->txtMinutes->SetText("15");
+  m->txtHours->SetText("0");
+  m->cmdExit->Push();
+
+  EXPECT_EQ(fw::Existing<frmMain>(), nullptr);
+  ASSERT_TRUE(w.Visible());
+  const QStringList values = w.staScores2->Text().split('\r');
+  ASSERT_EQ(values.size(), 9);
+  EXPECT_EQ(values[0], "Pumps");
+  EXPECT_EQ(values.mid(4), QStringList({"1", "1", "50%", "2", ""}));
+  EXPECT_EQ(w.txtK->Text(), "Pumps");
+  EXPECT_EQ(w.txtChapter->Text(), "Pumps");
+
+  // 50 beats the stored 40; 50 + 15 minutes carry one hour.
+  EXPECT_EQ(w.txtLastScore->Text(), "50");
+  EXPECT_EQ(w.lblScore->Text(), "New High Score --> ");
+  EXPECT_EQ(Stored(w, "Pumps"), QStringList({"50", "5", "2"}));
+  EXPECT_TRUE(w.staCount->Text().contains("2  Total Questions Answered.\r\r2 Unanswered Questions.\r\r"
+                                          "50%  From All Questions Answered\r\rStudy Time: 2 Hours & 5 Minutes\r\r"))
+      << w.staCount->Text().toStdString();
+  EXPECT_EQ(w.List2->ListCount(), 2);
+  EXPECT_EQ(w.List2->List(0), "Where is the intake strainer fitted?");
+  EXPECT_EQ(w.lblCurrent->Text(), "Currently Loading Rerazez Duzeduvov Questions");
 }
 
 }  // namespace
