@@ -1,11 +1,13 @@
 // Opening a study session and moving through it, driven as the contents window starts
 // a session: its chapter, level and skin fields are set, then the study window is used.
 
+#include <QFile>
 #include <QStringList>
 
 #include "Fixtures.h"
 #include "TestBase.h"
 #include "contents/frmContents.h"
+#include "framework/App.h"
 #include "framework/Database.h"
 #include "framework/Speech.h"
 #include "shell/MenuBars.h"
@@ -126,6 +128,20 @@ TEST_F(SessionOpenTest, OpeningShowsTheFirstQuestionWithCountersAtZero) {
   EXPECT_EQ(Query("SELECT fontbold FROM Settings1"), "0");
   EXPECT_EQ(Query("SELECT COUNT(*) FROM Mark WHERE XX = 'X'"), "1");
   EXPECT_EQ(m.Light1->SourceImage(), fw::Picture::FromResources("blue_glass.png"));
+}
+
+TEST_F(SessionOpenTest, MissingDatabaseEndsTheProgramBeforeTheWindowIsShown) {
+  fw::Get<frmContents>();
+  ASSERT_TRUE(QFile::remove(mDb));
+  responder().AllowUnexpected = true;
+  fw::App::Instance().Dispatch([] {
+    fw::Get<frmMain>().Show();
+    return true;
+  });
+  EXPECT_EQ(responder().Messages(), QStringList{"Cannot open the database.  Aborting."});
+  EXPECT_TRUE(fw::App::Instance().Quitting());
+  frmMain* m = fw::Existing<frmMain>();
+  EXPECT_TRUE(m == nullptr || !m->Visible());
 }
 
 TEST_F(SessionOpenTest, SessionOverAllChaptersShowsBankMenus) {
