@@ -175,6 +175,7 @@ bool frmMain::cmdAnswer_Action(fw::EventArgs&) {
   }
   txtCount1->SetText(study::Incremented(txtCount1->Text()));
   txtScore->SetText(study::ScoreText(txtCorrect->Text(), txtIncorrect->Text()));
+  if (chkSpeak->Value()) CallSpeak();
   if (SameText(mode, data::kModeTurboAnswer)) txtSA->SetVisible(true);
   if (SameText(mode, data::kModeTurboAnswer) || SameText(mode, data::kModeDontTellMe)) cmdNext->Push();
   GetLights();
