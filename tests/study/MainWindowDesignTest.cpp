@@ -78,9 +78,17 @@ QStringList WindowWiredEvents(fw::Control* c) {
   return wired;
 }
 
+// The window as its design creates it: the session's opening, which replaces design
+// texts and needs a database, is left out; the rescaling base still captures the
+// controls and runs its forced pass.
+class frmMainAsDesigned : public frmMain {
+ protected:
+  void Open() override { ResizeMode(ResizeLive); }
+};
+
 class MainWindowDesignTest : public HwTest {
  protected:
-  frmMain& Open() { return fw::Get<frmMain>(); }
+  frmMain& Open() { return fw::Get<frmMainAsDesigned>(); }
 
   // Counts the runs of a control's event in place of the window's handler.
   int* Count(fw::Control* c, const QString& event) {
