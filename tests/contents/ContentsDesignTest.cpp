@@ -10,6 +10,7 @@
 #include "Fixtures.h"
 #include "TestBase.h"
 #include "contents/frmContents.h"
+#include "data/StudyDatabase.h"
 #include "framework/App.h"
 #include "shell/MenuBars.h"
 
@@ -57,30 +58,24 @@ std::vector<ExpectedControl> ReadListing() {
   return rows;
 }
 
-class ContentsDesignTest : public HwTest {
+// The window as its design creates it: the opening's filling from the database (chapter
+// list, last session, skin, statistics) is left out; the connection and the rescaling
+// base's capture still run.
+class frmContentsAsDesigned : public frmContents {
  protected:
-  frmContents& Open() {
-    // No stored skin, so the opening leaves every label in its design colour.
-    EXPECT_TRUE(hwtest::RunSqlScript(hwtest::InstallFixtureDatabase(), "UPDATE Settings1 SET skin = '';"));
-    return fw::Get<frmContents>();
+  void Open() override {
+    ResizeMode(ResizeLive);
+    data::OpenStudyDatabase(KT9D);
   }
 };
 
-// Controls whose text (or, for lblPercent, visibility) the window's opening sets from the
-// database: the last session, the chosen chapter, its high score, study time and
-// statistics, the size mode and the student's name.
-bool WrittenByOpening(const QString& name) {
-  static const QStringList names = {
-      "staCount",       "txtL1",          "txtL2",           "txtL3",         "txtN",          "staScores",
-      "staScores2",     "txtSkin",        "txtQNUMLook",     "txtTC",         "txtDate",       "txtIncorrect",
-      "txtChapter",     "txtLastScore",   "lblScore",        "lblPercent",    "txtK",          "txtCount",
-      "txtTime2",       "txtScore",       "txtUser",         "txtTime",       "txtChapterLook", "txtUn",
-      "txtDetect",      "txtHours",       "txtMinutes",      "txtNewMinutes", "txtTotalHours", "txtTotalMinutes",
-      "txtNewHours",    "txtDMinutes",    "txtDHours",       "txtDScoreAll",  "txtDUnanswered", "txtDTotalAnswered",
-      "txtDCorrect",    "txtDIncorrect",  "txtDTotalQuestions", "txtDQuestionsChapter", "txtCorrect", "txtXX",
-      "txtCC",          "txtEnterName"};
-  return names.contains(name);
-}
+class ContentsDesignTest : public HwTest {
+ protected:
+  frmContents& Open() {
+    hwtest::InstallFixtureDatabase();
+    return fw::Get<frmContentsAsDesigned>();
+  }
+};
 
 // Walks the window's control list against the listing: every control in creation order
 // with its kind, container, geometry, text, states, text size and wired events.
@@ -107,7 +102,7 @@ void ExpectListing(frmContents& w, const std::vector<ExpectedControl>& expected)
     EXPECT_EQ(r->Top(), e.top);
     EXPECT_EQ(r->Width(), e.width);
     EXPECT_EQ(r->Height(), e.height);
-    if (!WrittenByOpening(e.name)) EXPECT_EQ(r->Visible(), e.shown);
+    EXPECT_EQ(r->Visible(), e.shown);
     EXPECT_EQ(r->Enabled(), e.enabled);
     // The opening's rescaling pass writes the text size of every text-bearing control,
     // the system's default size (0 in the design) as its 13 points; a canvas keeps 0.
@@ -115,7 +110,7 @@ void ExpectListing(frmContents& w, const std::vector<ExpectedControl>& expected)
     EXPECT_DOUBLE_EQ(r->TextSize(), scaled && e.textSize == 0 ? 13 : e.textSize);
     // A list's or popup's Text is its selected row, not a design text; their rows are
     // checked elsewhere.
-    if (e.type != "Listbox" && e.type != "PopupMenu" && !WrittenByOpening(e.name)) EXPECT_EQ(r->Text(), e.text);
+    if (e.type != "Listbox" && e.type != "PopupMenu") EXPECT_EQ(r->Text(), e.text);
   }
 }
 
@@ -196,16 +191,15 @@ TEST_F(ContentsDesignTest, DesignValuesBeyondTheListing) {
   EXPECT_EQ(w.cmdL1->Caption(), "Rerazez Duzeduvov");
   EXPECT_EQ(w.cmdL2->Caption(), "Dozeva Duzeduvov");
 
-  ASSERT_EQ(w.cmbSkin->ListCount(), 20);  // the design row, then the 19 skins of the opening
+  ASSERT_EQ(w.cmbSkin->ListCount(), 1);
   EXPECT_EQ(w.cmbSkin->List(0), "Available Skins");
   EXPECT_EQ(w.cmbSkin->ListIndex(), 0);
   for (fw::ListBox* list : {w.List1, w.List2}) {
     EXPECT_EQ(list->ColumnCount(), 1);
     EXPECT_FALSE(list->HasHeading());
+    EXPECT_EQ(list->ListCount(), 0);
   }
-  // The opening lists the four chapters; nothing is answered, so nothing is incorrect.
-  EXPECT_EQ(w.List1->ListCount(), 4);
-  EXPECT_EQ(w.List2->ListCount(), 0);
+  EXPECT_EQ(w.Light1->SourceImage(), nullptr);
 
   EXPECT_EQ(w.Timer1->Mode(), 1);  // single shot, counting from the creation
   EXPECT_EQ(w.Timer1->Period(), 900000);
