@@ -2,7 +2,14 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QByteArray>
+#include <QMediaDevices>
+#include <deque>
+#include <memory>
 
 namespace fw {
 
@@ -10,10 +17,11 @@ namespace {
 
 SpeechSink* gSink = nullptr;
 
-// The synthesiser is one process-wide engine; it is started for playback on the first
-// Speak and for synchronous output by SynthesizeToMemory, one mode at a time.
-enum class Mode { None, Playback, Memory, Silent };
-Mode gMode = Mode::None;
+// The synthesiser is started once, in synchronous mode, and never switched to another
+// mode: texts become samples in memory and Qt's audio output plays them. The queue
+// and interruptions are therefore ours, and a machine without an audio device simply
+// plays nothing.
+int gRate = 0;  // 0: not started yet; -1: unavailable
 std::vector<std::int16_t>* gCapture = nullptr;
 
 int CaptureSamples(short* wav, int count, espeak_EVENT*) {
@@ -21,22 +29,90 @@ int CaptureSamples(short* wav, int count, espeak_EVENT*) {
   return 0;  // go on
 }
 
-void Stop() {
-  if (gMode == Mode::Playback || gMode == Mode::Memory) espeak_Terminate();
-  gMode = Mode::None;
+bool StartEngine() {
+  if (gRate == 0) {
+    gRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    if (gRate <= 0) gRate = -1;
+    else espeak_SetSynthCallback(&CaptureSamples);
+  }
+  return gRate > 0;
 }
 
-bool StartPlayback() {
-  if (gMode == Mode::Playback) return true;
-  if (gMode == Mode::Silent) return false;
-  Stop();
-  // No audio device (or no voice data) means silence from here on.
-  if (espeak_Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, 0) < 0) {
-    gMode = Mode::Silent;
-    return false;
+std::vector<std::int16_t> Synthesize(const QString& text) {
+  std::vector<std::int16_t> samples;
+  if (!StartEngine()) return samples;
+  gCapture = &samples;
+  const QByteArray utf8 = text.toUtf8();
+  espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+               nullptr, nullptr);
+  espeak_Synchronize();
+  gCapture = nullptr;
+  return samples;
+}
+
+// Plays queued texts one after another through the default audio output.
+class Player {
+ public:
+  void Say(const QString& text, bool interrupt) {
+    if (interrupt) {
+      mQueue.clear();
+      StopCurrent();
+    }
+    if (text.trimmed().isEmpty()) return;
+    mQueue.push_back(text);
+    if (!mSink) PlayNext();
   }
-  gMode = Mode::Playback;
-  return true;
+
+ private:
+  void StopCurrent() {
+    if (!mSink) return;
+    QAudioSink* sink = mSink.release();
+    sink->disconnect();
+    sink->stop();
+    sink->deleteLater();
+    mBuffer.reset();
+  }
+
+  void PlayNext() {
+    while (!mQueue.empty() && !mSink) {
+      const QString text = mQueue.front();
+      mQueue.pop_front();
+      const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+      if (device.isNull()) {
+        mQueue.clear();  // no audio device: silence
+        return;
+      }
+      const auto samples = Synthesize(text);
+      if (samples.empty()) continue;
+      QAudioFormat format;
+      format.setSampleRate(gRate);
+      format.setChannelCount(1);
+      format.setSampleFormat(QAudioFormat::Int16);
+      mBuffer = std::make_unique<QBuffer>();
+      mBuffer->setData(reinterpret_cast<const char*>(samples.data()),
+                       static_cast<qsizetype>(samples.size() * sizeof(std::int16_t)));
+      mBuffer->open(QIODevice::ReadOnly);
+      mSink = std::make_unique<QAudioSink>(device, format);
+      QObject::connect(mSink.get(), &QAudioSink::stateChanged, [this](QAudio::State state) {
+        if (state == QAudio::IdleState || (state == QAudio::StoppedState && mSink && mSink->error() != QAudio::NoError)) {
+          StopCurrent();
+          PlayNext();
+        }
+      });
+      mSink->start(mBuffer.get());
+      if (mSink->error() != QAudio::NoError) StopCurrent();
+    }
+  }
+
+  std::deque<QString> mQueue;
+  std::unique_ptr<QAudioSink> mSink;
+  std::unique_ptr<QBuffer> mBuffer;
+};
+
+// Never destroyed: an audio output must not outlive the application object at exit.
+Player& ThePlayer() {
+  static Player* player = new Player;
+  return *player;
 }
 
 }  // namespace
@@ -48,15 +124,7 @@ void Speak(const QString& text, bool interrupt) {
     gSink->Speak(text, interrupt);
     return;
   }
-  if (!StartPlayback()) return;
-  if (interrupt) espeak_Cancel();
-  const QByteArray utf8 = text.toUtf8();
-  if (espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                   espeakCHARS_UTF8, nullptr, nullptr) != EE_OK) {
-    // The device went away or cannot be opened: stay silent rather than fail.
-    Stop();
-    gMode = Mode::Silent;
-  }
+  ThePlayer().Say(text, interrupt);
 }
 
 void RecordingSpeechSink::Speak(const QString& text, bool interrupt) {
@@ -71,23 +139,8 @@ void RecordingSpeechSink::Clear() {
 }
 
 std::vector<std::int16_t> SynthesizeToMemory(const QString& text, int* sampleRate) {
-  std::vector<std::int16_t> samples;
-  const bool wasSilent = gMode == Mode::Silent;
-  Stop();
-  const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-  if (rate > 0) {
-    gMode = Mode::Memory;
-    if (sampleRate) *sampleRate = rate;
-    espeak_SetSynthCallback(&CaptureSamples);
-    gCapture = &samples;
-    const QByteArray utf8 = text.toUtf8();
-    espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                 espeakCHARS_UTF8, nullptr, nullptr);
-    espeak_Synchronize();
-    gCapture = nullptr;
-  }
-  Stop();
-  if (wasSilent) gMode = Mode::Silent;
+  auto samples = Synthesize(text);
+  if (sampleRate) *sampleRate = gRate > 0 ? gRate : 0;
   return samples;
 }
 

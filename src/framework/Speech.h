@@ -1,6 +1,6 @@
 #pragma once
-// Speech through the system synthesiser (libespeak-ng), asynchronous: calls without
-// interrupt queue in order; a call with interrupt cancels what is speaking and what is
+// Speech through the system synthesiser (libespeak-ng), played asynchronously through
+// the desktop's audio output: calls without interrupt queue in order; a call with interrupt cancels what is speaking and what is
 // queued, then speaks its text (a single blank with interrupt therefore just stops).
 // Without an audio device speech is silent, never an error.
 
