@@ -212,4 +212,19 @@ TEST_F(OpeningTest, SizeModeItemsStoreTheModeAndRetitle) {
   EXPECT_EQ(w.KT9D.SQLSelect("select * from Recall")->Field("Count"), "Normal");
 }
 
+TEST_F(OpeningTest, QuitAndEndQuitAtOnceWithoutAQuestion) {
+  for (const char* item : {"FileQuit", "FileEnd"}) {
+    SCOPED_TRACE(item);
+    frmContents& w = Open();
+    fw::App::Instance().Dispatch([&] {
+      w.HandleMenu(MenuBar1()->Child(item));
+      ADD_FAILURE() << "the handler went on after quitting";
+      return true;
+    });
+    EXPECT_TRUE(fw::App::Instance().Quitting());
+    EXPECT_TRUE(responder().Messages().isEmpty());
+    fw::App::Instance().ResetForTests();
+  }
+}
+
 }  // namespace
