@@ -95,7 +95,9 @@ QString StatisticsText(const StatisticsFigures& f) {
   t += f.answered + "  Total Questions Answered." + kCR + kCR;
   t += FormatWhole(f.unanswered) + " Unanswered Questions." + kCR + kCR;
   if (f.answeredCount != 0) t += f.score + "%  From All Questions Answered" + kCR + kCR;
-  t += "Study Time: " + f.hours + " Hours & " + f.minutes + " Minutes" + kCR + kCR;
+  // A chapter never studied (or reset) holds no time: it reads as 0, not as a gap.
+  const auto orZero = [](const QString& v) { return v.trimmed().isEmpty() ? QStringLiteral("0") : v; };
+  t += "Study Time: " + orZero(f.hours) + " Hours & " + orZero(f.minutes) + " Minutes" + kCR + kCR;
   t += "There are " + FormatWhole(f.bank) + " Questions in Hosewise Version 3.0" + kCR + kCR;
   return t;
 }

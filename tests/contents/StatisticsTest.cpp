@@ -102,6 +102,11 @@ TEST(StatisticsText, WholeBankWordingAndTheOptionalScoreLine) {
   EXPECT_FALSE(t.contains("From All Questions Answered"));
   EXPECT_TRUE(t.contains("28 Unanswered Questions.\r\rStudy Time: 3 Hours & 5 Minutes\r\r"));
 
+  f.hours = "";
+  f.minutes = " ";
+  EXPECT_TRUE(contents::StatisticsText(f).contains("Study Time: 0 Hours & 0 Minutes\r\r"))
+      << "a chapter with no time held (never studied, or reset) reads 0, not a gap";
+
   f.wholeBank = false;
   for (auto [count, ending] : {std::pair{1, " question."}, {0, " questions."}, {2, " questions."}}) {
     f.count = count;
