@@ -8,6 +8,8 @@
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -696,11 +698,15 @@ struct MoviePlayer::Media {
   QMediaPlayer player;
   QAudioOutput audio;
   QVideoWidget* video = nullptr;
+  QWidget* bar = nullptr;  // the controller: play/pause and position
+  QToolButton* play = nullptr;
+  QSlider* position = nullptr;
 };
 
 MoviePlayer::MoviePlayer() : RectControl(new QWidget) {
-  auto* layout = new QHBoxLayout(mWidget);
+  auto* layout = new QVBoxLayout(mWidget);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
 }
 
 MoviePlayer::~MoviePlayer() {
@@ -714,12 +720,43 @@ bool MoviePlayer::OpenFile(const QString& path) {
   if (!mMedia) {
     mMedia = std::make_unique<Media>();
     mMedia->player.setAudioOutput(&mMedia->audio);
-    mMedia->video = new QVideoWidget(mWidget);
-    mMedia->video->hide();  // a sound draws nothing
-    mWidget->layout()->addWidget(mMedia->video);
-    mMedia->player.setVideoOutput(mMedia->video);
-    QObject::connect(&mMedia->player, &QMediaPlayer::hasVideoChanged, mMedia->video,
-                     [v = mMedia->video](bool hasVideo) { v->setVisible(hasVideo); });
+    Media* m = mMedia.get();
+    m->video = new QVideoWidget(mWidget);
+    m->video->hide();  // a sound draws nothing
+    static_cast<QVBoxLayout*>(mWidget->layout())->addWidget(m->video, 1);
+    m->player.setVideoOutput(m->video);
+    // The controller bar under the picture, shown while a movie with pictures is open.
+    m->bar = new QWidget(mWidget);
+    auto* row = new QHBoxLayout(m->bar);
+    row->setContentsMargins(2, 0, 2, 0);
+    m->play = new QToolButton(m->bar);
+    m->play->setText(QStringLiteral("\u25B6"));
+    m->position = new QSlider(Qt::Horizontal, m->bar);
+    row->addWidget(m->play);
+    row->addWidget(m->position, 1);
+    m->bar->hide();
+    mWidget->layout()->addWidget(m->bar);
+    QObject::connect(&m->player, &QMediaPlayer::hasVideoChanged, m->video, [this, m](bool hasVideo) {
+      m->video->setVisible(hasVideo);
+      m->bar->setVisible(hasVideo && mController);
+    });
+    QObject::connect(m->play, &QToolButton::clicked, m->play, [this] { IsPlaying() ? Stop() : Play(); });
+    QObject::connect(&m->player, &QMediaPlayer::playbackStateChanged, m->play, [this, m](QMediaPlayer::PlaybackState s) {
+      mPlaying = s == QMediaPlayer::PlayingState;
+      m->play->setText(mPlaying ? QStringLiteral("\u275A\u275A") : QStringLiteral("\u25B6"));
+    });
+    QObject::connect(&m->player, &QMediaPlayer::durationChanged, m->position,
+                     [m](qint64 d) { m->position->setRange(0, int(d)); });
+    QObject::connect(&m->player, &QMediaPlayer::positionChanged, m->position, [m](qint64 p) {
+      if (!m->position->isSliderDown()) m->position->setValue(int(p));
+    });
+    QObject::connect(m->position, &QSlider::sliderMoved, &m->player, [m](int v) { m->player.setPosition(v); });
+    // A file the media backend cannot read is no movie: nothing shows, nothing fails.
+    QObject::connect(&m->player, &QMediaPlayer::errorOccurred, m->video, [this, m] {
+      m->video->hide();
+      m->bar->hide();
+      mPlaying = false;
+    });
   }
   mSource = path;
   mMedia->player.setSource(QUrl::fromLocalFile(path));
@@ -734,7 +771,7 @@ void MoviePlayer::Play() {
 
 void MoviePlayer::Stop() {
   mPlaying = false;
-  if (mMedia) mMedia->player.stop();
+  if (mMedia) mMedia->player.pause();
 }
 
 bool MoviePlayer::IsPlaying() const { return mPlaying; }

@@ -474,16 +474,38 @@ bool Window::NotifyMouseDown(int x, int y) {
   return App::Instance().Dispatch([&] { return Event_MouseDown(x, y); }, true);
 }
 
+namespace {
+// The outermost container of a control; the control itself when it stands on the window.
+RectControl* OutermostOf(RectControl* c) {
+  while (c && c->Parent()) c = c->Parent();
+  return c;
+}
+}  // namespace
+
+RectControl* Window::ControlOfWidget(QWidget* widget) const {
+  for (QWidget* p = widget; p; p = p->parentWidget()) {
+    if (p->objectName().isEmpty()) continue;
+    auto* c = dynamic_cast<RectControl*>(Find(p->objectName()));
+    if (c && c->Widget() == p) return c;
+  }
+  return nullptr;
+}
+
 bool Window::NotifyKeyDown(const QString& key, bool isReturn, bool isEscape) {
   if (isReturn || isEscape) {
-    // The default (Return) or cancel (Escape) button, only while it can be seen and used.
+    // The default (Return) or cancel (Escape) button, only while it can be seen and used,
+    // and only one of the panel the user works in: a button inside a container answers
+    // only when the focused control lies in the same outermost container. Windows whose
+    // panels each carry their own default button would otherwise push another panel's.
+    RectControl* focus = ControlOfWidget(QApplication::focusWidget());
+    RectControl* panel = focus ? OutermostOf(focus) : nullptr;
     for (auto& c : mControls) {
       auto* b = dynamic_cast<PushButton*>(c.get());
-      if (!b || !b->IsShown() || !b->Widget()->isEnabled()) continue;
-      if ((isReturn && b->Default()) || (isEscape && b->Cancel())) {
-        EventArgs a;
-        return App::Instance().Dispatch([&] { return b->Raise("Action", a) || true; }, true);
-      }
+      if (!b || !(isReturn ? b->Default() : b->Cancel())) continue;
+      if (!b->IsShown() || !b->Widget()->isEnabled()) continue;
+      if (b->Parent() && OutermostOf(b) != panel) continue;
+      EventArgs a;
+      return App::Instance().Dispatch([&] { return b->Raise("Action", a) || true; }, true);
     }
   }
   return App::Instance().Dispatch([&] { return Event_KeyDown(key); }, true);

@@ -137,6 +137,8 @@ class Window {
   bool NotifyMouseDown(int x, int y);
   bool NotifyKeyDown(const QString& key, bool isReturn, bool isEscape);
   void NotifyCloseRequest();
+  // The control that holds a widget (the nearest one up the widget chain).
+  RectControl* ControlOfWidget(QWidget* widget) const;
 
  protected:
   // Window properties and controls of the design; run before Open.

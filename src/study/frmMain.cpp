@@ -4,15 +4,11 @@
 #include "study/frmMain.h"
 
 #include "framework/Graphics.h"
-#include "framework/PanelKeys.h"
 #include "shell/MenuBars.h"
 
 frmMain::frmMain() {
   // The question, answer and notes areas are spell-checking text areas.
   RedozUvudoriTA::RegisterKind();
-  // Several panels carry their own default and cancel buttons (the random-test builder,
-  // the transfer panel); Return and Escape answer only within the focused panel.
-  fw::UsePanelDefaultButtons(*this);
   // File > Exit and the stopwatch items of the Options menu.
   RegisterTimerAndExitMenus();
   // Help and Edit > Select All.
