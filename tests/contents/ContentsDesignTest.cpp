@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <algorithm>
 
+#include "DesignListing.h"
 #include "Fixtures.h"
 #include "TestBase.h"
 #include "contents/frmContents.h"
@@ -16,47 +17,7 @@
 
 namespace {
 
-struct ExpectedControl {
-  QString name, type, container;
-  int left = 0, top = 0, width = 0, height = 0;
-  QString text;
-  bool shown = true, enabled = true;
-  double textSize = 0;
-  QStringList events;
-};
-
-std::vector<ExpectedControl> ReadListing() {
-  std::vector<ExpectedControl> rows;
-  QFile f(QStringLiteral(HW_TEST_FIXTURES) + "/frmContents.design.tsv");
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
-  QTextStream in(&f);
-  in.setEncoding(QStringConverter::Utf8);
-  while (!in.atEnd()) {
-    const QString line = in.readLine();
-    if (line.isEmpty() || line.startsWith('#')) continue;
-    const QStringList c = line.split('\t');
-    if (c.size() != 12) {
-      ADD_FAILURE() << "malformed listing line: " << line.toStdString();
-      continue;
-    }
-    ExpectedControl e;
-    e.name = c[0];
-    e.type = c[1];
-    e.container = c[2];
-    e.left = c[3].toInt();
-    e.top = c[4].toInt();
-    e.width = c[5].toInt();
-    e.height = c[6].toInt();
-    e.text = c[7];
-    e.shown = c[8] == "1";
-    e.enabled = c[9] == "1";
-    e.textSize = c[10].toDouble();
-    e.events = c[11].split(' ', Qt::SkipEmptyParts);
-    e.events.sort();
-    rows.push_back(e);
-  }
-  return rows;
-}
+using hwtest::ExpectedControl;
 
 // The window as its design creates it: the opening's filling from the database (chapter
 // list, last session, skin, statistics) is left out; the connection and the rescaling
@@ -85,43 +46,27 @@ void ExpectListing(frmContents& w, const std::vector<ExpectedControl>& expected)
     const ExpectedControl& e = expected[size_t(i)];
     fw::Control* c = w.Control(i);
     SCOPED_TRACE("control " + std::to_string(i) + " " + e.name.toStdString());
-    EXPECT_EQ(c->Name(), e.name);
-    EXPECT_EQ(c->ClassName(), e.type);
     QStringList wired = c->WiredEvents();
     wired.sort();
-    EXPECT_EQ(wired, e.events);
-
-    auto* r = dynamic_cast<fw::RectControl*>(c);
-    if (e.type == "Timer") {
-      EXPECT_EQ(r, nullptr);
-      continue;
-    }
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->Parent() ? r->Parent()->Name() : QString(), e.container);
-    EXPECT_EQ(r->Left(), e.left);
-    EXPECT_EQ(r->Top(), e.top);
-    EXPECT_EQ(r->Width(), e.width);
-    EXPECT_EQ(r->Height(), e.height);
-    EXPECT_EQ(r->Visible(), e.shown);
-    EXPECT_EQ(r->Enabled(), e.enabled);
     // The opening's rescaling pass writes the text size of every text-bearing control,
     // the system's default size (0 in the design) as its 13 points; a canvas keeps 0.
     const bool scaled = e.type != "ElasticCanvas";
-    EXPECT_DOUBLE_EQ(r->TextSize(), scaled && e.textSize == 0 ? 13 : e.textSize);
     // A list's or popup's Text is its selected row, not a design text; their rows are
     // checked elsewhere.
-    if (e.type != "Listbox" && e.type != "PopupMenu") EXPECT_EQ(r->Text(), e.text);
+    hwtest::ExpectAsListed(c, e, wired, scaled && e.textSize == 0 ? 13 : e.textSize,
+                           e.type != "Listbox" && e.type != "PopupMenu");
+    if (::testing::Test::HasFatalFailure()) return;
   }
 }
 
 TEST_F(ContentsDesignTest, ControlListMatchesTheDesignInCreationOrder) {
-  const auto expected = ReadListing();
+  const auto expected = hwtest::ReadListing("frmContents.design.tsv");
   ASSERT_EQ(expected.size(), 118u) << "116 controls and two timers";
   ExpectListing(Open(), expected);
 }
 
 TEST_F(ContentsDesignTest, ShrinkingToTheMinimumAndBackRestoresTheDesign) {
-  const auto expected = ReadListing();
+  const auto expected = hwtest::ReadListing("frmContents.design.tsv");
   frmContents& w = Open();
   w.SetSize(64, 64);
   EXPECT_LT(w.List2->Width(), 519);

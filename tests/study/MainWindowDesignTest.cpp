@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 
+#include "DesignListing.h"
 #include "TestBase.h"
 #include "framework/App.h"
 #include "shell/MenuBars.h"
@@ -18,55 +19,8 @@
 
 namespace {
 
-struct ExpectedControl {
-  QString name, type, container;
-  int left = 0, top = 0, width = 0, height = 0;
-  QString text;
-  bool shown = true, enabled = true;
-  double textSize = 0;
-  QStringList events;
-};
-
-std::vector<ExpectedControl> ReadListing() {
-  std::vector<ExpectedControl> rows;
-  QFile f(QStringLiteral(HW_TEST_FIXTURES) + "/frmMain.design.tsv");
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
-  QTextStream in(&f);
-  in.setEncoding(QStringConverter::Utf8);
-  while (!in.atEnd()) {
-    const QString line = in.readLine();
-    if (line.isEmpty() || line.startsWith('#')) continue;
-    const QStringList c = line.split('\t');
-    if (c.size() != 12) {
-      ADD_FAILURE() << "malformed listing line: " << line.toStdString();
-      continue;
-    }
-    ExpectedControl e;
-    e.name = c[0];
-    e.type = c[1];
-    e.container = c[2];
-    e.left = c[3].toInt();
-    e.top = c[4].toInt();
-    e.width = c[5].toInt();
-    e.height = c[6].toInt();
-    e.text = c[7];
-    e.shown = c[8] == "1";
-    e.enabled = c[9] == "1";
-    e.textSize = c[10].toDouble();
-    e.events = c[11].split(' ', Qt::SkipEmptyParts);
-    e.events.sort();
-    rows.push_back(e);
-  }
-  return rows;
-}
-
-// Kinds whose text size the resizing base records and sets; a design size of 0 is
-// recorded as 13, so that is what the opening leaves.
-bool CarriesTextSize(const QString& type) {
-  static const QStringList others = {"Canvas", "ElasticCanvas", "Rectangle", "ProgressBar",
-                                     "PopupArrow", "MoviePlayer", "ImageWell", "Line", "Timer"};
-  return !others.contains(type);
-}
+using hwtest::CarriesTextSize;
+using hwtest::ExpectedControl;
 
 // The events the window attached: the spell-checking area takes some text-area events
 // itself to raise them under its own names.
@@ -106,7 +60,7 @@ class MainWindowDesignTest : public HwTest {
 };
 
 TEST_F(MainWindowDesignTest, ControlListMatchesTheDesignInCreationOrder) {
-  const auto expected = ReadListing();
+  const auto expected = hwtest::ReadListing("frmMain.design.tsv");
   ASSERT_EQ(expected.size(), 230u) << "221 controls and nine timers";
   frmMain& w = Open();
   ASSERT_EQ(w.ControlCount(), int(expected.size()));
@@ -115,28 +69,11 @@ TEST_F(MainWindowDesignTest, ControlListMatchesTheDesignInCreationOrder) {
     const ExpectedControl& e = expected[size_t(i)];
     fw::Control* c = w.Control(i);
     SCOPED_TRACE("control " + std::to_string(i + 1) + " " + e.name.toStdString());
-    EXPECT_EQ(c->Name(), e.name);
-    EXPECT_EQ(c->ClassName(), e.type);
-    EXPECT_EQ(WindowWiredEvents(c), e.events);
-
-    auto* r = dynamic_cast<fw::RectControl*>(c);
-    if (e.type == "Timer") {
-      EXPECT_EQ(r, nullptr);
-      continue;
-    }
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->Parent() ? r->Parent()->Name() : QString(), e.container);
-    EXPECT_EQ(r->Left(), e.left);
-    EXPECT_EQ(r->Top(), e.top);
-    EXPECT_EQ(r->Width(), e.width);
-    EXPECT_EQ(r->Height(), e.height);
-    EXPECT_EQ(r->Visible(), e.shown);
-    EXPECT_EQ(r->Enabled(), e.enabled);
     const double size = CarriesTextSize(e.type) && e.textSize == 0 ? 13 : e.textSize;
-    EXPECT_DOUBLE_EQ(r->TextSize(), size);
     // A list's Text is its selected row; a popup's is its selected row, which the design
     // gives as its text.
-    if (e.type != "Listbox") EXPECT_EQ(r->Text(), e.text);
+    hwtest::ExpectAsListed(c, e, WindowWiredEvents(c), size, e.type != "Listbox");
+    if (HasFatalFailure()) return;
   }
 }
 
@@ -458,7 +395,7 @@ void ExpectScaledFrom(const frmMain& w, const std::vector<ExpectedControl>& desi
 }
 
 TEST_F(MainWindowDesignTest, SmallestAndMaximisedWindowRescaleEveryControl) {
-  const auto design = ReadListing();
+  const auto design = hwtest::ReadListing("frmMain.design.tsv");
   ASSERT_EQ(design.size(), 230u);
   frmMain& w = Open();
   w.Show();
