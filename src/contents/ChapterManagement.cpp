@@ -302,11 +302,10 @@ bool AskToCreate(const QString& destination) {
 }
 }  // namespace
 
-bool frmContents::RunMerge() {
-  const QString chapter = ChosenListChapter();
-  const QString destination = txtRename->Text();
+std::optional<bool> frmContents::CheckDestination(const QString& chapter, const QString& destination,
+                                                  const QString& noChapterText, fw::PushButton* modeButton) {
   if (chapter.isEmpty()) {
-    fw::MsgBox("Please select a chapter from the list to move questions from");
+    fw::MsgBox(noChapterText);
     return false;
   }
   if (contents::StoredChapterName(destination).isEmpty()) {
@@ -317,8 +316,17 @@ bool frmContents::RunMerge() {
   CheckList();
   if (txtCheck->Text().isEmpty()) {
     if (!AskToCreate(destination)) return false;
-    return CreateDestination(cmdMerge);
+    return CreateDestination(modeButton);
   }
+  return std::nullopt;
+}
+
+bool frmContents::RunMerge() {
+  const QString chapter = ChosenListChapter();
+  const QString destination = txtRename->Text();
+  if (const auto done = CheckDestination(chapter, destination,
+                                         "Please select a chapter from the list to move questions from", cmdMerge))
+    return *done;
   if (!fw::AskYesNo("Do you really want to merge chapter " + chapter + " with " + destination + "? ")) {
     cmdCancel->Push();
     return false;
@@ -339,20 +347,9 @@ bool frmContents::RunCopy() {
   const QString destination = txtRename->Text();
   if (!fw::AskYesNo("Are you sure you want to copy the questions from " + chapter + " to " + destination + "?"))
     return false;
-  if (chapter.isEmpty()) {
-    fw::MsgBox("Please select a chapter on the list to copy.");
-    return false;
-  }
-  if (contents::StoredChapterName(destination).isEmpty()) {
-    fw::MsgBox("Please type in your detination chapter.");
-    txtRename->SetFocus();
-    return false;
-  }
-  CheckList();
-  if (txtCheck->Text().isEmpty()) {
-    if (!AskToCreate(destination)) return false;
-    return CreateDestination(cmdCopy);
-  }
+  if (const auto done =
+          CheckDestination(chapter, destination, "Please select a chapter on the list to copy.", cmdCopy))
+    return *done;
   const QString target = txtCheck->Text();
   static const char* const kCopied[] = {"Question", "Answer", "QNUM", "Call", "A",     "B",
                                         "C",        "D",      "Memo", "Remember", "Teach", "FF"};

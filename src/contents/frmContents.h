@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "framework/Control.h"
 #include "framework/Database.h"
@@ -240,6 +241,11 @@ class frmContents : public ElasticWindow {
   bool RunMerge();
   bool RunCopy();
   bool CreateDestination(fw::PushButton* modeButton);
+  // The checks a merge and a copy share: a chosen chapter (noChapterText otherwise) and
+  // a typed destination; a destination not on the list is offered for creation. Empty
+  // to go on, else what the command returns.
+  std::optional<bool> CheckDestination(const QString& chapter, const QString& destination,
+                                       const QString& noChapterText, fw::PushButton* modeButton);
   // Whether the last Commit completed its operation (read by the creation path).
   bool mChapterOpDone = false;
   // Cleared when a row statement of the running chapter command fails.

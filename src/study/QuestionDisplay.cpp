@@ -10,7 +10,7 @@ namespace {
 const QString kClone = QStringLiteral("Clone");
 }
 
-void frmMain::UpdateDisplay() {
+void frmMain::ShowQuestionFields() {
   auto field = [this](const QString& column) { return rs ? rs->Field(column) : QString(); };
   txtQuestion->SetText(field("Question"));
   txtA->SetText(field("A"));
@@ -21,16 +21,21 @@ void frmMain::UpdateDisplay() {
   txtChapter->SetText(field("Chapter"));
   txtQNUM->SetText(field("QNUM"));
   txtCall->SetText(field("Call"));
-  txtLevel->SetText(field("FF"));
   txtNotes->SetText(field("Memo"));
   txtX->SetText(field("X"));
   txtElephant->SetText(field("Elephant"));
   txtE->SetText(field("E"));
   txtSnoop->SetText(field("Snoop"));
-  txtRemember->SetText(field("Remember"));
   txtTeach->SetText(field("Teach"));
   txtImage->SetText(field("Picture"));
   txtVideo->SetText(field("Video"));
+}
+
+void frmMain::UpdateDisplay() {
+  ShowQuestionFields();
+  auto field = [this](const QString& column) { return rs ? rs->Field(column) : QString(); };
+  txtLevel->SetText(field("FF"));
+  txtRemember->SetText(field("Remember"));
   txtCount->SetText(study::NumberText(rs ? rs->RecordCount() : 0));
 
   CallFonts();

@@ -157,24 +157,7 @@ void frmMain::Open() {
   rs = KT9D.SQLSelect(select.sql, select.params);
 
   // The first question into the fields; an empty set leaves every field empty.
-  auto field = [this](const QString& column) { return rs ? rs->Field(column) : QString(); };
-  txtQuestion->SetText(field("Question"));
-  txtA->SetText(field("A"));
-  txtB->SetText(field("B"));
-  txtC->SetText(field("C"));
-  txtD->SetText(field("D"));
-  txtAnswer->SetText(field("Answer"));
-  txtChapter->SetText(field("Chapter"));
-  txtQNUM->SetText(field("QNUM"));
-  txtCall->SetText(field("Call"));
-  txtNotes->SetText(field("Memo"));
-  txtX->SetText(field("X"));
-  txtElephant->SetText(field("Elephant"));
-  txtSnoop->SetText(field("Snoop"));
-  txtE->SetText(field("E"));
-  txtTeach->SetText(field("Teach"));
-  txtImage->SetText(field("Picture"));
-  txtVideo->SetText(field("Video"));
+  ShowQuestionFields();
   txtKey->SetText(wq ? wq->Field("ID") : QString());
 
   cmdPicture->SetVisible(!txtImage->Text().isEmpty());

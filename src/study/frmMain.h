@@ -392,6 +392,9 @@ class frmMain : public ElasticWindow {
   // ---- session core: question display, answering, answer modes ----
   // Copies the current rows of rs and wq into the window's fields.
   void UpdateDisplay();
+  // Copies the question columns of rs's current row into their fields (empty with no
+  // set); the level, the remember mark and the counts are left to the caller.
+  void ShowQuestionFields();
   // Sets the answer light from the letter last chosen and the correct one.
   void GetLights();
   // Re-selects the bank and the chapter and writes both counts.
