@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include "ContentsTestBase.h"
 #include "Fixtures.h"
 #include "TestBase.h"
 #include "contents/ChapterNames.h"
@@ -24,26 +25,14 @@ namespace {
 const QString kCR = QStringLiteral("\r");
 const QString kEclairage = QString::fromUtf8("\xC3\x89" "clairage");
 
-class ChapterPanelTest : public HwTest {
+class ChapterPanelTest : public ContentsTestBase {
  protected:
   void SetUp() override {
     HwTest::SetUp();
-    mPath = hwtest::InstallFixtureDatabase();
-    ASSERT_FALSE(mPath.isEmpty());
     // Results rows for two chapters.
-    ASSERT_TRUE(hwtest::RunSqlScript(mPath,
-                                     "INSERT INTO Remember (Chapter, Date, Score) VALUES ('Pumps', 'd1', '80'), "
-                                     "('Pumps', 'd2', '90'), ('Ladders', 'd3', '70');"));
-    w = &fw::Get<frmContents>();
-    responder().ClearMessages();
-  }
-
-  // A number from the database, read on a connection of its own.
-  int Count(const QString& sql, const std::vector<QString>& params = {}) {
-    fw::Database db(mPath);
-    if (!db.Connect()) return -1;
-    fw::RecordSetPtr rs = db.SQLSelect(sql, params);
-    return rs ? rs->IdxField(1).toInt() : -1;
+    OpenForEachTest(
+        "INSERT INTO Remember (Chapter, Date, Score) VALUES ('Pumps', 'd1', '80'), "
+        "('Pumps', 'd2', '90'), ('Ladders', 'd3', '70');");
   }
   int Questions(const QString& chapter) { return Count("SELECT COUNT(*) FROM Questions WHERE Chapter = ?", {chapter}); }
   int ChapterRows(const QString& chapter) { return Count("SELECT COUNT(*) FROM Chapters WHERE Chapter = ?", {chapter}); }
@@ -78,9 +67,6 @@ class ChapterPanelTest : public HwTest {
     EXPECT_FALSE(w->txtRename->Visible());
     EXPECT_TRUE(w->cmdInput->Enabled());
   }
-
-  QString mPath;
-  frmContents* w = nullptr;
 };
 
 // ---------------------------------------------------------------- names

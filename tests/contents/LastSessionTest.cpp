@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "ContentsTestBase.h"
 #include "Fixtures.h"
 #include "TestBase.h"
 #include "contents/frmContents.h"
@@ -12,25 +13,14 @@
 
 namespace {
 
-class LastSessionTest : public HwTest {
+class LastSessionTest : public ContentsTestBase {
  protected:
-  frmContents& Open(const QString& sql = {}) {
-    mDb = hwtest::InstallFixtureDatabase();
-    if (!sql.isEmpty()) EXPECT_TRUE(hwtest::RunSqlScript(mDb, sql));
-    return fw::Get<frmContents>();
-  }
-  static void Choose(frmContents& w, const QString& chapter) {
-    for (int i = 0; i < w.List1->ListCount(); ++i)
-      if (w.List1->List(i) == chapter) return w.List1->SetListIndex(i);
-    ADD_FAILURE() << "no row " << chapter.toStdString();
-  }
   // Line, Minutes and Hours of a chapter as stored.
   static QStringList Stored(frmContents& w, const QString& chapter) {
     auto rs = w.KT9D.SQLSelect("SELECT Line, Minutes, Hours FROM Chapters WHERE Chapter = ?", chapter);
     if (!rs || rs->Eof()) return {};
     return {rs->Field("Line"), rs->Field("Minutes"), rs->Field("Hours")};
   }
-  QString mDb;
 };
 
 TEST_F(LastSessionTest, PanelHasEightAlignedLinesAndTheHiddenCopies) {
@@ -125,11 +115,11 @@ TEST_F(LastSessionTest, TotalTimeSkipsEmptyRowsAndNeverOverflows) {
   EXPECT_EQ(w.txtNewMinutes->Text(), "20");  // the last row read
   EXPECT_EQ(w.txtNewHours->Text(), "2");
 
-  ASSERT_TRUE(hwtest::RunSqlScript(mDb, "UPDATE Chapters SET Minutes = '99999999999', Hours = '99999999999';"));
+  ASSERT_TRUE(hwtest::RunSqlScript(mPath, "UPDATE Chapters SET Minutes = '99999999999', Hours = '99999999999';"));
   w.GetTotalTime();
   EXPECT_EQ(w.txtTotalHours->Text(), "2147483647");
 
-  ASSERT_TRUE(hwtest::RunSqlScript(mDb, "DELETE FROM Chapters;"));
+  ASSERT_TRUE(hwtest::RunSqlScript(mPath, "DELETE FROM Chapters;"));
   w.GetTotalTime();
   EXPECT_EQ(w.txtTotalMinutes->Text(), "");
   EXPECT_EQ(w.txtTotalHours->Text(), "");

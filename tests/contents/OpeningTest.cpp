@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "ContentsTestBase.h"
 #include "Fixtures.h"
 #include "TestBase.h"
 #include "contents/frmContents.h"
@@ -19,18 +20,8 @@ namespace {
 
 const QString kTitle = "Table Of Contents - Hosewise Version 3.0 - Mac Version";
 
-class OpeningTest : public HwTest {
+class OpeningTest : public ContentsTestBase {
  protected:
-  frmContents& Open(const QString& sql = {}) {
-    const QString db = hwtest::InstallFixtureDatabase();
-    if (!sql.isEmpty()) EXPECT_TRUE(hwtest::RunSqlScript(db, sql));
-    return fw::Get<frmContents>();
-  }
-  static void Choose(frmContents& w, const QString& chapter) {
-    for (int i = 0; i < w.List1->ListCount(); ++i)
-      if (w.List1->List(i) == chapter) return w.List1->SetListIndex(i);
-    ADD_FAILURE() << "no row " << chapter.toStdString();
-  }
   static bool MenuEnabled(const QString& item) { return MenuBar1()->Child(item)->Enabled(); }
 };
 

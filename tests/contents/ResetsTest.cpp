@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ContentsTestBase.h"
 #include "Fixtures.h"
 #include "TestBase.h"
 #include "contents/frmContents.h"
@@ -22,24 +23,13 @@ namespace {
 
 const QString kCR = QStringLiteral("\r");
 
-class ContentsResetsTest : public HwTest {
+class ContentsResetsTest : public ContentsTestBase {
  protected:
   void SetUp() override {
     HwTest::SetUp();
-    mPath = hwtest::InstallFixtureDatabase();
-    ASSERT_FALSE(mPath.isEmpty());
-    ASSERT_TRUE(hwtest::RunSqlScript(mPath,
-                                     "UPDATE Questions SET X = 'X', Remember = 'X', Elephant = 'X', E = 'X'; "
-                                     "UPDATE Chapters SET Line = '75';"));
-    w = &fw::Get<frmContents>();
-    responder().ClearMessages();
-  }
-
-  int Count(const QString& sql, const std::vector<QString>& params = {}) {
-    fw::Database db(mPath);
-    if (!db.Connect()) return -1;
-    fw::RecordSetPtr rs = db.SQLSelect(sql, params);
-    return rs ? rs->IdxField(1).toInt() : -1;
+    OpenForEachTest(
+        "UPDATE Questions SET X = 'X', Remember = 'X', Elephant = 'X', E = 'X'; "
+        "UPDATE Chapters SET Line = '75';");
   }
   int Cleared(const QString& chapter) {
     return Count("SELECT COUNT(*) FROM Questions WHERE Chapter = ? AND X = '' AND Remember = 'R'", {chapter});
@@ -50,9 +40,6 @@ class ContentsResetsTest : public HwTest {
       return true;
     });
   }
-
-  QString mPath;
-  frmContents* w = nullptr;
 };
 
 // ---------------------------------------------------------------- Reset Stats

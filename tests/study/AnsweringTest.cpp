@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "Fixtures.h"
+#include "StudyTestBase.h"
 #include "TestBase.h"
 #include "contents/frmContents.h"
 #include "framework/Database.h"
@@ -17,18 +18,8 @@
 
 namespace {
 
-class AnsweringTest : public HwTest {
+class AnsweringTest : public SpokenStudyTest {
  protected:
-  void SetUp() override {
-    HwTest::SetUp();
-    mDb = hwtest::InstallFixtureDatabase();
-    ASSERT_FALSE(mDb.isEmpty());
-    fw::SetSpeechSink(&mSpeech);
-  }
-  void TearDown() override {
-    HwTest::TearDown();
-    fw::SetSpeechSink(nullptr);
-  }
   void SetMode(const QString& mode) {
     fw::Database db(mDb);
     ASSERT_TRUE(db.Connect());
@@ -37,13 +28,7 @@ class AnsweringTest : public HwTest {
   // Pumps at both levels: Call 1..4, correct letters B, C, A, D.
   frmMain& Start(const QString& mode) {
     SetMode(mode);
-    frmContents& c = fw::Get<frmContents>();
-    c.txtK->SetText("Pumps");
-    c.txtChapter->SetText("Pumps");
-    c.txtKL->SetText("3Ch");
-    frmMain& m = fw::Get<frmMain>();
-    m.Show();
-    return m;
+    return OpenSession("Pumps", "3Ch");
   }
   // The flags of a question as stored: X, Elephant, E, Snoop, Remember.
   QStringList Flags(int call) {
@@ -74,9 +59,6 @@ class AnsweringTest : public HwTest {
   static QStringList Counts(frmMain& m) {
     return {m.txtCorrect->Text(), m.txtIncorrect->Text(), m.txtCount1->Text(), m.txtScore->Text()};
   }
-
-  QString mDb;
-  fw::RecordingSpeechSink mSpeech;
 };
 
 TEST_F(AnsweringTest, RightAndWrongAnswersWriteTheQuestionsFlags) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "Fixtures.h"
+#include "StudyTestBase.h"
 #include "TestBase.h"
 #include "contents/frmContents.h"
 #include "data/StudyDatabase.h"
@@ -15,46 +16,13 @@
 
 namespace {
 
-class ChapterSwitchTest : public HwTest {
+class ChapterSwitchTest : public LevelButtonStudyTest {
  protected:
-  void SetUp() override {
-    HwTest::SetUp();
-    hwtest::InstallFixtureDatabase();
-    fw::SetSpeechSink(&speech);
-    db.SetDatabaseFile(data::StudyDatabasePath());
-    ASSERT_TRUE(db.Connect());
-  }
-  void TearDown() override {
-    db.Close();
-    fw::SetSpeechSink(nullptr);
-    HwTest::TearDown();
-  }
-  frmMain& StartSession(const QString& chapter) {
-    frmContents& c = fw::Get<frmContents>();
-    if (chapter == "All") {
-      c.txtK->SetText("All");
-      c.txtChapter->SetText("All");
-    } else {
-      for (int i = 0; i < c.List1->ListCount(); ++i)
-        if (c.List1->List(i) == chapter) c.List1->SetListIndex(i);
-    }
-    c.cmdL3->Push();
-    frmMain* m = fw::Existing<frmMain>();
-    EXPECT_NE(m, nullptr);
-    return *m;
-  }
   void Choose(frmMain& m, const QString& chapter) {
     for (int i = 0; i < m.cmb1->ListCount(); ++i)
       if (m.cmb1->List(i) == chapter) return m.cmb1->SetListIndex(i);
     ADD_FAILURE() << "no popup row " << chapter.toStdString();
   }
-  QString Value(const QString& sql) {
-    fw::RecordSetPtr r = db.SQLSelect(sql);
-    return r ? r->IdxField(1) : "<error>";
-  }
-
-  fw::Database db;
-  fw::RecordingSpeechSink speech;
 };
 
 TEST_F(ChapterSwitchTest, ChoosingAChapterStartsAFreshSessionOnIt) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Fixtures.h"
+#include "StudyTestBase.h"
 #include "TestBase.h"
 #include "contents/frmContents.h"
 #include "data/StudyDatabase.h"
@@ -18,44 +19,23 @@
 
 namespace {
 
-class LeavingTest : public HwTest {
+class LeavingTest : public LevelButtonStudyTest {
  protected:
   void SetUp() override {
-    HwTest::SetUp();
-    hwtest::InstallFixtureDatabase();
+    LevelButtonStudyTest::SetUp();
     fw::SetTodayForTests("12/13/26");
-    fw::SetSpeechSink(&speech);
-    db.SetDatabaseFile(data::StudyDatabasePath());
-    ASSERT_TRUE(db.Connect());
   }
   void TearDown() override {
-    db.Close();
     fw::SetTodayForTests({});
-    fw::SetSpeechSink(nullptr);
-    HwTest::TearDown();
+    LevelButtonStudyTest::TearDown();
   }
 
   // Chooses a chapter in the contents window ("All" as "Select All Chapters" does) and
   // presses the both-levels button.
   frmMain& StartSession(const QString& chapter) {
-    frmContents& c = fw::Get<frmContents>();
-    if (chapter == "All") {
-      c.txtK->SetText("All");
-      c.txtChapter->SetText("All");
-    } else {
-      for (int i = 0; i < c.List1->ListCount(); ++i)
-        if (c.List1->List(i) == chapter) c.List1->SetListIndex(i);
-      EXPECT_EQ(c.txtChapter->Text(), chapter);
-    }
-    c.cmdL3->Push();
-    frmMain* m = fw::Existing<frmMain>();
-    EXPECT_NE(m, nullptr);
-    return *m;
-  }
-
-  QString Value(const QString& sql, const QString& param = {}) {
-    fw::RecordSetPtr r = param.isNull() ? db.SQLSelect(sql) : db.SQLSelect(sql, param);
-    return r ? r->IdxField(1) : "<error>";
+    ChooseInContents(chapter);
+    if (chapter != "All") EXPECT_EQ(fw::Get<frmContents>().txtChapter->Text(), chapter);
+    return PushBothLevels();
   }
   QString Chapter(const QString& name, const QString& column) {
     return Value("SELECT " + column + " FROM Chapters WHERE Chapter = ?", name);
@@ -65,9 +45,6 @@ class LeavingTest : public HwTest {
   }
   int RememberRows() { return Value("SELECT COUNT(*) FROM Remember").toInt(); }
   QString Settings(const QString& column) { return Value("SELECT " + column + " FROM Settings1"); }
-
-  fw::Database db;
-  fw::RecordingSpeechSink speech;
 };
 
 TEST_F(LeavingTest, ExitRightAfterOpeningKeepsAZeroSessionAndRefreshesTheContentsWindow) {

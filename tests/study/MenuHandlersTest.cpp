@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "Fixtures.h"
+#include "StudyTestBase.h"
 #include "TestBase.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
@@ -18,26 +19,16 @@
 
 namespace {
 
-class MenuHandlersTest : public HwTest {
+class MenuHandlersTest : public StudyTestBase {
  protected:
   void SetUp() override {
-    HwTest::SetUp();
-    ASSERT_FALSE(hwtest::InstallFixtureDatabase().isEmpty());
+    StudyTestBase::SetUp();
+    if (HasFatalFailure()) return;
     fw::SetURLOpener([this](const QString& url) { mOpened << url; });
   }
   void TearDown() override {
     fw::SetURLOpener(nullptr);
     HwTest::TearDown();
-  }
-
-  frmMain& OpenSession(const QString& chapter) {
-    frmContents& contents = fw::Get<frmContents>();
-    contents.txtK->SetText(chapter);
-    contents.txtChapter->SetText(chapter);
-    contents.txtKL->SetText("3Ch");
-    frmMain& w = fw::Get<frmMain>();
-    w.Show();
-    return w;
   }
 
   // Chooses an item of the window's menu bar; true when the window handled it.

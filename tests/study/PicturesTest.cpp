@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "Fixtures.h"
+#include "StudyTestBase.h"
 #include "TestBase.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
@@ -19,12 +20,11 @@
 
 namespace {
 
-class PicturesTest : public HwTest {
+class PicturesTest : public StudyTestBase {
  protected:
   void SetUp() override {
-    HwTest::SetUp();
-    mDb = hwtest::InstallFixtureDatabase();
-    ASSERT_FALSE(mDb.isEmpty());
+    StudyTestBase::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(mApp.isValid());
     // The supplied files stay reachable; the media folders are this test's own.
     const QDir built(QStringLiteral(HW_APP_DIR));
@@ -54,17 +54,6 @@ class PicturesTest : public HwTest {
     f.write(bytes);
   }
 
-  frmMain& OpenSession(const QString& chapter) {
-    frmContents& contents = fw::Get<frmContents>();
-    contents.txtK->SetText(chapter);
-    contents.txtChapter->SetText(chapter);
-    contents.txtKL->SetText("3Ch");
-    frmMain& w = fw::Get<frmMain>();
-    w.Show();
-    return w;
-  }
-
-  QString mDb;
   QTemporaryDir mApp;
 };
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "Fixtures.h"
+#include "StudyTestBase.h"
 #include "TestBase.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
@@ -16,12 +17,11 @@
 
 namespace {
 
-class SearchTest : public HwTest {
+class SearchTest : public StudyTestBase {
  protected:
   void SetUp() override {
-    HwTest::SetUp();
-    mDb = hwtest::InstallFixtureDatabase();
-    ASSERT_FALSE(mDb.isEmpty());
+    StudyTestBase::SetUp();
+    if (HasFatalFailure()) return;
     // Questions whose texts carry an apostrophe, a percent sign and an underscore.
     ASSERT_TRUE(hwtest::RunSqlScript(
         mDb,
@@ -29,17 +29,6 @@ class SearchTest : public HwTest {
         "('Which of the Chief''s aides keeps the log?', 'a', 'b', 'c', 'd', 'A', 'Ladders', '4', '13', '1', '', '', ''),"
         "('What is 50% of the rated flow?', 'a', 'b', 'c', 'd', 'B', 'Ladders', '5', '14', '1', '', '', ''),"
         "('Which outlet is marked FDC_1?', 'a', 'b', 'c', 'd', 'C', 'Ladders', '6', '15', '1', '', '', '')"));
-  }
-
-  // Starts a session as the contents window's level buttons do.
-  frmMain& OpenSession(const QString& chapter, const QString& level) {
-    frmContents& contents = fw::Get<frmContents>();
-    contents.txtK->SetText(chapter);
-    contents.txtChapter->SetText(chapter);
-    contents.txtKL->SetText(level);
-    frmMain& w = fw::Get<frmMain>();
-    w.Show();
-    return w;
   }
 
   // Opens the search field, types the text and presses Return.
@@ -72,8 +61,6 @@ class SearchTest : public HwTest {
     auto marks = w.KT9D.SQLSelect("SELECT XX FROM Mark WHERE ID = ?", QString::number(id));
     return marks ? marks->Field("XX") : QString("?");
   }
-
-  QString mDb;
 };
 
 TEST_F(SearchTest, ReturnSearchesTheWholeBankWithWildcardsAndQuotesAsTyped) {

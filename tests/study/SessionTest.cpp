@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "Fixtures.h"
+#include "StudyTestBase.h"
 #include "TestBase.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
@@ -15,30 +16,12 @@
 
 namespace {
 
-class SessionOpenTest : public HwTest {
+class SessionOpenTest : public SpokenStudyTest {
  protected:
-  void SetUp() override {
-    HwTest::SetUp();
-    mDb = hwtest::InstallFixtureDatabase();
-    ASSERT_FALSE(mDb.isEmpty());
-    fw::SetSpeechSink(&mSpeech);
-  }
-  void TearDown() override {
-    HwTest::TearDown();
-    fw::SetSpeechSink(nullptr);
-  }
   void Sql(const QString& sql) { ASSERT_TRUE(hwtest::RunSqlScript(mDb, sql)) << sql.toStdString(); }
 
   // What a level button does: the contents window's fields, then the study window.
-  frmMain& Start(const QString& chapter, const QString& level) {
-    frmContents& c = fw::Get<frmContents>();
-    c.txtK->SetText(chapter);
-    c.txtChapter->SetText(chapter);
-    c.txtKL->SetText(level);
-    frmMain& m = fw::Get<frmMain>();
-    m.Show();
-    return m;
-  }
+  frmMain& Start(const QString& chapter, const QString& level) { return OpenSession(chapter, level); }
   // The bank numbers of the loaded set, in order; leaves the set on its first row.
   static QStringList Calls(frmMain& m) {
     QStringList calls;
@@ -53,9 +36,6 @@ class SessionOpenTest : public HwTest {
     return r ? r->IdxField(1) : QString("no result");
   }
   static bool ItemShown(const QString& name) { return MenuBar2()->Child(name)->Visible(); }
-
-  QString mDb;
-  fw::RecordingSpeechSink mSpeech;
 };
 
 struct LevelCase {
