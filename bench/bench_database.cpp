@@ -5,63 +5,26 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QDir>
-#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "BenchBank.h"
 #include "framework/Database.h"
 
 namespace {
 
-constexpr int kQuestions = 20000;
+using bench::kQuestions;
 
-std::string ReadAsset(const char* name) {
-  const auto root = std::filesystem::path(__FILE__).parent_path().parent_path();
-  std::ifstream in(root / "assets" / name);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// A bank of kQuestions questions over 40 chapters, built once per run.
+// The generated bank in a temporary folder, built once per run.
 const QString& BankPath() {
   static QTemporaryDir dir;
   static QString path;
   if (!path.isEmpty()) return path;
   path = dir.filePath("KT9D.rsd");
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  const std::string script = ReadAsset("schema.sql") + ReadAsset("defaults.sql");
-  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-  sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db,
-                     "INSERT INTO Questions (Question, A, B, C, D, Answer, Chapter, QNUM, Call, FF, Memo, Teach, "
-                     "Picture, Video, X, Elephant, E, Snoop, Remember, XX) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                     "?, ?, '', '', '', '', '', '', 'R', '')",
-                     -1, &st, nullptr);
-  for (int i = 1; i <= kQuestions; ++i) {
-    const std::string n = std::to_string(i);
-    const std::string values[] = {
-        "Generated question number " + n + " about pumps, hose, ladders and water supply?",
-        "First answer " + n, "Second answer " + n, "Third answer " + n, "Fourth answer " + n,
-        std::string(1, "ABCD"[i % 4]), "Chapter " + std::to_string(i % 40 + 1), std::to_string(i / 40 + 1), n,
-        std::to_string(i % 3 + 1), i % 10 == 0 ? "NTQ" : "", "Teach text for question " + n};
-    for (int k = 0; k < 12; ++k)
-      sqlite3_bind_text(st, k + 1, values[k].c_str(), static_cast<int>(values[k].size()), SQLITE_TRANSIENT);
-    sqlite3_step(st);
-    sqlite3_reset(st);
-  }
-  sqlite3_finalize(st);
-  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(db);
+  bench::WriteBank(path);
   return path;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchBank.h"
 #include "framework/App.h"
 #include "framework/Window.h"
 
@@ -65,8 +66,5 @@ BENCHMARK(BM_CreateWindowOf230Controls)->Unit(benchmark::kMillisecond)->Repetiti
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv);
 }

@@ -1,0 +1,48 @@
+#pragma once
+// What the benchmarks share: a generated study database of 20,000 questions over 40
+// chapters, and a headless application with a temporary home.
+
+#include <QApplication>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+namespace bench {
+
+inline constexpr int kQuestions = 20000;
+inline constexpr int kChapters = 40;
+
+struct BankShape {
+  // Every tenth question marked wrong and in the question memory, every third answered
+  // correctly; otherwise no question is answered.
+  bool answered = false;
+  // Rows in Chapters for the first this many chapters, with no study time.
+  int chapterRows = 0;
+  // SQL run after the questions, in the same transaction.
+  const char* extraSql = "";
+};
+
+// Writes the schema, the default rows and the generated bank to a new database file;
+// false when the file cannot be made or a statement fails.
+bool WriteBank(const QString& path, const BankShape& shape = {});
+
+// Writes the bank where the program looks for it: home/Documents/"Larkspoint Data"/
+// "KT9D.rsd". False on failure.
+bool LayBankInHome(const QString& home, const BankShape& shape = {});
+
+// The offscreen application under a temporary HOME, made before the application object.
+class BenchApp {
+ public:
+  BenchApp(int& argc, char** argv);
+  QString Home() const { return mHome.path(); }
+
+ private:
+  QTemporaryDir mHome;
+  std::unique_ptr<QApplication> mApp;
+};
+
+// Runs the benchmarks the command line chose; the exit code.
+int RunBenchmarks(int& argc, char** argv);
+
+}  // namespace bench
