@@ -1,5 +1,10 @@
 #include "framework/Database.h"
 
+#include <QDir>
+#include <functional>
+
+#include "framework/Dialogs.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -20,10 +25,21 @@ struct Connection {
   ~Connection() {
     if (db) sqlite3_close_v2(db);
   }
+  QString path;
+  bool damageReported = false;
   bool Fail(int rc) {
     code = rc;
     message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    ReportDamage();
     return false;
+  }
+  // A damaged file is told to the user once per connection, in words, instead of
+  // showing up later as empty lists and missing questions.
+  void ReportDamage() {
+    const int primary = code & 0xff;
+    if (damageReported || (primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB)) return;
+    damageReported = true;
+    Database::ReportDamagedFile(path, message);
   }
   void Clear() {
     code = SQLITE_OK;
@@ -165,6 +181,7 @@ bool Database::Connect() {
     return Fail(SQLITE_CANTOPEN, QStringLiteral("The database file does not exist"));
 
   auto conn = std::make_shared<Connection>();
+  conn->path = mPath;
   // Read-write and never create: without SQLITE_OPEN_CREATE a missing file is an error.
   const int rc = sqlite3_open_v2(QFile::encodeName(mPath).constData(), &conn->db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -188,6 +205,23 @@ bool Database::Connect() {
     bool present = false;
     for (const QString& f : found) present = present || f.compare(table, Qt::CaseInsensitive) == 0;
     if (!present) return Fail(SQLITE_NOTFOUND, QStringLiteral("The table %1 is missing").arg(table));
+  }
+
+  // The engine's structural check of the whole file, asked for by the caller, runs
+  // before anything writes: a damaged file is left exactly as it was found.
+  mDamage.clear();
+  if (mVerifyOnConnect) {
+    Statement st(conn->db, QStringLiteral("PRAGMA quick_check(1)"));
+    QString result;
+    const int step = st.rc == SQLITE_OK ? sqlite3_step(st.stmt) : st.rc;
+    if (step == SQLITE_ROW)
+      result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 0)));
+    else
+      result = QString::fromUtf8(sqlite3_errmsg(conn->db));
+    if (result.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0) {
+      mDamage = result.isEmpty() ? QStringLiteral("the integrity check failed") : result;
+      return Fail(SQLITE_CORRUPT, mDamage);
+    }
   }
 
   char* err = nullptr;
@@ -227,10 +261,38 @@ std::int64_t Database::LastRowID() const {
   return mConn ? sqlite3_last_insert_rowid(mConn->db) : 0;
 }
 
+// A failed selection gives an empty, read-only set (Error() tells why): code that walks
+// it finds no rows instead of dereferencing nothing.
+RecordSetPtr Database::EmptySet(const std::shared_ptr<Connection>& conn) {
+  return std::make_shared<RecordSet>(conn, QString(), std::vector<QString>{}, std::string(),
+                                     std::vector<RecordSet::Span>{}, std::vector<std::int64_t>{});
+}
+
+namespace {
+std::function<void(const QString&, const QString&)>& DamageReporter() {
+  static std::function<void(const QString&, const QString&)> reporter;
+  return reporter;
+}
+}  // namespace
+
+void Database::SetDamageReporter(std::function<void(const QString&, const QString&)> reporter) {
+  DamageReporter() = std::move(reporter);
+}
+
+void Database::ReportDamagedFile(const QString& path, const QString& problem) {
+  if (DamageReporter()) {
+    DamageReporter()(path, problem);
+    return;
+  }
+  MsgBox("The database file is damaged and cannot be read: " + QDir::toNativeSeparators(path) + EndOfLine +
+         EndOfLine + "(" + problem + ")" + EndOfLine + EndOfLine +
+         "Nothing was changed. Put a good copy of the file in its place (keep the damaged one).");
+}
+
 RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QString>& params) {
   if (!IsConnected()) {
     Fail(SQLITE_MISUSE, QStringLiteral("Not connected"));
-    return nullptr;
+    return EmptySet(nullptr);
   }
   mOwnError = 0;
   mConn->Clear();
@@ -251,12 +313,12 @@ RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QStri
   if (!withRowid) st = std::make_unique<Statement>(mConn->db, sql);
   if (st->rc != SQLITE_OK) {
     mConn->Fail(st->rc);
-    return nullptr;
+    return EmptySet(mConn);
   }
   if (!st->Bind(params)) {
     mConn->Fail(st->rc);
     if (st->rc == SQLITE_RANGE) mConn->message = QStringLiteral("Wrong number of values for the statement");
-    return nullptr;
+    return EmptySet(mConn);
   }
 
   sqlite3_stmt* s = st->stmt;
@@ -301,12 +363,12 @@ RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QStri
   }
   if (rc != SQLITE_DONE) {
     mConn->Fail(rc);
-    return nullptr;
+    return EmptySet(mConn);
   }
   if (text.size() > 0xFFFFFFFFu) {
     mConn->code = SQLITE_TOOBIG;
     mConn->message = QStringLiteral("The selection is too large");
-    return nullptr;
+    return EmptySet(mConn);
   }
   return std::make_shared<RecordSet>(mConn, table, std::move(columns), std::move(text),
                                      std::move(spans), std::move(rowids));

@@ -14,6 +14,7 @@
 #include <QString>
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,7 +66,15 @@ class Database {
 
   // A snapshot of the result standing on its first row; nullptr when the statement
   // fails (Error() says why).
+  // A failed selection gives an empty, read-only set, never nothing; Error() tells why.
   RecordSetPtr SQLSelect(const QString& sql, const std::vector<QString>& params = {});
+  // Makes the next Connect check the whole file's structure first; a damaged file then
+  // fails to connect, untouched, and DamageFound says what is wrong.
+  void SetVerifyOnConnect(bool verify) { mVerifyOnConnect = verify; }
+  QString DamageFound() const { return mDamage; }
+  // Tells the user that a file is damaged (a message box, or a reporter set by tests).
+  static void ReportDamagedFile(const QString& path, const QString& problem);
+  static void SetDamageReporter(std::function<void(const QString&, const QString&)> reporter);
   template <typename... A>
     requires(sizeof...(A) > 0 && (std::convertible_to<const A&, QString> && ...))
   RecordSetPtr SQLSelect(const QString& sql, const A&... values) {
@@ -98,6 +107,9 @@ class Database {
   sqlite3* Handle() const;
 
  private:
+  bool mVerifyOnConnect = false;
+  QString mDamage;
+  static RecordSetPtr EmptySet(const std::shared_ptr<Connection>& conn);
   bool Fail(int code, const QString& message);
   QString mPath;
   std::shared_ptr<Connection> mConn;

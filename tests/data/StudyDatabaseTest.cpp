@@ -89,6 +89,39 @@ TEST_F(StudyDatabaseTest, UnusableFileShowsTheMessageQuitsAndCreatesNothing) {
   }
 }
 
+// Overwrites pages past the first (the schema stays readable, the tables do not).
+void DamagePages(const QString& path) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  QByteArray bytes = f.readAll();
+  ASSERT_GT(bytes.size(), 8192);
+  for (qsizetype i = 4096 + 8; i < bytes.size(); ++i) bytes[i] = char(0xAB);
+  f.seek(0);
+  f.write(bytes);
+}
+
+TEST_F(StudyDatabaseTest, DamagedFileIsToldInWordsAndLeftAsItIs) {
+  const QString path = hwtest::InstallFixtureDatabase();
+  DamagePages(path);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray before = f.readAll();
+  f.close();
+
+  fw::Database db;
+  fw::App::Instance().Dispatch([&] {
+    data::OpenStudyDatabase(db);
+    return true;
+  });
+  EXPECT_TRUE(fw::App::Instance().Quitting());
+  ASSERT_EQ(responder().Messages().size(), 2);
+  EXPECT_TRUE(responder().Messages()[0].startsWith("The database file is damaged and cannot be read: "));
+  EXPECT_TRUE(responder().Messages()[0].contains("KT9D.rsd"));
+  EXPECT_EQ(responder().Messages()[1], "Cannot open the database.  Aborting.");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), before) << "the damaged file is kept for recovery";
+}
+
 TEST(Vocabulary, LevelCodesAndNamesSelectTheirLevel) {
   struct Case {
     QString code;

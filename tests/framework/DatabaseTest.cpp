@@ -72,7 +72,10 @@ TEST_F(DatabaseTest, RefusesFilesThatAreNotStudyDatabasesAndNeverCreatesOne) {
     EXPECT_TRUE(other.Error());
     EXPECT_FALSE(other.ErrorMessage().isEmpty());
     EXPECT_FALSE(other.IsConnected());
-    EXPECT_EQ(other.SQLSelect("select * from Questions"), nullptr);
+    auto none = other.SQLSelect("select * from Questions");
+    ASSERT_NE(none, nullptr) << "a failed selection is an empty set, never nothing";
+    EXPECT_EQ(none->RecordCount(), 0);
+    EXPECT_TRUE(none->Eof());
     EXPECT_EQ(QFileInfo::exists(path), existed) << "the file was created";
     if (QFileInfo(path).isFile()) {
       QFile f(path);
@@ -259,8 +262,36 @@ TEST_F(DatabaseTest, SetOverSeveralTablesIsReadOnly) {
   EXPECT_EQ(Count("select * from Chapters where Line = '50'"), 0);
 }
 
+TEST_F(DatabaseTest, DamageMetWhileReadingIsReportedOnceAndGivesEmptySets) {
+  const QString path = hwtest::MakeFixtureDatabase(Home() + "/damaged");
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    for (qsizetype i = 4096 + 8; i < bytes.size(); ++i) bytes[i] = char(0xAB);
+    f.seek(0);
+    f.write(bytes);
+  }
+  QStringList reports;
+  fw::Database::SetDamageReporter([&](const QString& file, const QString&) { reports << file; });
+  fw::Database damaged(path);
+  ASSERT_TRUE(damaged.Connect()) << "the schema page is intact";
+  for (int i = 0; i < 3; ++i) {
+    auto rs = damaged.SQLSelect("select * from Questions");
+    ASSERT_NE(rs, nullptr);
+    EXPECT_EQ(rs->RecordCount(), 0);
+    EXPECT_TRUE(damaged.Error());
+  }
+  fw::Database::SetDamageReporter(nullptr);
+  EXPECT_EQ(reports, QStringList{path}) << "told once per connection";
+}
+
 TEST_F(DatabaseTest, BadStatementsFailWithAMessage) {
-  EXPECT_EQ(db.SQLSelect("select * from Nowhere"), nullptr);
+  auto none = db.SQLSelect("select * from Nowhere");
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->RecordCount(), 0);
+  EXPECT_EQ(none->Field("Chapter"), "");
+  EXPECT_FALSE(none->Editable());
   EXPECT_TRUE(db.Error());
   EXPECT_FALSE(db.ErrorMessage().isEmpty());
   EXPECT_FALSE(db.SQLExecute("update Questions set X = ? where Call = ?", {QString("X")}));  // one value short
