@@ -168,6 +168,10 @@ void frmMain::Open() {
 
   txtCount->SetText(study::NumberText(rs ? rs->RecordCount() : 0));
   ShowItem("QuestionsLockQuestions", false);
+  // The menu bar outlives the window: an earlier session on an empty chapter hid
+  // "Unlock Questions", so it is put back to its design state here (an empty chapter
+  // hides it again below).
+  ShowItem("QuestionsUnlockQuestions", true);
   cmdSave2->SetVisible(false);
   cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
 

@@ -179,6 +179,21 @@ TEST_F(SessionOpenTest, EachSessionStartsFromTheDesignWhateverTheLastOneLeft) {
   EXPECT_TRUE(second.cmdCheat->Visible());
   EXPECT_EQ(second.cmb3->ListCount(), 4);
   EXPECT_EQ(second.txtCount->Text(), "3");
+  second.Close();
+  Pump();
+
+  // A session on an empty chapter unlocks the editor in the menu; the next session on a
+  // chapter with questions offers "Unlock Questions" again and hides "Lock Questions".
+  Sql("INSERT INTO Chapters (Chapter, Line) VALUES ('Hose', 'E')");
+  frmMain& empty = Start("Hose", "3Ch");
+  empty.Timer8->SetMode(0);
+  EXPECT_FALSE(ItemShown("QuestionsUnlockQuestions"));
+  EXPECT_TRUE(ItemShown("QuestionsLockQuestions"));
+  empty.Close();
+  Pump();
+  Start("Pumps", "3Ch");
+  EXPECT_TRUE(ItemShown("QuestionsUnlockQuestions"));
+  EXPECT_FALSE(ItemShown("QuestionsLockQuestions"));
 }
 
 TEST_F(SessionOpenTest, OpeningModeTableSetsButtonsAndScoreGroup) {
