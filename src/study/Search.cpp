@@ -144,7 +144,7 @@ bool frmMain::cmdFindFast_Action(fw::EventArgs&) {
   const QString wanted = fw::Get<frmContents>().txtQuestion->Text();
   const int start = rs->Position();
   // From the current row onward, as the list of incorrect answers is read top down.
-  while (!rs->Eof() && rs->Field(QStringLiteral("Question")) != wanted) rs->MoveNext();
+  while (!rs->Eof() && !study::SameText(rs->Field(QStringLiteral("Question")), wanted)) rs->MoveNext();
   if (rs->Eof()) {
     // Not in the loaded set from here on: stay on the question that was on view rather
     // than show the empty end of the set.

@@ -267,6 +267,14 @@ TEST_F(SearchTest, TheJumpLooksOnlyForwardAndStaysPutWhenItFindsNothing) {
   EXPECT_EQ(w.txtCall->Text(), "3");  // the first copy after the current row
   EXPECT_EQ(w.txtSet->Text(), "3");
 
+  // The question text is compared as every other text of the program is: letter case
+  // aside.
+  w.cmdPrevious->Push();
+  contents.txtQuestion->SetText("WHICH GAUGE SHOWS THE PRESSURE LEAVING THE PUMP?");
+  w.cmdFindFast->Push();
+  EXPECT_EQ(w.txtCall->Text(), "3");
+  EXPECT_EQ(w.txtSet->Text(), "3");
+
   // Not found from here on (behind, or another chapter): the question on view stays.
   for (const char* text : {"What does cavitation sound like in a pump?", "Who gives the order to withdraw?"}) {
     SCOPED_TRACE(text);
