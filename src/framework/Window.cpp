@@ -285,6 +285,11 @@ bool Window::IsMaximized() const { return mTop->windowState() & Qt::WindowMaximi
 
 void Window::SetMouseCursor(int cursor) { SetAppCursor(cursor); }
 
+void Window::Refresh() {
+  mContent->update();
+  for (QWidget* child : mContent->findChildren<QWidget*>()) child->update();
+}
+
 // ---- controls ---------------------------------------------------------------------------------
 
 fw::Control* Window::Control(int index) const {

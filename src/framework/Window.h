@@ -90,6 +90,8 @@ class Window {
   void Minimize();
   bool IsMaximized() const;
   void SetMouseCursor(int cursor);
+  // Repaints the whole window, its controls included.
+  void Refresh();
 
   // ---- controls ----
   int ControlCount() const { return int(mControls.size()); }

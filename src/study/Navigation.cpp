@@ -40,7 +40,7 @@ void frmMain::FinishMove() {
 bool frmMain::cmdNext_Action(fw::EventArgs&) {
   txtAnswer->SetVisible(false);
   if (cmdVideo->Visible()) {
-    Canvas1->Refresh();  // clears what the video left on the question area
+    Refresh();  // clears what the video left on the window
     cmb1->SetFocus();
     cmdNext->SetFocus();
   }
@@ -74,7 +74,7 @@ bool frmMain::cmdNext_Action(fw::EventArgs&) {
 bool frmMain::cmdFirst_Action(fw::EventArgs&) {
   txtAnswer->SetVisible(false);
   if (cmdVideo->Visible()) {
-    Canvas1->Refresh();  // clears what the video left on the question area
+    Refresh();  // clears what the video left on the window
     cmb1->SetFocus();
     cmdNext->SetFocus();
   }
@@ -91,7 +91,7 @@ bool frmMain::cmdFirst_Action(fw::EventArgs&) {
 bool frmMain::cmdPrevious_Action(fw::EventArgs&) {
   txtAnswer->SetVisible(false);
   if (cmdVideo->Visible()) {
-    Canvas1->Refresh();  // clears what the video left on the question area
+    Refresh();  // clears what the video left on the window
     cmb1->SetFocus();
     cmdNext->SetFocus();
   }
@@ -110,7 +110,7 @@ bool frmMain::cmdPrevious_Action(fw::EventArgs&) {
 bool frmMain::cmdLast_Action(fw::EventArgs&) {
   txtAnswer->SetVisible(false);
   if (cmdVideo->Visible()) {
-    Canvas1->Refresh();  // clears what the video left on the question area
+    Refresh();  // clears what the video left on the window
     cmb1->SetFocus();
     cmdNext->SetFocus();
   }

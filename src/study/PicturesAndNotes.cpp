@@ -60,7 +60,7 @@ bool frmMain::cmdVideo_Action(fw::EventArgs&) {
     mov1->SetHeight(1);
     mov1->SetWidth(1);
     mov1->SetVisible(false);
-    Canvas1->Refresh();  // clears what the video left on the question area
+    Refresh();  // clears what the video left on the window
     cmb1->SetFocus();
     UpdateDisplay();
     cmdVideo->SetFocus();

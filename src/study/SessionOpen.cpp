@@ -245,7 +245,7 @@ void frmMain::Open() {
 
 void frmMain::Resized() {
   DrawMyCanvas();
-  Canvas1->Refresh();
+  Refresh();
 }
 
 void frmMain::Resizing() { DrawMyCanvas(); }
