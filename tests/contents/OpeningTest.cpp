@@ -71,6 +71,9 @@ TEST_F(OpeningTest, OpensOnTheLastSessionsChapterWithItsHighScoreAndSizeMode) {
   EXPECT_EQ(w.txtEnterName->Text(), "Robin Vale");
   EXPECT_FALSE(MenuEnabled("mnuMax"));
   EXPECT_TRUE(MenuEnabled("mnuNormal"));
+  // The single-shot timer maximises the window once the opening has returned.
+  Pump(50);
+  EXPECT_TRUE(w.IsMaximized());
   // Breakers: white labels except the chapter-management panel's.
   EXPECT_NE(w.Backdrop(), nullptr);
   EXPECT_EQ(w.staCount->TextColor(), QColor(Qt::white));
@@ -107,6 +110,8 @@ TEST_F(OpeningTest, OtherSizeModeIsAppendedAndLeavesBothItemsOn) {
   EXPECT_EQ(w.Title(), kTitle + " - Huge");
   EXPECT_TRUE(MenuEnabled("mnuMax"));
   EXPECT_TRUE(MenuEnabled("mnuNormal"));
+  Pump(50);
+  EXPECT_FALSE(w.IsMaximized());
 }
 
 TEST_F(OpeningTest, ChoosingARowSetsTheChoiceAndItsSwitches) {
