@@ -23,6 +23,7 @@
 #include "framework/App.h"
 #include "framework/ControlWidgets.h"
 #include "framework/Errors.h"
+#include "framework/LineEnds.h"
 #include "framework/Menu.h"
 #include "framework/Window.h"
 
@@ -280,10 +281,6 @@ void SetAppCursor(int cursor) {
   if (cursor != 0) QApplication::setOverrideCursor(Shape(cursor));
 }
 
-static bool ToBool(const QString& v) {
-  return v == "1" || v.compare("true", Qt::CaseInsensitive) == 0 || v.compare("yes", Qt::CaseInsensitive) == 0;
-}
-
 static int AlignCode(const QString& v) {
   QString s = v.toLower();
   if (s == "center" || s == "centre" || s == "centred" || s == "centered" || s == "2") return AlignCenter;
@@ -295,15 +292,15 @@ static int AlignCode(const QString& v) {
 bool RectControl::ApplyProperty(const QString& name, const QString& value) {
   if (name == "TextFont") SetTextFont(value);
   else if (name == "TextSize") SetTextSize(value.toDouble());
-  else if (name == "Bold") SetBold(ToBool(value));
-  else if (name == "Italic") SetItalic(ToBool(value));
-  else if (name == "Underline") SetUnderline(ToBool(value));
+  else if (name == "Bold") SetBold(DesignBool(value));
+  else if (name == "Italic") SetItalic(DesignBool(value));
+  else if (name == "Underline") SetUnderline(DesignBool(value));
   else if (name == "TextColor") SetTextColor(QColor(value));
   else if (name == "HelpTag") SetHelpTag(value);
-  else if (name == "LockLeft") SetLockLeft(ToBool(value));
-  else if (name == "LockTop") SetLockTop(ToBool(value));
-  else if (name == "LockRight") SetLockRight(ToBool(value));
-  else if (name == "LockBottom") SetLockBottom(ToBool(value));
+  else if (name == "LockLeft") SetLockLeft(DesignBool(value));
+  else if (name == "LockTop") SetLockTop(DesignBool(value));
+  else if (name == "LockRight") SetLockRight(DesignBool(value));
+  else if (name == "LockBottom") SetLockBottom(DesignBool(value));
   else if (name == "TabIndex") { /* creation order gives the tab order */ }
   else if (name == "Caption") SetText(value);
   else return false;
@@ -342,8 +339,8 @@ void PushButton::SetDefault(bool d) {
 }
 
 bool PushButton::ApplyProperty(const QString& name, const QString& value) {
-  if (name == "Default") SetDefault(ToBool(value));
-  else if (name == "Cancel") SetCancel(ToBool(value));
+  if (name == "Default") SetDefault(DesignBool(value));
+  else if (name == "Cancel") SetCancel(DesignBool(value));
   else return RectControl::ApplyProperty(name, value);
   return true;
 }
@@ -376,13 +373,6 @@ bool BevelButton::ApplyProperty(const QString& name, const QString& value) {
 
 // ---- Label --------------------------------------------------------------------------------
 
-static QString Shown(const QString& text) {
-  QString t = text;
-  t.replace("\r\n", "\n");
-  t.replace('\r', '\n');
-  return t;
-}
-
 Label::Label() : RectControl(new QLabel) {
   auto* l = static_cast<QLabel*>(mWidget.data());
   l->setTextFormat(Qt::PlainText);
@@ -392,7 +382,7 @@ Label::Label() : RectControl(new QLabel) {
 
 void Label::SetText(const QString& t) {
   mText = t;
-  static_cast<QLabel*>(mWidget.data())->setText(Shown(t));
+  static_cast<QLabel*>(mWidget.data())->setText(WithLineBreaks(t));
 }
 
 static Qt::Alignment HAlign(int a) {
@@ -415,7 +405,7 @@ void Label::SetTextColor(const QColor& c) { RectControl::SetTextColor(c); }
 
 bool Label::ApplyProperty(const QString& name, const QString& value) {
   if (name == "Alignment") SetAlignment(AlignCode(value));
-  else if (name == "Multiline") SetMultiline(ToBool(value));
+  else if (name == "Multiline") SetMultiline(DesignBool(value));
   else if (name == "Transparent" || name == "Selectable") {}
   else if (name == "BackColor") {
     QPalette p = mWidget->palette();
@@ -457,7 +447,7 @@ void TextEdit::ChangeText(const std::function<void()>& set, const QString& befor
 
 bool TextEdit::ApplyProperty(const QString& name, const QString& value) {
   if (name == "Alignment") SetAlignment(AlignCode(value));
-  else if (name == "ReadOnly") SetReadOnly(ToBool(value));
+  else if (name == "ReadOnly") SetReadOnly(DesignBool(value));
   else if (name == "BackColor") SetBackColor(QColor(value));
   else if (name == "MaximumCharactersAllowed") SetMaximumCharactersAllowed(value.toInt());
   else if (name == "Border" || name == "UseFocusRing" || name == "Format" || name == "Mask") {}
@@ -575,7 +565,7 @@ QString TextArea::Text() const {
 
 void TextArea::SetText(const QString& t) {
   QString before = Text();
-  ChangeText([&] { TE(mWidget)->setPlainText(Shown(t)); }, before);
+  ChangeText([&] { TE(mWidget)->setPlainText(WithLineBreaks(t)); }, before);
 }
 
 void TextArea::AppendText(const QString& t) {
@@ -584,7 +574,7 @@ void TextArea::AppendText(const QString& t) {
       [&] {
         QTextCursor c = TE(mWidget)->textCursor();
         c.movePosition(QTextCursor::End);
-        c.insertText(Shown(t));
+        c.insertText(WithLineBreaks(t));
       },
       before);
 }
@@ -606,7 +596,7 @@ void TextArea::SetSelLength(int n) {
   c.setPosition(std::clamp(start + n, 0, int(TE(mWidget)->toPlainText().size())), QTextCursor::KeepAnchor);
   TE(mWidget)->setTextCursor(c);
 }
-void TextArea::SetSelText(const QString& t) { TE(mWidget)->textCursor().insertText(Shown(t)); }
+void TextArea::SetSelText(const QString& t) { TE(mWidget)->textCursor().insertText(WithLineBreaks(t)); }
 void TextArea::SetMaximumCharactersAllowed(int n) { mMaxChars = n; }
 bool TextArea::ReadOnly() const { return TE(mWidget)->isReadOnly(); }
 void TextArea::SetReadOnly(bool r) { TE(mWidget)->setReadOnly(r); }
@@ -644,9 +634,9 @@ int TextArea::CharPosAtXY(int x, int y) const {
 }
 
 bool TextArea::ApplyProperty(const QString& name, const QString& value) {
-  if (name == "Styled") SetStyled(ToBool(value));
-  else if (name == "ScrollbarVertical") SetScrollbars(ToBool(value), TE(mWidget)->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
-  else if (name == "ScrollbarHorizontal") SetScrollbars(TE(mWidget)->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff, ToBool(value));
+  if (name == "Styled") SetStyled(DesignBool(value));
+  else if (name == "ScrollbarVertical") SetScrollbars(DesignBool(value), TE(mWidget)->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+  else if (name == "ScrollbarHorizontal") SetScrollbars(TE(mWidget)->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff, DesignBool(value));
   else if (name == "Multiline" || name == "HideSelection") {}
   else return TextEdit::ApplyProperty(name, value);
   return true;
@@ -675,7 +665,7 @@ void CheckBox::SetValue(bool v) {
 bool CheckBox::ApplyProperty(const QString& name, const QString& value) {
   if (name == "Value") {
     QSignalBlocker block(mWidget);
-    static_cast<QCheckBox*>(mWidget.data())->setChecked(ToBool(value));
+    static_cast<QCheckBox*>(mWidget.data())->setChecked(DesignBool(value));
   } else return RectControl::ApplyProperty(name, value);
   return true;
 }
@@ -723,7 +713,7 @@ void RadioButton::SwitchOffSiblings() {
 bool RadioButton::ApplyProperty(const QString& name, const QString& value) {
   if (name == "Value") {
     QSignalBlocker block(mWidget);
-    static_cast<QRadioButton*>(mWidget.data())->setChecked(ToBool(value));
+    static_cast<QRadioButton*>(mWidget.data())->setChecked(DesignBool(value));
   } else return RectControl::ApplyProperty(name, value);
   return true;
 }

@@ -20,20 +20,10 @@
 #include "framework/Control.h"
 #include "framework/ControlWidgets.h"
 #include "framework/Errors.h"
+#include "framework/LineEnds.h"
 #include "framework/Window.h"
 
 namespace fw {
-
-static bool ToBool(const QString& v) {
-  return v == "1" || v.compare("true", Qt::CaseInsensitive) == 0 || v.compare("yes", Qt::CaseInsensitive) == 0;
-}
-
-static QString Shown(const QString& text) {
-  QString t = text;
-  t.replace("\r\n", "\n");
-  t.replace('\r', '\n');
-  return t;
-}
 
 // ---- ListBox ----------------------------------------------------------------------------------
 
@@ -72,7 +62,7 @@ void ListBox::AddRow(const QStringList& cells) {
   auto* item = new QTreeWidgetItem();
   for (int c = 0; c < cells.size(); ++c) {
     item->setData(c, Qt::UserRole, cells[c]);
-    item->setText(c, Shown(cells[c]));
+    item->setText(c, WithLineBreaks(cells[c]));
   }
   QSignalBlocker block(mWidget);
   TW(mWidget)->addTopLevelItem(item);
@@ -81,7 +71,7 @@ void ListBox::AddRow(const QStringList& cells) {
 void ListBox::InsertRow(int row, const QString& text) {
   auto* item = new QTreeWidgetItem();
   item->setData(0, Qt::UserRole, text);
-  item->setText(0, Shown(text));
+  item->setText(0, WithLineBreaks(text));
   QSignalBlocker block(mWidget);
   TW(mWidget)->insertTopLevelItem(std::clamp(row, 0, ListCount()), item);
 }
@@ -147,7 +137,7 @@ void ListBox::SetCell(int row, int column, const QString& text) {
   QSignalBlocker block(mWidget);
   auto* item = TW(mWidget)->topLevelItem(row);
   item->setData(column, Qt::UserRole, text);
-  item->setText(column, Shown(text));
+  item->setText(column, WithLineBreaks(text));
 }
 
 bool ListBox::Selected(int row) const {
@@ -303,7 +293,7 @@ void ListBox::SetTextColor(const QColor& c) {
 bool ListBox::ApplyProperty(const QString& name, const QString& value) {
   if (name == "ColumnCount") SetColumnCount(value.toInt());
   else if (name == "ColumnWidths") SetColumnWidths(value);
-  else if (name == "HasHeading") SetHasHeading(ToBool(value));
+  else if (name == "HasHeading") SetHasHeading(DesignBool(value));
   else if (name == "Headings") {
     const QStringList h = value.split('\t');
     for (int i = 0; i < h.size(); ++i) SetHeading(i, h[i]);
@@ -686,7 +676,7 @@ void DisclosureTriangle::SetValue(bool v) {
 bool DisclosureTriangle::ApplyProperty(const QString& name, const QString& value) {
   if (name == "Value") {
     QSignalBlocker block(mWidget);
-    static_cast<QToolButton*>(mWidget.data())->setChecked(ToBool(value));
+    static_cast<QToolButton*>(mWidget.data())->setChecked(DesignBool(value));
   } else if (name == "Facing") {
   } else return RectControl::ApplyProperty(name, value);
   return true;
@@ -777,7 +767,7 @@ void MoviePlayer::Stop() {
 bool MoviePlayer::IsPlaying() const { return mPlaying; }
 
 bool MoviePlayer::ApplyProperty(const QString& name, const QString& value) {
-  if (name == "Controller") SetController(ToBool(value));
+  if (name == "Controller") SetController(DesignBool(value));
   else if (name == "HasStep" || name == "Speaker" || name == "AutoPlay" || name == "Looping" ||
            name == "Palindrome" || name == "AutoResize" || name == "Border")
     {}

@@ -8,17 +8,10 @@
 
 #include "framework/App.h"
 #include "framework/Errors.h"
+#include "framework/LineEnds.h"
 
 namespace fw {
 namespace {
-
-// Shows CR, LF and CRLF line ends as line breaks.
-QString Displayed(const QString& text) {
-  QString t = text;
-  t.replace("\r\n", "\n");
-  t.replace('\r', '\n');
-  return t;
-}
 
 QWidget* ActiveParent() { return QApplication::activeWindow(); }
 
@@ -27,7 +20,7 @@ class QtResponder : public DialogResponder {
   void MsgBox(const QString& text) override {
     QMessageBox box(ActiveParent());
     box.setWindowTitle(QString());
-    box.setText(Displayed(text));
+    box.setText(WithLineBreaks(text));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
   }
@@ -35,7 +28,7 @@ class QtResponder : public DialogResponder {
     QMessageBox box(ActiveParent());
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(QString());
-    box.setText(Displayed(text));
+    box.setText(WithLineBreaks(text));
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
   }
@@ -49,7 +42,7 @@ class QtResponder : public DialogResponder {
   }
   std::optional<QString> AskText(const QString& prompt, const QString& initial) override {
     bool ok = false;
-    QString t = QInputDialog::getText(ActiveParent(), QString(), Displayed(prompt), QLineEdit::Normal,
+    QString t = QInputDialog::getText(ActiveParent(), QString(), WithLineBreaks(prompt), QLineEdit::Normal,
                                       initial, &ok);
     if (!ok) return std::nullopt;
     return t;

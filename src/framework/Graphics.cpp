@@ -14,6 +14,7 @@
 
 #include "framework/App.h"
 #include "framework/Errors.h"
+#include "framework/LineEnds.h"
 
 namespace fw {
 
@@ -152,17 +153,10 @@ void Graphics::ApplyFont() const {
   mPainter->setBrush(Qt::NoBrush);
 }
 
-static QString Lines(const QString& text) {
-  QString t = text;
-  t.replace("\r\n", "\n");
-  t.replace('\r', '\n');
-  return t;
-}
-
 // Splits text into lines that fit the wrap width (0: only at line breaks).
 static QStringList WrapLines(const QString& text, const QFontMetricsF& fm, double wrap) {
   QStringList out;
-  for (const QString& para : Lines(text).split('\n')) {
+  for (const QString& para : WithLineBreaks(text).split('\n')) {
     if (wrap <= 0) {
       out << para;
       continue;
@@ -198,7 +192,7 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrap) 
 double Graphics::StringWidth(const QString& text) const {
   QFontMetricsF fm(CurrentFont());
   double w = 0;
-  for (const QString& line : Lines(text).split('\n')) w = std::max(w, fm.horizontalAdvance(line));
+  for (const QString& line : WithLineBreaks(text).split('\n')) w = std::max(w, fm.horizontalAdvance(line));
   return w;
 }
 

@@ -90,7 +90,7 @@ MenuItem* MenuItem::Child(const QString& name) const {
   return nullptr;
 }
 
-void BuildMenu(MenuItem* item, QMenu* menu, Window* w, std::vector<QPointer<QAction>>* dummy);
+void BuildMenu(MenuItem* item, QMenu* menu, Window* w);
 
 static QAction* MakeAction(MenuItem* item, QWidget* parent, Window* w) {
   auto* a = new QAction(item->Text(), parent);
@@ -166,7 +166,7 @@ void MenuBar::AssignShortcuts() {
   for (auto& m : mMenus) Assign(m.get(), taken);
 }
 
-void BuildMenu(MenuItem* item, QMenu* menu, Window* w, std::vector<QPointer<QAction>>*) {
+void BuildMenu(MenuItem* item, QMenu* menu, Window* w) {
   for (int i = 0; i < item->Count(); ++i) {
     MenuItem* c = item->Item(i);
     if (c->IsSeparator()) {
@@ -180,7 +180,7 @@ void BuildMenu(MenuItem* item, QMenu* menu, Window* w, std::vector<QPointer<QAct
       c->mActions.push_back(sub->menuAction());
       sub->menuAction()->setEnabled(c->Enabled());
       sub->menuAction()->setVisible(c->Visible());
-      BuildMenu(c, sub, w, nullptr);
+      BuildMenu(c, sub, w);
       continue;
     }
     QAction* a = MakeAction(c, menu, w);
@@ -200,13 +200,9 @@ QMenuBar* MenuBar::MakeView(Window* w, QWidget* parent) {
     m->mActions.push_back(menu->menuAction());
     menu->menuAction()->setEnabled(m->Enabled());
     menu->menuAction()->setVisible(m->Visible());
-    BuildMenu(m.get(), menu, w, nullptr);
+    BuildMenu(m.get(), menu, w);
   }
   return view;
-}
-
-void MenuBar::ForgetView(QMenuBar*) {
-  // Views' actions are owned by their widgets; dead ones are skipped through QPointer.
 }
 
 }  // namespace fw

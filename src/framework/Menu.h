@@ -57,7 +57,7 @@ class MenuItem {
  private:
   friend class MenuBar;
   friend void Assign(MenuItem*, std::set<QString>&);
-  friend void BuildMenu(MenuItem*, QMenu*, Window*, std::vector<QPointer<QAction>>*);
+  friend void BuildMenu(MenuItem*, QMenu*, Window*);
   void SyncViews();
   QString mName, mText, mShortcut, mEffectiveShortcut;
   bool mEnabled = true, mVisible = true, mChecked = false;
@@ -79,7 +79,6 @@ class MenuBar {
   void AssignShortcuts();
   // A view of this bar for one window; selecting an item runs the window's handler.
   QMenuBar* MakeView(Window* w, QWidget* parent);
-  void ForgetView(QMenuBar* view);
 
  private:
   QString mName;

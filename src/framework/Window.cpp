@@ -61,7 +61,6 @@ Window::Window() {
 }
 
 Window::~Window() {
-  if (mMenuBar && mMenuView) mMenuBar->ForgetView(mMenuView);
   // Widgets go first (they hold no ownership of controls), then the controls.
   mTop.reset();
   mControls.clear();
@@ -142,8 +141,7 @@ void Window::SetHasBackColor(bool b) {
 }
 
 void Window::SetMenuBar(MenuBar* bar) {
-  if (mMenuBar && mMenuView) {
-    mMenuBar->ForgetView(mMenuView);
+  if (mMenuView) {
     delete mMenuView;
     mMenuView = nullptr;
   }
