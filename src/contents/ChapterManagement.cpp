@@ -11,6 +11,7 @@
 #include "contents/ChapterNames.h"
 #include "contents/frmContents.h"
 #include "data/StudyDatabase.h"
+#include "data/Vocabulary.h"
 #include "framework/Dialogs.h"
 
 namespace {
@@ -59,6 +60,13 @@ bool InTransaction(fw::Database& db, const std::function<bool()>& work) {
 QString FindChapter(fw::Database& db, const QString& typed) {
   const QStringList found = Spellings(db, QStringLiteral("Chapters"), typed);
   return found.isEmpty() ? QString() : found.first();
+}
+
+// The name that makes `name` taken: the stored chapter it matches, or the whole bank's
+// selector, which no chapter may be named.
+QString TakenName(const QStringList& existing, const QString& name) {
+  const QStringList found = contents::MatchingChapterNames(existing, name);
+  return found.isEmpty() ? data::kAllChapters : found.first();
 }
 
 }  // namespace
@@ -129,8 +137,7 @@ void frmContents::cmdSave_Action() {
       txtNewChapter->SetFocus();
       return;
     case contents::NameVerdict::Taken:
-      fw::MsgBox("You already have a chapter named " + contents::MatchingChapterNames(existing, name).first() +
-                 ". Please choose another name.");
+      fw::MsgBox("You already have a chapter named " + TakenName(existing, name) + ". Please choose another name.");
       txtNewChapter->SetFocus();
       return;
     case contents::NameVerdict::Ok:
@@ -238,9 +245,9 @@ bool frmContents::RunRename() {
     return false;
   }
   CheckList();
-  if (contents::CheckChapterName(destination, StoredChapterNames(KT9D, "Chapters"), chapter) ==
-      contents::NameVerdict::Taken) {
-    fw::MsgBox("You have a chapter named  " + txtCheck->Text() +
+  const QStringList existing = StoredChapterNames(KT9D, "Chapters");
+  if (contents::CheckChapterName(destination, existing, chapter) == contents::NameVerdict::Taken) {
+    fw::MsgBox("You have a chapter named  " + TakenName(existing, destination) +
                " If you would like to merge these chapters, please click on the Merge Button.");
     cmdCancel->Push();
     return false;
@@ -250,7 +257,10 @@ bool frmContents::RunRename() {
     mRowsOk = true;
     if (!RenameChapterRows(KT9D, "Questions", chapter, newName)) return false;
     RenameRemember();
-    return mRowsOk && RenameChapterRows(KT9D, "Chapters", chapter, newName);
+    // The last session's chapter follows, so resuming it finds the chapter; saved
+    // sessions keep the name they were saved under.
+    return mRowsOk && RenameChapterRows(KT9D, "Chapters", chapter, newName) &&
+           RenameChapterRows(KT9D, "Settings1", chapter, newName);
   });
   if (!ok) {
     fw::MsgBox(kNotChanged);

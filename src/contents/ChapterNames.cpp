@@ -1,5 +1,7 @@
 #include "contents/ChapterNames.h"
 
+#include "data/Vocabulary.h"
+
 namespace contents {
 
 QString StoredChapterName(const QString& typed) { return typed.trimmed(); }
@@ -18,6 +20,8 @@ QStringList MatchingChapterNames(const QStringList& stored, const QString& name)
 NameVerdict CheckChapterName(const QString& typed, const QStringList& existing, const QString& renaming) {
   const QString name = StoredChapterName(typed);
   if (name.isEmpty()) return NameVerdict::Empty;
+  // "All" selects the whole bank: a chapter of that name could never be chosen alone.
+  if (data::IsAllChapters(name)) return NameVerdict::Taken;
   for (const QString& s : existing) {
     if (!SameChapterName(s, name)) continue;
     // The chapter's own row: only a change of spelling is asked for.

@@ -20,6 +20,7 @@ enum class NameVerdict { Ok, Empty, Taken };
 
 // Whether `typed` may name a chapter among `existing`. `renaming` is the chapter being
 // renamed: a name that matches only that chapter (a change of letter case) is allowed.
+// "All" in any letter case, the whole bank's selector, is always taken.
 NameVerdict CheckChapterName(const QString& typed, const QStringList& existing,
                              const QString& renaming = QString());
 

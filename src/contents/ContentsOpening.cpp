@@ -128,6 +128,15 @@ void frmContents::AddMenuHandlers() {
 }
 
 void frmContents::List1_Change() {
+  // A list left without a chosen row (the user deselected it with Ctrl+click or
+  // Ctrl+Space, or the list was refilled) chooses the whole bank: the chapter selector
+  // never turns empty, so no command opens a session on no chapter.
+  if (List1->ListIndex() < 0) {
+    cmdDelete->SetEnabled(false);
+    fw::EventArgs none;
+    Reset_MouseDown(none);
+    return;
+  }
   const QString row = List1->Text();
   txtChapter->SetText(row);
   txtNewChapter->SetText(row);

@@ -58,8 +58,10 @@ void frmContents::GetScore() {
   s.count = txtCount->Text();
   staScores2->SetText(contents::LastSessionValues(s));
 
-  txtK->SetText(txtChapterLook->Text());
-  txtChapter->SetText(txtChapterLook->Text());
+  // A file whose last session names no chapter opens on the whole bank.
+  const QString last = txtChapterLook->Text().trimmed().isEmpty() ? data::kAllChapters : txtChapterLook->Text();
+  txtK->SetText(last);
+  txtChapter->SetText(last);
 }
 
 void frmContents::GetLastScore() {

@@ -66,7 +66,8 @@ int ScorePercent(std::int64_t correct, std::int64_t incorrect) {
   if (incorrect < 0) incorrect = 0;
   const std::int64_t counted = correct + incorrect;
   if (counted == 0) return 0;
-  return static_cast<int>(100 * correct / counted);
+  // Rounded half up on whole numbers: 100c/n + 1/2 = (200c + n) / 2n.
+  return static_cast<int>((200 * correct + counted) / (2 * counted));
 }
 
 ScoreLight LightFor(int answered, int score) {

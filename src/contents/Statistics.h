@@ -35,7 +35,8 @@ struct QuestionCounts {
 // Counts the scope's questions on a connection. Every value is bound.
 QuestionCounts CountQuestions(fw::Database& db, const QString& selector);
 
-// 100 x correct / (correct + incorrect), whole numbers, truncated; 0 when nothing counts.
+// 100 x correct / (correct + incorrect) rounded half up to a whole number (2 of 3 is 67),
+// computed on whole numbers; 0 when nothing counts.
 int ScorePercent(std::int64_t correct, std::int64_t incorrect);
 
 // The score light: green from 80, yellow 70 to 79, red below 70, blue when nothing in

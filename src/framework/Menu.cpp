@@ -59,9 +59,12 @@ void MenuItem::SetChecked(bool c) {
 void MenuItem::SyncViews() {
   for (auto& a : mActions) {
     if (!a) continue;
-    a->setText(mText);
     a->setEnabled(mEnabled);
     a->setVisible(mVisible);
+    // A separator's "-" only marks it as one: its view carries no text, or the toolkit
+    // draws the "-" beside the line.
+    if (a->isSeparator()) continue;
+    a->setText(mText);
     a->setCheckable(mChecked);
     a->setChecked(mChecked);
   }

@@ -25,6 +25,30 @@ std::optional<QString> StoredHighScore(fw::Database& db, const QString& chapter)
   return row->Field("Line");
 }
 
+// The studied chapter gets a better score as its high score and the session's study
+// time, through the contents window pointed at that chapter.
+void CreditChapter(frmMain& m, frmContents& contents, const QString& studied) {
+  if (!study::SameText(contents.txtK->Text(), studied) || !study::SameText(contents.txtChapter->Text(), studied)) {
+    contents.txtK->SetText(studied);
+    contents.txtChapter->SetText(studied);
+    contents.GetLastScore();
+  }
+
+  // A better score than the one stored for that chapter becomes its high score; an
+  // equal one is not stored, and "All" has no chapter row to store it in.
+  if (const auto stored = StoredHighScore(m.KT9D, studied)) {
+    if (data::ToInt(*stored) < data::ToInt(m.txtScore->Text())) {
+      contents.txtLastScore->SetText(m.txtScore->Text());
+      contents.SaveLastScore();
+    }
+  }
+
+  // The study timer's minutes and hours; its seconds are not kept.
+  contents.txtNewMinutes->SetText(m.txtMinutes->Text());
+  contents.txtNewHours->SetText(m.txtHours->Text());
+  contents.AddTimes();
+}
+
 }  // namespace
 
 bool frmMain::cmdExit_Action(fw::EventArgs&) {
@@ -33,6 +57,9 @@ bool frmMain::cmdExit_Action(fw::EventArgs&) {
   fw::Speak(" ", true);
 
   const bool all = data::IsAllChapters(txtK->Text());
+  // A session on no chapter (a file holding a chapter without a name) is neither kept
+  // as the last session nor credited with a score or study time.
+  const bool named = !txtK->Text().trimmed().isEmpty();
   txtChapterLook->SetText(txtK->Text());
   txtQNUMLook->SetText(all ? txtCall->Text() : txtQNUM->Text());
 
@@ -47,7 +74,7 @@ bool frmMain::cmdExit_Action(fw::EventArgs&) {
     rs2->SetField("Date1", lblDate->Text().trimmed());
     rs2->SetField("Time1", lblTime->Text().trimmed());
     rs2->SetField("Total", (all ? txtCall->Text() : txtQNUM->Text()).trimmed());
-    rs2->SetField("Chapter", txtChapterLook->Text().trimmed());
+    if (named) rs2->SetField("Chapter", txtChapterLook->Text().trimmed());
     rs2->Update();
   }
   KT9D.Commit();
@@ -58,25 +85,7 @@ bool frmMain::cmdExit_Action(fw::EventArgs&) {
   // that chapter's held study time for the addition below.
   frmContents& contents = fw::Get<frmContents>();
   const QString studied = txtK->Text();
-  if (!study::SameText(contents.txtK->Text(), studied) || !study::SameText(contents.txtChapter->Text(), studied)) {
-    contents.txtK->SetText(studied);
-    contents.txtChapter->SetText(studied);
-    contents.GetLastScore();
-  }
-
-  // A better score than the one stored for that chapter becomes its high score; an
-  // equal one is not stored, and "All" has no chapter row to store it in.
-  if (const auto stored = StoredHighScore(KT9D, studied)) {
-    if (data::ToInt(*stored) < data::ToInt(txtScore->Text())) {
-      contents.txtLastScore->SetText(txtScore->Text());
-      contents.SaveLastScore();
-    }
-  }
-
-  // The study timer's minutes and hours; its seconds are not kept.
-  contents.txtNewMinutes->SetText(txtMinutes->Text());
-  contents.txtNewHours->SetText(txtHours->Text());
-  contents.AddTimes();
+  if (named) CreditChapter(*this, contents, studied);
 
   RememberScore();
   SetMouseCursor(kArrowCursor);
@@ -88,11 +97,15 @@ bool frmMain::cmdExit_Action(fw::EventArgs&) {
   return false;
 }
 
-// One results row per session left, also when nothing was answered.
+// One results row per session left, also when nothing was answered, under the chapter
+// of the question on view, else the session's chapter; never under no chapter.
 void frmMain::RememberScore() {
+  QString chapter = txtChapter->Text().trimmed();
+  if (chapter.isEmpty()) chapter = txtK->Text().trimmed();
+  if (chapter.isEmpty()) return;
   fw::DatabaseRecord row;
   row.Column("Score", txtScore->Text().trimmed());
-  row.Column("Chapter", txtChapter->Text().trimmed());
+  row.Column("Chapter", chapter);
   row.Column("Date", fw::TodayShortDate());
   KT9D.InsertRecord("Remember", row);
   KT9D.Commit();

@@ -88,6 +88,11 @@ TEST(ChapterNamesTest, NamesAreComparedTrimmedAndWithoutCase) {
       {"pumps", "Pumps", NameVerdict::Ok},      // a change of case of the chapter itself
       {"Pumps", "Pumps", NameVerdict::Taken},   // no change at all
       {"Ladders", "Pumps", NameVerdict::Taken}, // another chapter's name
+      // "All" selects the whole bank: never a chapter's name, in any case or spacing.
+      {"All", {}, NameVerdict::Taken},
+      {" aLL ", {}, NameVerdict::Taken},
+      {"ALL", "Pumps", NameVerdict::Taken},
+      {"All Hands", {}, NameVerdict::Ok},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
@@ -131,6 +136,8 @@ TEST_F(ChapterPanelTest, SaveRefusesEmptyAndExistingNames) {
       {"CHIEF'S ORDERS", "You already have a chapter named Chief's Orders. Please choose another name."},
       {QString::fromUtf8("\xC3\xA9" "clairage"),
        "You already have a chapter named " + kEclairage + ". Please choose another name."},
+      {"All", "You already have a chapter named All. Please choose another name."},
+      {" aLl ", "You already have a chapter named All. Please choose another name."},
   };
   const int chapters = Count("SELECT COUNT(*) FROM Chapters");
   const int rows = w->List1->ListCount();
@@ -277,6 +284,13 @@ TEST_F(ChapterPanelTest, RenameRefusals) {
         "You have a chapter named  Ladders If you would like to merge these chapters, please click on the Merge "
         "Button."},
        true},
+      {true,
+       " all ",
+       {true},
+       {"Do you really want to rename chapter Pumps to  all ? ",
+        "You have a chapter named  All If you would like to merge these chapters, please click on the Merge "
+        "Button."},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.destination.toStdString());
@@ -290,8 +304,58 @@ TEST_F(ChapterPanelTest, RenameRefusals) {
     EXPECT_EQ(Questions("Pumps"), 4);
     EXPECT_EQ(Questions("Ladders"), 3);
     EXPECT_EQ(Results("Pumps"), 2);
+    EXPECT_EQ(ChapterRows("Pumps"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Chapters WHERE UPPER(Chapter) = 'ALL'"), 0);
     Click(w->cmdCancel);
   }
+}
+
+// The last session's chapter is renamed with the chapter, in the same transaction, so
+// a later resume finds it; a saved session keeps the name it was saved under.
+TEST_F(ChapterPanelTest, RenameCarriesTheLastSessionsChapterAlong) {
+  struct Case {
+    QString lastChapter;  // Settings1.Chapter before
+    QString after;        // and after renaming Pumps to Pump Operations
+  } cases[] = {
+      {"Pumps", "Pump Operations"},
+      {"PUMPS ", "Pump Operations"},  // stored in another spelling
+      {"Ladders", "Ladders"},
+      {"All", "All"},
+  };
+  const QString from = "Pumps";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastChapter.toStdString());
+    ASSERT_TRUE(hwtest::RunSqlScript(mPath, "UPDATE Settings1 SET Chapter = '" + c.lastChapter +
+                                                "'; DELETE FROM Clone; INSERT INTO Clone (Chapter, Question) "
+                                                "VALUES ('" + from + "', 'saved');"));
+    Choose(from);
+    responder().AnswerNext(true);
+    Commit(w->cmdInput, "Pump Operations");
+    EXPECT_EQ(Questions("Pump Operations"), 4);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Settings1 WHERE Chapter = ?", {c.after}), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Clone WHERE Chapter = ?", {from}), 1);
+    // Back again for the next case.
+    Choose("Pump Operations");
+    responder().AnswerNext(true);
+    Commit(w->cmdInput, "Pumps");
+    ASSERT_EQ(Questions("Pumps"), 4);
+    responder().ClearMessages();
+  }
+}
+
+TEST_F(ChapterPanelTest, RenameThatFailsLeavesTheLastSessionsChapter) {
+  ASSERT_TRUE(hwtest::RunSqlScript(mPath,
+                                   "UPDATE Settings1 SET Chapter = 'Pumps';"
+                                   "CREATE TRIGGER no_settings BEFORE UPDATE ON Settings1 "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+  Choose("Pumps");
+  responder().AnswerNext(true);
+  Commit(w->cmdInput, "Pump Operations");
+  EXPECT_EQ(responder().Messages().last(), "The database could not be changed. Nothing was changed.");
+  EXPECT_EQ(Questions("Pumps"), 4);
+  EXPECT_EQ(ChapterRows("Pumps"), 1);
+  EXPECT_EQ(Results("Pumps"), 2);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Settings1 WHERE Chapter = 'Pumps'"), 1);
 }
 
 TEST_F(ChapterPanelTest, RenameMayChangeOnlyTheLetterCase) {

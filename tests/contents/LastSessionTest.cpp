@@ -42,10 +42,15 @@ TEST_F(LastSessionTest, PanelHasEightAlignedLinesAndTheHiddenCopies) {
   EXPECT_EQ(w.txtChapter->Text(), "Ladders");
 }
 
-TEST_F(LastSessionTest, NoSessionKeptEmptiesTheChoice) {
-  frmContents& w = Open("UPDATE Settings1 SET Chapter = '';");
-  EXPECT_EQ(w.txtK->Text(), "");
-  EXPECT_EQ(w.txtChapter->Text(), "");
+TEST_F(LastSessionTest, NoChapterKeptOpensOnTheWholeBank) {
+  for (const char* stored : {"", "   "}) {
+    SCOPED_TRACE(stored);
+    frmContents& w = Open(QString("UPDATE Settings1 SET Chapter = '%1';").arg(stored));
+    EXPECT_EQ(w.txtK->Text(), "All");
+    EXPECT_EQ(w.txtChapter->Text(), "All");
+    EXPECT_TRUE(w.staCount->Text().startsWith("All has 12 questions."));
+    w.Close();
+  }
 }
 
 TEST_F(LastSessionTest, HighScoreCaptionFollowsTheStoredLine) {

@@ -131,14 +131,14 @@ TEST_F(OpeningTest, ChoosingARowSetsTheChoiceAndItsSwitches) {
   EXPECT_EQ(w.lblScore->Text(), "High Score -->");
   EXPECT_TRUE(w.staCount->Text().startsWith("Pumps has 4 questions."));
 
-  // Removing the selection: an empty choice, statistics for an empty name.
+  // Removing the selection chooses the whole bank, as "Select All Chapters" does: the
+  // chapter selector never turns empty.
   w.List1->SetListIndex(-1);
-  EXPECT_EQ(w.txtK->Text(), "");
-  EXPECT_EQ(w.txtChapter->Text(), "");
-  EXPECT_EQ(w.txtNewChapter->Text(), "");
+  EXPECT_EQ(w.txtK->Text(), "All");
+  EXPECT_EQ(w.txtChapter->Text(), "All");
   EXPECT_FALSE(w.cmdDelete->Enabled());
-  EXPECT_TRUE(w.cmdLoadChapter->Enabled());
-  EXPECT_TRUE(w.staCount->Text().startsWith(" has 0 questions."));
+  EXPECT_FALSE(w.cmdLoadChapter->Enabled());
+  EXPECT_TRUE(w.staCount->Text().startsWith("All has 12 questions."));
 }
 
 TEST_F(OpeningTest, ARowNamedAllInAnyCaseDisablesLoadChapter) {

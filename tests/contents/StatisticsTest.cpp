@@ -16,16 +16,18 @@ namespace {
 
 using contents::ScoreLight;
 
-TEST(ScorePercent, WholeNumbersTruncatedWithoutFloatingPointLoss) {
+TEST(ScorePercent, WholeNumbersRoundedHalfUpWithoutFloatingPoint) {
   struct Case {
     std::int64_t correct, incorrect;
     int expected;
   };
   const Case cases[] = {
       {97, 0, 100}, {161, 0, 100}, {167, 0, 100}, {193, 0, 100},  // floating point gave 99 here
-      {9, 3, 75},   {2, 1, 66},    {5, 1, 83},    {0, 4, 0},
+      {9, 3, 75},   {2, 1, 67},    {5, 1, 83},    {1, 2, 33},    {0, 4, 0},
+      {1, 7, 13},   {3, 5, 38},    // exactly half (12.5, 37.5) goes up
       {0, 0, 0},    // nothing counted: no division
-      {1, 199, 0},  {199, 1, 99},  {INT_MAX, INT_MAX, 50},
+      {1, 199, 1},  {1, 201, 0},   {199, 1, 100}, {399, 1, 100}, {397, 3, 99},
+      {INT_MAX, INT_MAX, 50},      {INT_MAX, 1, 100},
   };
   for (const Case& c : cases)
     EXPECT_EQ(contents::ScorePercent(c.correct, c.incorrect), c.expected) << c.correct << "/" << c.incorrect;
@@ -180,7 +182,7 @@ TEST_F(ChapterStatisticsTest, ChapterTextCountsListLevelsAndLight) {
             "------------------------------------\r"
             "3  Total Questions Answered.\r\r"
             "1 Unanswered Questions.\r\r"
-            "66%  From All Questions Answered\r\r"
+            "67%  From All Questions Answered\r\r"
             "Study Time: 3 Hours & 5 Minutes\r\r"
             "There are 12 Questions in Hosewise Version 3.0\r\r");
   ASSERT_EQ(w.List2->ListCount(), 2);
@@ -188,11 +190,11 @@ TEST_F(ChapterStatisticsTest, ChapterTextCountsListLevelsAndLight) {
   EXPECT_EQ(w.List2->List(1), "");
   EXPECT_EQ(QStringList({w.txtL1->Text(), w.txtL2->Text(), w.txtL3->Text()}), QStringList({"2", "1", "1"}));
   EXPECT_EQ(QStringList({w.txtN->Text(), w.txtUn->Text(), w.txtCC->Text(), w.txtTC->Text(), w.txtXX->Text()}),
-            QStringList({"1", "1", "3", "2", "66"}));
+            QStringList({"1", "1", "3", "2", "67"}));
   EXPECT_EQ(QStringList({w.txtDTotalQuestions->Text(), w.txtDQuestionsChapter->Text(), w.txtDIncorrect->Text(),
                          w.txtDCorrect->Text(), w.txtDTotalAnswered->Text(), w.txtDUnanswered->Text(),
                          w.txtDScoreAll->Text(), w.txtDHours->Text(), w.txtDMinutes->Text()}),
-            QStringList({"12", "4", "1", "2", "3", "1", "66", "3", "5"}));
+            QStringList({"12", "4", "1", "2", "3", "1", "67", "3", "5"}));
   EXPECT_EQ(LightOf(w), "red_glass.png");
 }
 
@@ -208,7 +210,7 @@ TEST_F(ChapterStatisticsTest, WholeBankTextKeepsTheChapterCountAndSumsTheTime) {
             "------------------------------------\r"
             "3  Total Questions Answered.\r\r"
             "9 Unanswered Questions.\r\r"
-            "66%  From All Questions Answered\r\r"
+            "67%  From All Questions Answered\r\r"
             "Study Time: 4 Hours & 55 Minutes\r\r"
             "There are 12 Questions in Hosewise Version 3.0\r\r");
   EXPECT_EQ(w.txtDQuestionsChapter->Text(), "4");  // left from the chapter
@@ -225,7 +227,7 @@ TEST_F(ChapterStatisticsTest, NothingAnsweredIsBlueWithoutScoreLineAndKeepsTheLa
   EXPECT_EQ(w.txtCC->Text(), "0");
   EXPECT_EQ(w.txtDTotalAnswered->Text(), "0");
   EXPECT_EQ(w.txtXX->Text(), "0");
-  EXPECT_EQ(w.txtDScoreAll->Text(), "66");  // kept from the chapter before
+  EXPECT_EQ(w.txtDScoreAll->Text(), "67");  // kept from the chapter before
   EXPECT_EQ(LightOf(w), "blue_glass.png");
 }
 

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
 #include "TestBase.h"
 #include "framework/Control.h"
 #include "framework/Design.h"
@@ -185,6 +190,44 @@ TEST_F(MenuBarsTest, BarsAreSharedInstancesWhoseItemsAreFoundByName) {
   MenuBar1()->Child("mnuMax")->SetEnabled(false);
   EXPECT_FALSE(MenuBar1()->Child("mnuMax")->Enabled());
   MenuBar1()->Child("mnuMax")->SetEnabled(true);
+}
+
+// Every separator of the three bars hidden and shown again, as the study window does
+// with its answer-mode and review items: each view's separator stays a bare line.
+TEST_F(MenuBarsTest, SeparatorsCarryNoTextAfterHideAndShow) {
+  for (fw::MenuBar* bar : {MenuBar1(), MenuBar2(), MenuBar3()}) {
+    SCOPED_TRACE(bar->Name().toStdString());
+    QWidget holder;
+    QMenuBar* view = bar->MakeView(nullptr, &holder);
+    int separators = 0;
+    for (int m = 0; m < bar->Count(); ++m)
+      for (int i = 0; i < bar->Item(m)->Count(); ++i) {
+        fw::MenuItem* item = bar->Item(m)->Item(i);
+        if (!item->IsSeparator()) continue;
+        ++separators;
+        item->SetVisible(false);
+        item->SetEnabled(false);
+        item->SetVisible(true);
+        item->SetEnabled(true);
+      }
+    EXPECT_GT(separators, 0);
+    int seen = 0;
+    for (QAction* top : view->actions()) {
+      ASSERT_NE(top->menu(), nullptr);
+      for (QAction* a : top->menu()->actions()) {
+        if (!a->isSeparator()) {
+          EXPECT_NE(a->text(), "-");
+          continue;
+        }
+        ++seen;
+        SCOPED_TRACE(a->objectName().toStdString());
+        EXPECT_EQ(a->text(), "");
+        EXPECT_TRUE(a->isVisible());
+        EXPECT_FALSE(a->isCheckable());
+      }
+    }
+    EXPECT_EQ(seen, separators);
+  }
 }
 
 // A window with text fields, as the study window has, to drive the Edit commands.

@@ -2,7 +2,10 @@
 // score and study time handed to the contents window for the chapter actually studied,
 // the emptied session marks, and the contents window coming back refreshed.
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QString>
+#include <QTreeWidget>
 #include <functional>
 
 #include "Fixtures.h"
@@ -157,6 +160,72 @@ TEST_F(LeavingTest, SessionOverAllChaptersKeepsTheBankNumberAndCreditsNoChapter)
   EXPECT_EQ(Settings("Total"), call);
   EXPECT_EQ(Value("SELECT Chapter FROM Remember ORDER BY rowid DESC"), shown);
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Chapters WHERE Line <> 'E'"), "0");
+}
+
+// The path a random run found to an empty chapter in the settings row: Ctrl+Space in
+// the contents window's chapter list deselects the chosen row, and Return (the default
+// button "New Questions") opens a session on the chapter selector, which Exit stores.
+TEST_F(LeavingTest, DeselectedChapterListThenReturnNeverStoresAnEmptyChapter) {
+  ChooseInContents("Pumps");
+  frmContents& c = fw::Get<frmContents>();
+  auto* tree = qobject_cast<QTreeWidget*>(c.List1->Widget());
+  ASSERT_NE(tree, nullptr);
+  auto key = [](QWidget* target, int k, Qt::KeyboardModifiers mods, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, k, mods, text);
+    QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+  };
+  key(tree, Qt::Key_Space, Qt::ControlModifier, " ");
+  ASSERT_EQ(c.List1->ListIndex(), -1);
+  EXPECT_EQ(c.txtK->Text(), "All");
+  EXPECT_EQ(c.txtChapter->Text(), "All");
+  EXPECT_FALSE(c.cmdDelete->Enabled());
+
+  key(tree, Qt::Key_Return, Qt::NoModifier, "\r");
+  frmMain* m = fw::Existing<frmMain>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->txtK->Text(), "All");
+  fw::App::Instance().Dispatch([m] {
+    m->cmdExit->Push();
+    return true;
+  });
+  EXPECT_EQ(Settings("Chapter"), "All");
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Remember WHERE TRIM(Chapter) = ''"), "0");
+  EXPECT_EQ(c.txtK->Text(), "All");
+}
+
+// A file may hold a chapter without a name (older versions stored one): a session on
+// it is left without keeping it as the last session, without a results row under no
+// chapter, and without crediting the nameless chapter a score or study time.
+TEST_F(LeavingTest, ExitNeverStoresOrCreditsAnEmptyChapter) {
+  ASSERT_TRUE(db.SQLExecute("INSERT INTO Chapters (Chapter, Line, Minutes, Hours) VALUES ('', 'E', '', '')"));
+  ASSERT_TRUE(db.SQLExecute("INSERT INTO Questions (Question, A, B, C, D, Answer, Chapter, QNUM, Call, FF, Remember) "
+                            "VALUES ('Nameless?', 'a', 'b', 'c', 'd', 'A', '', '1', '99', '3', 'R')"));
+  ASSERT_TRUE(db.SQLExecute("UPDATE Settings1 SET Chapter = 'Ladders'"));
+  frmContents& c = fw::Get<frmContents>();
+  c.Close();
+  frmContents& fresh = fw::Get<frmContents>();
+  int row = -1;
+  for (int i = 0; i < fresh.List1->ListCount(); ++i)
+    if (fresh.List1->List(i).isEmpty()) row = i;
+  ASSERT_GE(row, 0);
+  fresh.List1->SetListIndex(row);
+  // The level buttons refuse a chapter without a name; a double click opens it.
+  fw::EventArgs click;
+  click.row = row;
+  fresh.List1->Raise("DoubleClick", click);
+  ASSERT_NE(fw::Existing<frmMain>(), nullptr);
+  frmMain& m = *fw::Existing<frmMain>();
+  ASSERT_EQ(m.txtK->Text(), "");
+  m.txtScore->SetText("90");
+  m.txtMinutes->SetText("12");
+  const int before = RememberRows();
+  m.cmdExit->Push();
+  EXPECT_EQ(Settings("Chapter"), "Ladders");
+  EXPECT_EQ(RememberRows(), before);
+  EXPECT_EQ(Value("SELECT Line || '|' || Minutes FROM Chapters WHERE Chapter = ''"), "E|");
+  EXPECT_EQ(fw::Get<frmContents>().txtK->Text(), "Ladders");
 }
 
 TEST_F(LeavingTest, FileMenuExitLeavesTheSameWayAsTheButton) {
