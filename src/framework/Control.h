@@ -420,10 +420,23 @@ class ListBox : public RectControl {
   QColor BackColor() const { return mBackColor; }
   void SetBackColor(const QColor& c);
   void SetTextColor(const QColor& c) override;
+  // Rows can be dragged out of the list; with reordering the user can also drag them to
+  // another place in it (the screen order only: no event is raised).
+  bool EnableDrag() const { return mEnableDrag; }
+  void SetEnableDrag(bool d);
+  bool EnableDragReorder() const { return mEnableDragReorder; }
+  void SetEnableDragReorder(bool r);
+  // Text dragged onto the list is accepted and dropped without any change.
+  void AcceptTextDrop();
+  bool AcceptsTextDrop() const { return mAcceptTextDrop; }
   bool ApplyProperty(const QString& name, const QString& value) override;
 
  private:
   void ApplyColumnWidths();
+  void ApplyDragMode();
+  bool mEnableDrag = false;
+  bool mEnableDragReorder = false;
+  bool mAcceptTextDrop = false;
   void SelectRow(int row);
   QString mColumnWidths;
   int mSortedColumn = -1;

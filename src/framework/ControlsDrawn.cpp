@@ -1,6 +1,8 @@
 // Lists, popups and the controls that draw themselves.
 #include <QAudioOutput>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -290,6 +292,55 @@ void ListBox::SetTextColor(const QColor& c) {
   mWidget->setPalette(p);
 }
 
+void ListBox::SetEnableDrag(bool d) {
+  mEnableDrag = d;
+  ApplyDragMode();
+}
+
+void ListBox::SetEnableDragReorder(bool r) {
+  mEnableDragReorder = r;
+  ApplyDragMode();
+}
+
+void ListBox::ApplyDragMode() {
+  auto* t = TW(mWidget);
+  t->setDragEnabled(mEnableDrag || mEnableDragReorder);
+  t->setDragDropMode(mEnableDragReorder ? QAbstractItemView::InternalMove
+                     : mEnableDrag      ? QAbstractItemView::DragOnly
+                                        : QAbstractItemView::NoDragDrop);
+  t->setAcceptDrops(mEnableDragReorder || mAcceptTextDrop);
+  t->viewport()->setAcceptDrops(mEnableDragReorder || mAcceptTextDrop);
+}
+
+namespace {
+// Takes text dropped on a list and does nothing with it.
+class TextDropSink : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* ev) override {
+    switch (ev->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop: {
+        auto* d = static_cast<QDropEvent*>(ev);
+        if (!d->mimeData() || !d->mimeData()->hasText()) return false;
+        d->acceptProposedAction();
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+};
+}  // namespace
+
+void ListBox::AcceptTextDrop() {
+  if (mAcceptTextDrop) return;
+  mAcceptTextDrop = true;
+  TW(mWidget)->viewport()->installEventFilter(new TextDropSink(mWidget));
+  ApplyDragMode();
+}
+
 bool ListBox::ApplyProperty(const QString& name, const QString& value) {
   if (name == "ColumnCount") SetColumnCount(value.toInt());
   else if (name == "ColumnWidths") SetColumnWidths(value);
@@ -300,6 +351,8 @@ bool ListBox::ApplyProperty(const QString& name, const QString& value) {
   } else if (name == "InitialValue") {
     for (const QString& row : value.split('\r', Qt::SkipEmptyParts)) AddRow(row.split('\t'));
   } else if (name == "BackColor") SetBackColor(QColor(value));
+  else if (name == "EnableDrag") SetEnableDrag(DesignBool(value));
+  else if (name == "EnableDragReorder") SetEnableDragReorder(DesignBool(value));
   else if (name == "GridLines" || name == "Border" || name == "ScrollbarVertical" ||
            name == "ScrollbarHorizontal" || name == "DefaultRowHeight" || name == "RequiresSelection" ||
            name == "UseFocusRing" || name == "SelectionType")

@@ -141,12 +141,17 @@ void Window::SetHasBackColor(bool b) {
 }
 
 void Window::SetMenuBar(MenuBar* bar) {
+  // The content area keeps its size: the window grows or shrinks by the bar.
+  const int w = Width(), h = Height();
   if (mMenuView) {
     delete mMenuView;
     mMenuView = nullptr;
   }
   mMenuBar = bar;
   if (bar) mMenuView = bar->MakeView(this, mTop.get());
+  const int mb = (mMenuView && !mMenuView->isHidden()) ? mMenuView->sizeHint().height() : 0;
+  if (!mResizeable) mTop->setFixedSize(w, h + mb);
+  mTop->resize(w, h + mb);
   LayoutChrome();
 }
 
@@ -303,6 +308,29 @@ fw::Control* Window::Find(const QString& name) const {
 
 QWidget* Window::ContentWidget() const { return mContent; }
 QWidget* Window::TopWidget() const { return mTop.get(); }
+
+void Window::SetFocusOrder(const QStringList& names) {
+  QWidget* previous = nullptr;
+  for (const QString& name : names) {
+    auto* c = dynamic_cast<RectControl*>(Find(name));
+    if (!c) throw NilObjectException("No control named " + name);
+    if (previous) QWidget::setTabOrder(previous, c->Widget());
+    previous = c->Widget();
+  }
+}
+
+QStringList Window::FocusOrder() const {
+  QStringList order;
+  QWidget* start = mContent;
+  for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+    if (!mContent->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(mTop.get()) ||
+        !w->isEnabled())
+      continue;
+    RectControl* c = ControlOfWidget(w);
+    if (c && c->Widget() == w && !order.contains(c->Name())) order << c->Name();
+  }
+  return order;
+}
 
 void Window::AddControl(std::unique_ptr<fw::Control> c, const QString& name, RectControl* container) {
   fw::Control* raw = c.get();

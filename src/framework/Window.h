@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -104,6 +105,11 @@ class Window {
   // Appends a control created by code (it has no design row).
   void AddControl(std::unique_ptr<fw::Control> c, const QString& name, RectControl* container);
   QWidget* ContentWidget() const;
+  // The keyboard focus order: the named controls take the focus in this order (controls
+  // not named keep their place after them). FocusOrder lists the controls that the Tab key
+  // reaches now, in order from the first: hidden and disabled ones are passed over.
+  void SetFocusOrder(const QStringList& names);
+  QStringList FocusOrder() const;
   QWidget* TopWidget() const;
 
   // ---- events a window class handles (do nothing by default) ----

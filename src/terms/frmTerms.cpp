@@ -1,31 +1,270 @@
 #include "terms/frmTerms.h"
 
 #include "data/StudyDatabase.h"
+#include "framework/Dialogs.h"
+#include "framework/Speech.h"
+#include "speller/RedozUvudoriTA.h"
+#include "study/Scoring.h"
+#include "terms/TermsDesigns.h"
+#include "terms/frmVocab.h"
 
 namespace {
 
-// clang-format off
-const fw::DesignTable kTermsDesign = {
-  {"List1", "Listbox", "", 20, 20, 360, 440, "", true, true, ""},
-};
-// clang-format on
+const QString kAllTerms = QStringLiteral("select ID, terms, def, chapter from Terms");
+// The first stored row of a term, letter case aside; the term goes in upper-cased.
+const QString kTermRows = QStringLiteral("SELECT * FROM Terms WHERE UPPER(terms) = ? ORDER BY rowid");
+// The search: the student's text, upper-cased, is the whole pattern; their own % and _
+// are the only wildcards.
+const QString kSearchRows = QStringLiteral("SELECT * FROM Terms WHERE UPPER(terms) LIKE ? ORDER BY rowid");
+
+const QString kNewMark = QStringLiteral("New");
+const QString kUnlockCaption = QStringLiteral("Unlock");
+const QString kNotChanged = QStringLiteral(
+    "The term was not updated: no stored term is chosen. Choose the term in the list or search for it, then "
+    "press Update again.");
+const QString kNotSaved = QStringLiteral("The term could not be saved.");
 
 }  // namespace
 
 void frmTerms::Layout() {
   SetTitle("Terminology Library");
-  SetSize(400, 480);
   SetFrame(Document);
+  SetCloseButton(true);
+  SetMinimizeButton(true);
+  SetMaximizeButton(true);
+  SetResizeable(true);
+  SetMinSize(64, 64);
+  SetMaxSize(32000, 32000);
+  SetSize(1115, 566);
+  SetPlacement(2);  // centred on the main screen
+  SetBackColor(Qt::white);
+  SetHasBackColor(true);
+  SetVisibleAtCreation(true);
 }
 
 void frmTerms::CreateControls() {
-  ApplyDesign(kTermsDesign);
+  RedozUvudoriTA::RegisterKind();
+  ApplyDesign(TermsWindowDesign());
   Bind(List1, "List1");
+  Bind(txtDef, "txtDef");
+  Bind(txtTerm, "txtTerm");
+  Bind(cmdExit, "cmdExit");
+  Bind(txtK, "txtK");
+  Bind(Canvas1, "Canvas1");
+  Bind(cmdRead, "cmdRead");
+  Bind(lblTerm, "lblTerm");
+  Bind(lblDef, "lblDef");
+  Bind(GroupBox1, "GroupBox1");
+  Bind(cmdUnlock, "cmdUnlock");
+  Bind(cmdNew, "cmdNew");
+  Bind(cmdSave, "cmdSave");
+  Bind(cmdDelete, "cmdDelete");
+  Bind(txtLook, "txtLook");
+  Bind(Canvas2, "Canvas2");
+  Bind(cmdCreate, "cmdCreate");
+  Bind(txtCount, "txtCount");
+  Bind(StaticText1, "StaticText1");
+  Bind(PushButton1, "PushButton1");
+  Bind(txtSearch, "txtSearch");
+  Bind(lblSearch, "lblSearch");
+
+  Wire("List1", "Change", [this] { List1_Change(); });
+  Wire("txtDef", "KeyUp", [this] { txtDef_KeyUp(); });
+  Wire("txtTerm", "KeyUp", [this] { txtTerm_KeyUp(); });
+  Wire("cmdExit", "Action", [this] { cmdExit_Action(); });
+  Wire("cmdRead", "Action", [this] { cmdRead_Action(); });
+  Wire("GroupBox1", "KeyDown", [this](fw::EventArgs& e) { return GroupBox1_KeyDown(e); });
+  Wire("cmdUnlock", "Action", [this] { cmdUnlock_Action(); });
+  Wire("cmdNew", "Action", [this] { cmdNew_Action(); });
+  Wire("cmdSave", "Action", [this] { cmdSave_Action(); });
+  Wire("cmdDelete", "Action", [this] { cmdDelete_Action(); });
+  Wire("cmdCreate", "Action", [this] { cmdCreate_Action(); });
+  Wire("PushButton1", "Action", [this] { PushButton1_Action(); });
+  Wire("txtSearch", "KeyUp", [this] { txtSearch_KeyUp(); });
+  Wire("lblSearch", "MouseDown", [this](fw::EventArgs& e) { return lblSearch_MouseDown(e); });
+
+  SetFocusOrder({"txtSearch", "txtTerm", "List1", "txtDef", "cmdExit", "cmdRead", "cmdUnlock", "cmdNew", "cmdSave",
+                 "cmdDelete", "cmdCreate", "txtCount"});
+}
+
+void frmTerms::OpenConnection() {
+  fw::Database fresh;
+  data::OpenStudyDatabase(fresh);  // on failure: the message, and the program quits
+  KT9D = fresh;
 }
 
 void frmTerms::Open() {
-  data::OpenStudyDatabase(KT9D);
-  rs = KT9D.SQLSelect("select ID, terms, def, chapter from Terms");
-  if (!rs) return;
+  ResizeMode(ResizeLive);
+  OpenConnection();
+  // Both fields start editable, although the window starts locked.
+  txtDef->SetReadOnly(false);
+  txtTerm->SetReadOnly(false);
+  rs = KT9D.SQLSelect(kAllTerms);
   for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) List1->AddRow(rs->Field("terms"));
+  // The display shows the first stored row, which need not be the first of the sorted list.
+  rs->MoveFirst();
+  UpDateDisplay();
+  List1->SetSortedColumn(0);
+  List1->SetColumnSortDirection(0, 0);
+  List1->Sort();
+  txtCount->SetText(study::NumberText(rs->RecordCount()));
+  mShownRowCurrent = true;
 }
+
+void frmTerms::UpDateDisplay() {
+  txtTerm->SetText(rs->Field("terms"));
+  txtDef->SetText(rs->Field("def"));
+  lblTerm->SetText(rs->Field("terms"));
+  lblDef->SetText(rs->Field("def"));
+}
+
+void frmTerms::List1_Change() {
+  if (mRemovingRow) return;  // a Delete taking the deleted term's row away is no choice
+  OpenConnection();
+  cmdDelete->SetEnabled(true);
+  txtK->SetText(List1->Text());
+  rs = KT9D.SQLSelect(kTermRows, txtK->Text().toUpper());
+  UpDateDisplay();
+  mShownRowCurrent = true;
+}
+
+void frmTerms::txtSearch_KeyUp() {
+  rs = KT9D.SQLSelect(kSearchRows, txtSearch->Text().toUpper());
+  UpDateDisplay();
+  lblSearch->SetText("Click To Clear");
+  mShownRowCurrent = true;
+}
+
+bool frmTerms::lblSearch_MouseDown(fw::EventArgs&) {
+  txtSearch->SetText("");
+  lblSearch->SetText("Search");
+  return false;
+}
+
+void frmTerms::cmdRead_Action() {
+  fw::Speak(" ", true);
+  fw::Speak(txtTerm->Text() + " !", false);
+  fw::Speak(txtDef->Text() + " .", false);
+}
+
+void frmTerms::SwitchEditButtons(bool newOn, bool updateOn, bool deleteOn) {
+  cmdNew->SetEnabled(newOn);
+  cmdSave->SetEnabled(updateOn);
+  cmdDelete->SetEnabled(deleteOn);
+}
+
+void frmTerms::cmdUnlock_Action() {
+  if (study::SameText(cmdUnlock->Caption(), kUnlockCaption)) {
+    txtTerm->SetReadOnly(false);
+    txtDef->SetReadOnly(false);
+    cmdUnlock->SetCaption("Lock");
+    SwitchEditButtons(true, true, true);
+  } else {
+    txtTerm->SetReadOnly(true);
+    txtDef->SetReadOnly(true);
+    cmdUnlock->SetCaption(kUnlockCaption);
+    SwitchEditButtons(false, false, false);
+  }
+}
+
+void frmTerms::txtTerm_KeyUp() { lblTerm->SetText(txtTerm->Text()); }
+
+void frmTerms::txtDef_KeyUp() {
+  lblDef->SetText(txtDef->Text());
+  SwitchEditButtons(false, true, false);
+}
+
+void frmTerms::cmdNew_Action() {
+  // The new term is counted at once; the count is taken afresh at a confirmed Delete.
+  txtCount->SetText(study::Incremented(txtCount->Text()));
+  SwitchEditButtons(false, true, false);
+  txtTerm->SetFocus();
+  txtTerm->SetText("");
+  txtDef->SetText("");
+  lblTerm->SetText("");
+  lblDef->SetText("");
+  // The mark stays for the window's life: every later Update inserts.
+  txtLook->SetText(kNewMark);
+}
+
+void frmTerms::cmdSave_Action() {
+  if (study::SameText(txtLook->Text(), kNewMark))
+    InsertTerm();
+  else
+    ChangeTerm();
+}
+
+void frmTerms::InsertTerm() {
+  fw::DatabaseRecord row;
+  row.Column("Terms", txtTerm->Text().trimmed());
+  row.Column("Def", txtDef->Text().trimmed());
+  if (!KT9D.InsertRecord("Terms", row) || !KT9D.Commit()) {
+    fw::MsgBox(kNotSaved);
+    return;
+  }
+  // The new list row shows the term as typed, at the end of the list.
+  List1->AddRow(txtTerm->Text());
+  SwitchEditButtons(true, false, true);
+}
+
+void frmTerms::ChangeTerm() {
+  // After a confirmed Delete rs stands on the table's first row, not on the shown term;
+  // a set without a current row (a search that found nothing) has nothing to change.
+  if (!mShownRowCurrent || !rs || rs->Eof() || rs->Bof()) {
+    fw::MsgBox(kNotChanged);
+    return;
+  }
+  rs->Edit();
+  rs->SetField("Terms", txtTerm->Text().trimmed());
+  rs->SetField("Def", txtDef->Text().trimmed());
+  if (!rs->Update() || !KT9D.Commit()) {
+    fw::MsgBox(kNotSaved);
+    return;
+  }
+  SwitchEditButtons(true, false, true);
+}
+
+void frmTerms::cmdDelete_Action() {
+  const QString term = txtTerm->Text();
+  if (!fw::AskYesNo("Do you really want to delete definition " + term + "? ")) return;
+  rs = KT9D.SQLSelect("SELECT * FROM Terms WHERE UPPER(Terms) = ? ORDER BY rowid", term.toUpper());
+  const bool deleted = rs->RecordCount() > 0 && rs->DeleteRecord() && KT9D.Commit();
+  if (deleted) RemoveDeletedListRow(term);
+  rs = KT9D.SQLSelect(kAllTerms);
+  txtCount->SetText(study::NumberText(rs->RecordCount()));
+  cmdDelete->SetEnabled(false);
+  // The display keeps the deleted term while rs holds the whole table.
+  mShownRowCurrent = false;
+}
+
+void frmTerms::RemoveDeletedListRow(const QString& term) {
+  struct Removing {
+    bool& flag;
+    explicit Removing(bool& f) : flag(f) { flag = true; }
+    ~Removing() { flag = false; }
+  } removing(mRemovingRow);
+  const int selected = List1->ListIndex();
+  if (selected < 0) return;  // no row chosen: no list row goes
+  const QString key = term.toUpper();
+  if (List1->List(selected).toUpper() == key) {
+    List1->RemoveRow(selected);
+    return;
+  }
+  // After a search the chosen row can be another term: the deleted term's own row goes.
+  for (int i = 0; i < List1->ListCount(); ++i)
+    if (List1->List(i).toUpper() == key) {
+      List1->RemoveRow(i);
+      return;
+    }
+}
+
+void frmTerms::cmdCreate_Action() { fw::Get<frmVocab>().Show(); }
+
+void frmTerms::cmdExit_Action() { Close(); }
+
+void frmTerms::PushButton1_Action() {
+  txtDef->Paste();
+  txtDef->SetText(txtDef->Text() + ".");
+}
+
+bool frmTerms::GroupBox1_KeyDown(fw::EventArgs&) { return false; }

@@ -220,7 +220,8 @@ TEST_F(WindowLayer, TimerDueDuringAHandlerFiresOnlyAfterItReturns) {
   auto& w = Get<wndProbe>();
   w.Timer1->SetMode(1);
   App::Instance().Dispatch([&] {
-    Pump(40);  // the timer comes due here
+    // The timer comes due here (on a busy machine it may take longer than its period).
+    for (int i = 0; i < 200 && w.Timer1->Mode() != 0; ++i) Pump(10);
     wndProbe::log << "handler end";
     return true;
   });
