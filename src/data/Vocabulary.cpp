@@ -1,6 +1,7 @@
 #include "data/Vocabulary.h"
 
 #include <climits>
+#include <cmath>
 
 #include "framework/Database.h"
 
@@ -18,6 +19,13 @@ int ToInt(const QString& text) {
   }
   if (negative) return value > INT_MAX ? INT_MIN : -static_cast<int>(value);
   return value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
+int ToWhole(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(value);
 }
 
 std::optional<int> ParseCount(const QString& text, int max) {

@@ -70,6 +70,10 @@ inline const QString kNoResults = QStringLiteral("E");
 // Never overflows: values beyond the int range are clamped.
 int ToInt(const QString& text);
 
+// A real number as a whole number: truncated toward zero, NaN as 0, values beyond the
+// int range clamped. The one conversion of figures the program computes.
+int ToWhole(double value);
+
 // A count typed by the user for LIMIT and the like: digits only, 1 to max; nullopt for
 // "", "abc", "0", "-3" or a number above max.
 std::optional<int> ParseCount(const QString& text, int max = 1000000);

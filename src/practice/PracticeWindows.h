@@ -1,21 +1,7 @@
 #pragma once
-// The narrative review, skill-sheet and simulated-exam windows. Nothing in the program
-// shows the buttons that open them; they stand here as plain single-instance windows
-// so those buttons have a window to show.
+// The practice windows behind the contents window's hidden buttons: the narrative
+// reviews, the simulated exam and the skill sheets.
 
-#include "framework/Window.h"
-
-class frmReview : public fw::Window {
- protected:
-  void Layout() override;
-};
-
-class frmSkill : public fw::Window {
- protected:
-  void Layout() override;
-};
-
-class frmNR : public fw::Window {
- protected:
-  void Layout() override;
-};
+#include "practice/frmNR.h"
+#include "practice/frmReview.h"
+#include "practice/frmSkill.h"

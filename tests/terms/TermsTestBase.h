@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "TestBase.h"
+#include "WindowDriving.h"
 #include "framework/Database.h"
 #include "framework/Speech.h"
 
-namespace fw {
-class RectControl;
-class ListBox;
-}  // namespace fw
+using hwtest::DoubleClickRow;
+using hwtest::RowOf;
+using hwtest::Rows;
+using hwtest::Type;
 
 class TermsTestBase : public HwTest {
  protected:
@@ -25,19 +26,11 @@ class TermsTestBase : public HwTest {
   // The library's rows in storage order: term, definition.
   static const std::vector<std::pair<QString, QString>>& LibraryRows();
 
-  // The column of every row of a query, in the order the query gives them.
-  QStringList Column(const QString& sql, const std::vector<QString>& params = {});
+  // The first column of every row of a query on the test's connection.
+  QStringList Column(const QString& sql, const std::vector<QString>& params = {}) {
+    return hwtest::Column(db, sql, params);
+  }
   int Count(const QString& table);
-
-  // Types text into a control as the student does: a key press and a key release for
-  // each character.
-  static void Type(fw::RectControl* c, const QString& text);
-  // A double click with the mouse on a row of a list, as the toolkit delivers it.
-  static void DoubleClickRow(fw::ListBox* list, int row);
-  // The rows of a list, in its order.
-  static QStringList Rows(fw::ListBox* list);
-  // The row holding a text; a failure when there is none.
-  static int RowOf(fw::ListBox* list, const QString& text);
 
   QString mPath;
   fw::Database db;

@@ -1,0 +1,265 @@
+#include "practice/frmReview.h"
+
+#include "contents/frmContents.h"
+#include "data/StudyDatabase.h"
+#include "framework/Dialogs.h"
+#include "framework/Speech.h"
+#include "practice/PracticeDesigns.h"
+#include "speller/RedozUvudoriTA.h"
+#include "study/Scoring.h"
+
+namespace {
+
+// Every Recall row in storage order, the settings row first, with its rowid.
+const QString kAllRows = QStringLiteral("SELECT rowid AS RID, * FROM Recall ORDER BY rowid");
+const QString kTitleRows = QStringLiteral("SELECT rowid AS RID, * FROM Recall WHERE UPPER(Chapter) = ? ORDER BY rowid");
+
+const QString kNewMode = QStringLiteral("New");
+const QString kChangeMode = QStringLiteral("txtLook");
+const QString kUnlockCaption = QStringLiteral("Unlock");
+
+const QString kSettingsRowKept =
+    QStringLiteral("The first entry holds the student's name and the program's settings; it is not changed here.");
+const QString kNoReviewShown = QStringLiteral("No review is shown. Choose a review in the list, then press Update.");
+const QString kSettingsRowNotDeleted =
+    QStringLiteral("The first entry holds the student's name and the program's settings; it cannot be deleted.");
+const QString kNotSaved = QStringLiteral("The review could not be saved.");
+const QString kNotDeleted = QStringLiteral("The review could not be deleted.");
+
+}  // namespace
+
+void frmReview::Layout() {
+  SetTitle("Larkspoint Chapter Review");
+  SetFrame(Document);
+  SetCloseButton(true);
+  SetMinimizeButton(true);
+  SetMaximizeButton(false);
+  SetMinSize(64, 64);
+  SetMaxSize(32000, 32000);
+  SetSize(1115, 566);
+  SetResizeable(false);
+  SetPlacement(2);  // centred on the main screen
+  SetBackColor(Qt::white);
+  SetHasBackColor(true);
+  SetVisibleAtCreation(true);
+}
+
+void frmReview::CreateControls() {
+  RedozUvudoriTA::RegisterKind();
+  ApplyDesign(ReviewWindowDesign());
+  Bind(List1, "List1");
+  Bind(txtDef, "txtDef");
+  Bind(txtTerm, "txtTerm");
+  Bind(StaticText1, "StaticText1");
+  Bind(txtK, "txtK");
+  Bind(Canvas1, "Canvas1");
+  Bind(lblTerm, "lblTerm");
+  Bind(lblDef, "lblDef");
+  Bind(GroupBox1, "GroupBox1");
+  Bind(cmdUnlock, "cmdUnlock");
+  Bind(cmdNew, "cmdNew");
+  Bind(cmdSave, "cmdSave");
+  Bind(cmdDelete, "cmdDelete");
+  Bind(PushButton1, "PushButton1");
+  Bind(cmdExit, "cmdExit");
+  Bind(txtLook, "txtLook");
+  Bind(txtCount, "txtCount");
+  Bind(cmdRead, "cmdRead");
+  Bind(StaticText2, "StaticText2");
+  Bind(StaticText3, "StaticText3");
+
+  Wire("List1", "Change", [this] { List1_Change(); });
+  Wire("txtDef", "KeyUp", [this] { txtDef_KeyUp(); });
+  Wire("txtTerm", "KeyUp", [this] { txtTerm_KeyUp(); });
+  Wire("GroupBox1", "KeyDown", [this](fw::EventArgs& e) { return GroupBox1_KeyDown(e); });
+  Wire("cmdUnlock", "Action", [this] { cmdUnlock_Action(); });
+  Wire("cmdNew", "Action", [this] { cmdNew_Action(); });
+  Wire("cmdSave", "Action", [this] { cmdSave_Action(); });
+  Wire("cmdDelete", "Action", [this] { cmdDelete_Action(); });
+  Wire("PushButton1", "Action", [this] { PushButton1_Action(); });
+  Wire("cmdExit", "Action", [this] { cmdExit_Action(); });
+  Wire("cmdRead", "Action", [this] { cmdRead_Action(); });
+
+  // The design's tab order: the two fields, the list, the buttons of the group, the count
+  // and Read (hidden fields are passed over).
+  SetFocusOrder({"txtDef", "txtTerm", "List1", "txtK", "cmdUnlock", "cmdNew", "cmdSave", "cmdDelete", "PushButton1",
+                 "cmdExit", "txtLook", "txtCount", "cmdRead"});
+}
+
+void frmReview::Connect() {
+  fw::Database fresh;
+  data::OpenStudyDatabase(fresh);  // on failure: the message, and the program quits
+  KT9D = fresh;
+}
+
+void frmReview::SelectAll() { rs = KT9D.SQLSelect(kAllRows); }
+
+int64_t frmReview::SettingsRow() {
+  fw::RecordSetPtr first = KT9D.SQLSelect(kAllRows);
+  return first->RecordCount() > 0 ? first->Field("RID").toLongLong() : -1;
+}
+
+void frmReview::Event_Open() {
+  Connect();
+  txtDef->SetReadOnly(false);
+  txtTerm->SetReadOnly(false);
+  SelectAll();
+  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) List1->AddRow(rs->Field("Chapter"));
+  rs->MoveFirst();
+  UpDateDisplay();
+  txtCount->SetText(study::NumberText(rs->RecordCount()));
+}
+
+void frmReview::UpDateDisplay() {
+  // A selection that found no row shows empty fields.
+  txtTerm->SetText(rs->Field("Chapter"));
+  txtDef->SetText(rs->Field("Time"));
+  lblTerm->SetText(rs->Field("Chapter"));
+  lblDef->SetText(rs->Field("Time"));
+  const bool onRow = !rs->Eof() && !rs->Bof();
+  mShownRow = onRow ? rs->Field("RID").toLongLong() : -1;
+}
+
+void frmReview::List1_Change() {
+  if (mRemovingRow) return;  // a Delete taking its row away is no choice
+  cmdDelete->SetEnabled(true);
+  Connect();
+  txtK->SetText(List1->Text());
+  rs = KT9D.SQLSelect(kTitleRows, txtK->Text().toUpper());
+  UpDateDisplay();
+  // A review chosen after an addition is changed, not added again.
+  txtLook->SetText(kChangeMode);
+}
+
+void frmReview::txtTerm_KeyUp() { lblTerm->SetText(txtTerm->Text()); }
+
+void frmReview::txtDef_KeyUp() {
+  lblDef->SetText(txtDef->Text());
+  SwitchEditButtons(false, true, false);
+}
+
+bool frmReview::GroupBox1_KeyDown(fw::EventArgs&) { return false; }
+
+void frmReview::SwitchEditButtons(bool newOn, bool updateOn, bool deleteOn) {
+  cmdNew->SetEnabled(newOn);
+  cmdSave->SetEnabled(updateOn);
+  cmdDelete->SetEnabled(deleteOn);
+}
+
+void frmReview::cmdUnlock_Action() {
+  const bool unlock = study::SameText(cmdUnlock->Caption(), kUnlockCaption);
+  txtTerm->SetReadOnly(!unlock);
+  txtDef->SetReadOnly(!unlock);
+  cmdUnlock->SetCaption(unlock ? "Lock" : kUnlockCaption);
+  SwitchEditButtons(unlock, unlock, unlock);
+}
+
+void frmReview::cmdNew_Action() {
+  txtCount->SetText(study::Incremented(txtCount->Text()));
+  SwitchEditButtons(false, true, false);
+  txtTerm->SetFocus();
+  txtTerm->SetText("");
+  txtDef->SetText("");
+  lblTerm->SetText("");
+  lblDef->SetText("");
+  txtLook->SetText(kNewMode);
+}
+
+void frmReview::cmdSave_Action() {
+  if (study::SameText(txtLook->Text(), kNewMode))
+    AddReview();
+  else
+    ChangeReview();
+}
+
+void frmReview::AddReview() {
+  SelectAll();
+  fw::DatabaseRecord row;
+  row.Column("Chapter", txtTerm->Text().trimmed());
+  row.Column("Time", txtDef->Text().trimmed());
+  if (!KT9D.InsertRecord("Recall", row) || !KT9D.Commit()) {
+    fw::MsgBox(kNotSaved);
+    return;
+  }
+  mShownRow = KT9D.LastRowID();
+  List1->AddRow(txtTerm->Text());
+  SwitchEditButtons(true, false, true);
+  // The addition ends the add mode: a later Update changes the review just added.
+  txtLook->SetText(kChangeMode);
+}
+
+void frmReview::ChangeReview() {
+  if (mShownRow < 0) {
+    fw::MsgBox(kNoReviewShown);
+    return;
+  }
+  if (mShownRow == SettingsRow()) {
+    fw::MsgBox(kSettingsRowKept);
+    return;
+  }
+  SwitchEditButtons(true, false, true);
+  if (!KT9D.SQLExecute("UPDATE Recall SET Chapter = ?, Time = ? WHERE rowid = ?", txtTerm->Text().trimmed(),
+                       txtDef->Text().trimmed(), QString::number(mShownRow)) ||
+      !KT9D.Commit())
+    fw::MsgBox(kNotSaved);
+}
+
+void frmReview::cmdDelete_Action() {
+  if (List1->ListIndex() < 0) return;  // nothing chosen: nothing asked, nothing deleted
+  const QString title = txtTerm->Text();
+  if (!fw::AskYesNo("Do you really want to delete definition " + title + "? ")) return;
+  rs = KT9D.SQLSelect(kTitleRows, title.toUpper());
+  if (rs->RecordCount() > 0) {
+    if (rs->Field("RID").toLongLong() == SettingsRow()) {
+      fw::MsgBox(kSettingsRowNotDeleted);
+      return;
+    }
+    if (!rs->DeleteRecord() || !KT9D.Commit()) {
+      fw::MsgBox(kNotDeleted);
+      return;
+    }
+    RemoveListRow(title);
+  }
+  SelectAll();
+  txtCount->SetText(study::NumberText(rs->RecordCount()));
+  cmdDelete->SetEnabled(false);
+  // The fields keep the deleted review; Update has nothing to change until a choice.
+  mShownRow = -1;
+}
+
+void frmReview::RemoveListRow(const QString& title) {
+  mRemovingRow = true;
+  const QString key = title.toUpper();
+  int row = List1->ListIndex();
+  if (row < 0 || List1->List(row).toUpper() != key) {
+    row = -1;
+    // Row 0 lists the settings row, which is never deleted here.
+    for (int i = 1; i < List1->ListCount() && row < 0; ++i)
+      if (List1->List(i).toUpper() == key) row = i;
+  }
+  if (row >= 0) List1->RemoveRow(row);
+  mRemovingRow = false;
+}
+
+void frmReview::PushButton1_Action() { txtDef->Paste(); }
+
+void frmReview::cmdRead_Action() {
+  fw::Speak(" ", true);
+  fw::Speak(txtTerm->Text() + " !", false);
+  fw::Speak(txtDef->Text() + " .", false);
+}
+
+void frmReview::cmdExit_Action() {
+  mLeaving = true;
+  fw::Speak(" ", true);
+  Close();
+  fw::Get<frmContents>().Show();
+}
+
+void frmReview::Event_Close() {
+  // The close box leaves as Exit does: speech silenced, the contents window shown again.
+  if (mLeaving) return;
+  mLeaving = true;
+  fw::Speak(" ", true);
+  fw::Get<frmContents>().Show();
+}

@@ -1,0 +1,152 @@
+// The skill sheets window: its design, the 16 skills, the chosen sheet squeezed onto the
+// canvas, the contents window's backdrop copied once, and a missing sheet.
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "DesignListing.h"
+#include "PracticeTestBase.h"
+#include "contents/frmContents.h"
+#include "framework/App.h"
+#include "framework/Graphics.h"
+#include "practice/PracticeWindows.h"
+
+namespace {
+
+using hwtest::RowOf;
+using hwtest::Rows;
+
+// The application folder of these tests: a Pictures folder with sheets of known colours.
+class SkillTest : public PracticeTestBase {
+ protected:
+  void SetUp() override {
+    PracticeTestBase::SetUp();
+    mOldAppFolder = fw::App::Instance().ApplicationFolder();
+    ASSERT_TRUE(QDir(mApp.path()).mkpath("Pictures"));
+    // 800 x 500: the left half red, the right half blue.
+    QImage wide(800, 500, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    for (int y = 0; y < 500; ++y)
+      for (int x = 0; x < 400; ++x) wide.setPixelColor(x, y, Qt::red);
+    ASSERT_TRUE(wide.save(mApp.path() + "/Pictures/O2.jpg", "PNG"));
+    QImage small(200, 250, QImage::Format_RGB32);
+    small.fill(Qt::green);
+    ASSERT_TRUE(small.save(mApp.path() + "/Pictures/KED.jpg", "PNG"));
+    ASSERT_TRUE(QFile(mApp.path() + "/Pictures/Board.jpg").open(QIODevice::WriteOnly));  // unreadable
+    fw::App::Instance().SetApplicationFolder(mApp.path());
+  }
+  void TearDown() override {
+    fw::App::Instance().SetApplicationFolder(mOldAppFolder);
+    PracticeTestBase::TearDown();
+  }
+  frmSkill& Open() {
+    Contents().cmdSkill->Push();
+    frmSkill* w = fw::Existing<frmSkill>();
+    EXPECT_NE(w, nullptr);
+    return *w;
+  }
+  static QColor Shown(frmSkill& w, int x, int y) { return w.Canvas4->Backdrop()->Image().pixelColor(x, y); }
+
+  QTemporaryDir mApp;
+  QString mOldAppFolder;
+};
+
+TEST_F(SkillTest, ControlListMatchesTheDesign) {
+  frmSkill& w = Open();
+  const auto expected = hwtest::ReadListing("frmSkill.design.tsv");
+  ASSERT_EQ(w.ControlCount(), 8);
+  ASSERT_EQ(expected.size(), 8u);
+  for (int i = 0; i < w.ControlCount(); ++i) {
+    const hwtest::ExpectedControl& e = expected[size_t(i)];
+    SCOPED_TRACE(e.name.toStdString());
+    QStringList wired = w.Control(i)->WiredEvents();
+    wired.sort();
+    hwtest::ExpectAsListed(w.Control(i), e, wired, e.textSize, e.type != "Listbox" && e.name != "EditField1");
+  }
+  EXPECT_FALSE(w.EditField1->Text().isEmpty());
+  EXPECT_FALSE(w.EditField1->Styled());
+  EXPECT_EQ(w.Title(), "National Registry Skill Sheets");
+  EXPECT_EQ(w.Width(), 1194);
+  EXPECT_EQ(w.Height(), 601);
+  EXPECT_FALSE(w.Resizeable());
+  EXPECT_EQ(w.FocusOrder(), (QStringList{"EditField1", "txtTitle", "List1", "PushButton1"}));
+}
+
+TEST_F(SkillTest, OpeningListsTheSixteenSkillsInOrder) {
+  frmSkill& w = Open();
+  QStringList skills;
+  for (const auto& [skill, file] : frmSkill::Sheets()) skills << QString::fromUtf8(skill);
+  ASSERT_EQ(skills.size(), 16);
+  EXPECT_EQ(skills.first(), "Patient Assessment/Management - Medical");
+  EXPECT_EQ(skills[10], "Airway, Oxygen, And Ventilation Skills Upper Airway Adjucts And Suction");
+  EXPECT_EQ(Rows(w.List1), skills);
+  EXPECT_EQ(w.List1->ListIndex(), -1);
+  EXPECT_EQ(w.txtTitle->Text(), "");
+  EXPECT_EQ(w.txtImage->Text(), "");
+  EXPECT_EQ(w.Canvas4->Backdrop(), nullptr);
+  EXPECT_FALSE(w.cmdPrint->Enabled());
+}
+
+TEST_F(SkillTest, ASelectionShowsTheSheetSqueezedToFourHundredByFiveHundred) {
+  frmSkill& w = Open();
+  w.List1->SetListIndex(RowOf(w.List1, "Oxygen Administration"));
+  EXPECT_EQ(w.txtImage->Text(), "O2.jpg");
+  EXPECT_EQ(w.txtTitle->Text(), "Oxygen Administration");
+  EXPECT_TRUE(w.cmdPrint->Enabled());
+  ASSERT_NE(w.Canvas4->Backdrop(), nullptr);
+  EXPECT_EQ(w.Canvas4->Backdrop()->Width(), 401);
+  EXPECT_EQ(w.Canvas4->Backdrop()->Height(), 504);
+  // Half width: red up to x 199, blue from 200 to 399; column 400 and rows 500 on are not
+  // drawn on.
+  EXPECT_EQ(Shown(w, 0, 0), QColor(Qt::red));
+  EXPECT_EQ(Shown(w, 198, 499), QColor(Qt::red));
+  EXPECT_EQ(Shown(w, 201, 0), QColor(Qt::blue));
+  EXPECT_EQ(Shown(w, 399, 499), QColor(Qt::blue));
+  EXPECT_EQ(Shown(w, 400, 250), QColor(Qt::white));
+  EXPECT_EQ(Shown(w, 200, 500), QColor(Qt::white));
+
+  // A smaller sheet is enlarged to the same 400 x 500.
+  w.List1->SetListIndex(RowOf(w.List1, "Spinal Immobilzation - Seated Patient"));
+  EXPECT_EQ(w.txtImage->Text(), "KED.jpg");
+  EXPECT_EQ(Shown(w, 399, 499), QColor(Qt::green));
+  EXPECT_EQ(Shown(w, 400, 499), QColor(Qt::white));
+
+  // A cleared selection keeps the file name and the picture.
+  const fw::PicturePtr shown = w.Canvas4->Backdrop();
+  w.List1->SetListIndex(-1);
+  EXPECT_EQ(w.txtTitle->Text(), "");
+  EXPECT_FALSE(w.cmdPrint->Enabled());
+  EXPECT_EQ(w.txtImage->Text(), "KED.jpg");
+  EXPECT_EQ(w.Canvas4->Backdrop(), shown);
+}
+
+TEST_F(SkillTest, AMissingOrUnreadableSheetLeavesTheCanvasBlank) {
+  frmSkill& w = Open();
+  for (const char* skill : {"Spinal Immobilzation - Supine Patient", "Cardiac Arrest Management/AED"}) {
+    SCOPED_TRACE(skill);
+    w.List1->SetListIndex(RowOf(w.List1, skill));
+    ASSERT_NE(w.Canvas4->Backdrop(), nullptr);
+    EXPECT_EQ(Shown(w, 0, 0), QColor(Qt::white));
+    EXPECT_EQ(Shown(w, 399, 499), QColor(Qt::white));
+    EXPECT_TRUE(w.cmdPrint->Enabled());
+  }
+  EXPECT_TRUE(responder().Messages().isEmpty());
+}
+
+TEST_F(SkillTest, TheContentsBackdropIsCopiedOnceAtOpening) {
+  frmContents& c = Contents();
+  auto first = std::make_shared<fw::Picture>(10, 10);
+  auto second = std::make_shared<fw::Picture>(20, 20);
+  c.SetBackdrop(first);
+  frmSkill& w = Open();
+  EXPECT_EQ(w.Backdrop(), first);
+  c.SetBackdrop(second);
+  EXPECT_EQ(w.Backdrop(), first);
+  w.PushButton1->Push();
+  Pump();
+  EXPECT_EQ(fw::Existing<frmSkill>(), nullptr);
+  EXPECT_EQ(Open().Backdrop(), second);
+}
+
+}  // namespace

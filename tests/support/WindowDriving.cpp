@@ -1,0 +1,62 @@
+#include "WindowDriving.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+#include "framework/Control.h"
+#include "framework/Database.h"
+
+namespace hwtest {
+
+void Type(fw::RectControl* c, const QString& text) {
+  QWidget* w = c->Widget();
+  w->setFocus();
+  if (auto* field = dynamic_cast<fw::TextEdit*>(c)) field->SetSelStart(int(field->Text().size()));
+  for (QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(w, &release);
+  }
+}
+
+void DoubleClickRow(fw::ListBox* list, int row) {
+  auto* tree = qobject_cast<QTreeWidget*>(list->Widget());
+  ASSERT_NE(tree, nullptr);
+  tree->scrollToItem(tree->topLevelItem(row));
+  const QPoint at = tree->visualItemRect(tree->topLevelItem(row)).center();
+  QWidget* port = tree->viewport();
+  const QPointF global = port->mapToGlobal(QPointF(at));
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                            QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent ev(type, QPointF(at), global, Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(port, &ev);
+  }
+}
+
+QStringList Rows(fw::ListBox* list) {
+  QStringList out;
+  for (int i = 0; i < list->ListCount(); ++i) out << list->List(i);
+  return out;
+}
+
+int RowOf(fw::ListBox* list, const QString& text) {
+  const int row = Rows(list).indexOf(text);
+  EXPECT_GE(row, 0) << "no row " << text.toStdString();
+  return row;
+}
+
+QStringList Column(fw::Database& db, const QString& sql, const std::vector<QString>& params) {
+  QStringList out;
+  fw::RecordSetPtr r = db.SQLSelect(sql, params);
+  EXPECT_FALSE(db.Error()) << db.ErrorMessage().toStdString();
+  for (; r && !r->Eof(); r->MoveNext()) out << r->IdxField(1);
+  return out;
+}
+
+}  // namespace hwtest

@@ -1,0 +1,29 @@
+#pragma once
+// Driving controls as the student does, for the window tests: typing with key presses
+// and releases, mouse double clicks on list rows, and reading lists and tables back.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace fw {
+class Database;
+class ListBox;
+class RectControl;
+}  // namespace fw
+
+namespace hwtest {
+
+// Types text at the end of what a control holds: a key press and a key release for each
+// character.
+void Type(fw::RectControl* c, const QString& text);
+// A double click with the mouse on a row of a list, as the toolkit delivers it.
+void DoubleClickRow(fw::ListBox* list, int row);
+// The rows of a list, in its order.
+QStringList Rows(fw::ListBox* list);
+// The row holding a text; a test failure (and -1) when there is none.
+int RowOf(fw::ListBox* list, const QString& text);
+// The first column of every row of a query, in the order the query gives them.
+QStringList Column(fw::Database& db, const QString& sql, const std::vector<QString>& params = {});
+
+}  // namespace hwtest
