@@ -7,6 +7,7 @@
 #include "practice/PracticeDesigns.h"
 #include "speller/RedozUvudoriTA.h"
 #include "study/Scoring.h"
+#include "terms/LibraryEditing.h"
 
 namespace {
 
@@ -14,9 +15,7 @@ namespace {
 const QString kAllRows = QStringLiteral("SELECT rowid AS RID, * FROM Recall ORDER BY rowid");
 const QString kTitleRows = QStringLiteral("SELECT rowid AS RID, * FROM Recall WHERE UPPER(Chapter) = ? ORDER BY rowid");
 
-const QString kNewMode = QStringLiteral("New");
 const QString kChangeMode = QStringLiteral("txtLook");
-const QString kUnlockCaption = QStringLiteral("Unlock");
 
 const QString kSettingsRowKept =
     QStringLiteral("The first entry holds the student's name and the program's settings; it is not changed here.");
@@ -80,16 +79,12 @@ void frmReview::CreateControls() {
   Wire("cmdExit", "Action", [this] { cmdExit_Action(); });
   Wire("cmdRead", "Action", [this] { cmdRead_Action(); });
 
+  mEdit = {txtTerm, txtDef, lblTerm, lblDef, cmdUnlock, cmdNew, cmdSave, cmdDelete, txtCount, txtLook};
+
   // The design's tab order: the two fields, the list, the buttons of the group, the count
   // and Read (hidden fields are passed over).
   SetFocusOrder({"txtDef", "txtTerm", "List1", "txtK", "cmdUnlock", "cmdNew", "cmdSave", "cmdDelete", "PushButton1",
                  "cmdExit", "txtLook", "txtCount", "cmdRead"});
-}
-
-void frmReview::Connect() {
-  fw::Database fresh;
-  data::OpenStudyDatabase(fresh);  // on failure: the message, and the program quits
-  KT9D = fresh;
 }
 
 void frmReview::SelectAll() { rs = KT9D.SQLSelect(kAllRows); }
@@ -100,7 +95,7 @@ int64_t frmReview::SettingsRow() {
 }
 
 void frmReview::Event_Open() {
-  Connect();
+  terms::Reconnect(KT9D);
   txtDef->SetReadOnly(false);
   txtTerm->SetReadOnly(false);
   SelectAll();
@@ -112,10 +107,7 @@ void frmReview::Event_Open() {
 
 void frmReview::UpDateDisplay() {
   // A selection that found no row shows empty fields.
-  txtTerm->SetText(rs->Field("Chapter"));
-  txtDef->SetText(rs->Field("Time"));
-  lblTerm->SetText(rs->Field("Chapter"));
-  lblDef->SetText(rs->Field("Time"));
+  mEdit.Show(rs->Field("Chapter"), rs->Field("Time"));
   const bool onRow = !rs->Eof() && !rs->Bof();
   mShownRow = onRow ? rs->Field("RID").toLongLong() : -1;
 }
@@ -123,7 +115,7 @@ void frmReview::UpDateDisplay() {
 void frmReview::List1_Change() {
   if (mRemovingRow) return;  // a Delete taking its row away is no choice
   cmdDelete->SetEnabled(true);
-  Connect();
+  terms::Reconnect(KT9D);
   txtK->SetText(List1->Text());
   rs = KT9D.SQLSelect(kTitleRows, txtK->Text().toUpper());
   UpDateDisplay();
@@ -133,40 +125,16 @@ void frmReview::List1_Change() {
 
 void frmReview::txtTerm_KeyUp() { lblTerm->SetText(txtTerm->Text()); }
 
-void frmReview::txtDef_KeyUp() {
-  lblDef->SetText(txtDef->Text());
-  SwitchEditButtons(false, true, false);
-}
+void frmReview::txtDef_KeyUp() { mEdit.TextKeyUp(); }
 
 bool frmReview::GroupBox1_KeyDown(fw::EventArgs&) { return false; }
 
-void frmReview::SwitchEditButtons(bool newOn, bool updateOn, bool deleteOn) {
-  cmdNew->SetEnabled(newOn);
-  cmdSave->SetEnabled(updateOn);
-  cmdDelete->SetEnabled(deleteOn);
-}
+void frmReview::cmdUnlock_Action() { mEdit.ToggleLock(); }
 
-void frmReview::cmdUnlock_Action() {
-  const bool unlock = study::SameText(cmdUnlock->Caption(), kUnlockCaption);
-  txtTerm->SetReadOnly(!unlock);
-  txtDef->SetReadOnly(!unlock);
-  cmdUnlock->SetCaption(unlock ? "Lock" : kUnlockCaption);
-  SwitchEditButtons(unlock, unlock, unlock);
-}
-
-void frmReview::cmdNew_Action() {
-  txtCount->SetText(study::Incremented(txtCount->Text()));
-  SwitchEditButtons(false, true, false);
-  txtTerm->SetFocus();
-  txtTerm->SetText("");
-  txtDef->SetText("");
-  lblTerm->SetText("");
-  lblDef->SetText("");
-  txtLook->SetText(kNewMode);
-}
+void frmReview::cmdNew_Action() { mEdit.StartNew(); }
 
 void frmReview::cmdSave_Action() {
-  if (study::SameText(txtLook->Text(), kNewMode))
+  if (mEdit.AddMode())
     AddReview();
   else
     ChangeReview();
@@ -183,7 +151,7 @@ void frmReview::AddReview() {
   }
   mShownRow = KT9D.LastRowID();
   List1->AddRow(txtTerm->Text());
-  SwitchEditButtons(true, false, true);
+  mEdit.SwitchButtons(true, false, true);
   // The addition ends the add mode: a later Update changes the review just added.
   txtLook->SetText(kChangeMode);
 }
@@ -197,7 +165,7 @@ void frmReview::ChangeReview() {
     fw::MsgBox(kSettingsRowKept);
     return;
   }
-  SwitchEditButtons(true, false, true);
+  mEdit.SwitchButtons(true, false, true);
   if (!KT9D.SQLExecute("UPDATE Recall SET Chapter = ?, Time = ? WHERE rowid = ?", txtTerm->Text().trimmed(),
                        txtDef->Text().trimmed(), QString::number(mShownRow)) ||
       !KT9D.Commit())
@@ -243,11 +211,7 @@ void frmReview::RemoveListRow(const QString& title) {
 
 void frmReview::PushButton1_Action() { txtDef->Paste(); }
 
-void frmReview::cmdRead_Action() {
-  fw::Speak(" ", true);
-  fw::Speak(txtTerm->Text() + " !", false);
-  fw::Speak(txtDef->Text() + " .", false);
-}
+void frmReview::cmdRead_Action() { mEdit.ReadAloud(); }
 
 void frmReview::cmdExit_Action() {
   mLeaving = true;

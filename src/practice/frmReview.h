@@ -11,6 +11,7 @@
 #include "framework/Control.h"
 #include "framework/Database.h"
 #include "framework/Window.h"
+#include "terms/LibraryEditing.h"
 
 class RedozUvudoriTA;
 
@@ -62,9 +63,7 @@ class frmReview : public fw::Window {
   void CreateControls() override;
 
  private:
-  void Connect();
   void SelectAll();
-  void SwitchEditButtons(bool newOn, bool updateOn, bool deleteOn);
   void AddReview();
   void ChangeReview();
   int64_t SettingsRow();
@@ -74,4 +73,5 @@ class frmReview : public fw::Window {
   int64_t mShownRow = -1;
   bool mLeaving = false;
   bool mRemovingRow = false;
+  terms::LibraryEditing mEdit;
 };

@@ -5,6 +5,7 @@
 #include "framework/Speech.h"
 #include "speller/RedozUvudoriTA.h"
 #include "study/Scoring.h"
+#include "terms/LibraryEditing.h"
 #include "terms/TermsDesigns.h"
 #include "terms/frmVocab.h"
 
@@ -17,8 +18,6 @@ const QString kTermRows = QStringLiteral("SELECT * FROM Terms WHERE UPPER(terms)
 // are the only wildcards.
 const QString kSearchRows = QStringLiteral("SELECT * FROM Terms WHERE UPPER(terms) LIKE ? ORDER BY rowid");
 
-const QString kNewMark = QStringLiteral("New");
-const QString kUnlockCaption = QStringLiteral("Unlock");
 const QString kNotChanged = QStringLiteral(
     "The term was not updated: no stored term is chosen. Choose the term in the list or search for it, then "
     "press Update again.");
@@ -83,19 +82,15 @@ void frmTerms::CreateControls() {
   Wire("txtSearch", "KeyUp", [this] { txtSearch_KeyUp(); });
   Wire("lblSearch", "MouseDown", [this](fw::EventArgs& e) { return lblSearch_MouseDown(e); });
 
+  mEdit = {txtTerm, txtDef, lblTerm, lblDef, cmdUnlock, cmdNew, cmdSave, cmdDelete, txtCount, txtLook};
+
   SetFocusOrder({"txtSearch", "txtTerm", "List1", "txtDef", "cmdExit", "cmdRead", "cmdUnlock", "cmdNew", "cmdSave",
                  "cmdDelete", "cmdCreate", "txtCount"});
 }
 
-void frmTerms::OpenConnection() {
-  fw::Database fresh;
-  data::OpenStudyDatabase(fresh);  // on failure: the message, and the program quits
-  KT9D = fresh;
-}
-
 void frmTerms::Open() {
   ResizeMode(ResizeLive);
-  OpenConnection();
+  terms::Reconnect(KT9D);
   // Both fields start editable, although the window starts locked.
   txtDef->SetReadOnly(false);
   txtTerm->SetReadOnly(false);
@@ -112,15 +107,12 @@ void frmTerms::Open() {
 }
 
 void frmTerms::UpDateDisplay() {
-  txtTerm->SetText(rs->Field("terms"));
-  txtDef->SetText(rs->Field("def"));
-  lblTerm->SetText(rs->Field("terms"));
-  lblDef->SetText(rs->Field("def"));
+  mEdit.Show(rs->Field("terms"), rs->Field("def"));
 }
 
 void frmTerms::List1_Change() {
   if (mRemovingRow) return;  // a Delete taking the deleted term's row away is no choice
-  OpenConnection();
+  terms::Reconnect(KT9D);
   cmdDelete->SetEnabled(true);
   txtK->SetText(List1->Text());
   rs = KT9D.SQLSelect(kTermRows, txtK->Text().toUpper());
@@ -141,54 +133,20 @@ bool frmTerms::lblSearch_MouseDown(fw::EventArgs&) {
   return false;
 }
 
-void frmTerms::cmdRead_Action() {
-  fw::Speak(" ", true);
-  fw::Speak(txtTerm->Text() + " !", false);
-  fw::Speak(txtDef->Text() + " .", false);
-}
+void frmTerms::cmdRead_Action() { mEdit.ReadAloud(); }
 
-void frmTerms::SwitchEditButtons(bool newOn, bool updateOn, bool deleteOn) {
-  cmdNew->SetEnabled(newOn);
-  cmdSave->SetEnabled(updateOn);
-  cmdDelete->SetEnabled(deleteOn);
-}
-
-void frmTerms::cmdUnlock_Action() {
-  if (study::SameText(cmdUnlock->Caption(), kUnlockCaption)) {
-    txtTerm->SetReadOnly(false);
-    txtDef->SetReadOnly(false);
-    cmdUnlock->SetCaption("Lock");
-    SwitchEditButtons(true, true, true);
-  } else {
-    txtTerm->SetReadOnly(true);
-    txtDef->SetReadOnly(true);
-    cmdUnlock->SetCaption(kUnlockCaption);
-    SwitchEditButtons(false, false, false);
-  }
-}
+void frmTerms::cmdUnlock_Action() { mEdit.ToggleLock(); }
 
 void frmTerms::txtTerm_KeyUp() { lblTerm->SetText(txtTerm->Text()); }
 
-void frmTerms::txtDef_KeyUp() {
-  lblDef->SetText(txtDef->Text());
-  SwitchEditButtons(false, true, false);
-}
+void frmTerms::txtDef_KeyUp() { mEdit.TextKeyUp(); }
 
-void frmTerms::cmdNew_Action() {
-  // The new term is counted at once; the count is taken afresh at a confirmed Delete.
-  txtCount->SetText(study::Incremented(txtCount->Text()));
-  SwitchEditButtons(false, true, false);
-  txtTerm->SetFocus();
-  txtTerm->SetText("");
-  txtDef->SetText("");
-  lblTerm->SetText("");
-  lblDef->SetText("");
-  // The mark stays for the window's life: every later Update inserts.
-  txtLook->SetText(kNewMark);
-}
+// The new term is counted at once; the count is taken afresh at a confirmed Delete. The
+// mark stays for the window's life: every later Update inserts.
+void frmTerms::cmdNew_Action() { mEdit.StartNew(); }
 
 void frmTerms::cmdSave_Action() {
-  if (study::SameText(txtLook->Text(), kNewMark))
+  if (mEdit.AddMode())
     InsertTerm();
   else
     ChangeTerm();
@@ -204,7 +162,7 @@ void frmTerms::InsertTerm() {
   }
   // The new list row shows the term as typed, at the end of the list.
   List1->AddRow(txtTerm->Text());
-  SwitchEditButtons(true, false, true);
+  mEdit.SwitchButtons(true, false, true);
 }
 
 void frmTerms::ChangeTerm() {
@@ -221,7 +179,7 @@ void frmTerms::ChangeTerm() {
     fw::MsgBox(kNotSaved);
     return;
   }
-  SwitchEditButtons(true, false, true);
+  mEdit.SwitchButtons(true, false, true);
 }
 
 void frmTerms::cmdDelete_Action() {

@@ -9,6 +9,7 @@
 #include "framework/Control.h"
 #include "framework/Database.h"
 #include "shell/ElasticWindow.h"
+#include "terms/LibraryEditing.h"
 
 class RedozUvudoriTA;
 
@@ -66,8 +67,6 @@ class frmTerms : public ElasticWindow {
   void Open() override;
 
  private:
-  void OpenConnection();
-  void SwitchEditButtons(bool newOn, bool updateOn, bool deleteOn);
   void InsertTerm();
   void ChangeTerm();
   void RemoveDeletedListRow(const QString& term);
@@ -76,4 +75,5 @@ class frmTerms : public ElasticWindow {
   // write it. A confirmed Delete leaves rs on the whole table, not on the shown term.
   bool mShownRowCurrent = true;
   bool mRemovingRow = false;
+  terms::LibraryEditing mEdit;
 };

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "DesignListing.h"
+#include "Fixtures.h"
 #include "PracticeTestBase.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
@@ -229,6 +230,29 @@ TEST_F(ReviewTest, TheSettingsRowIsNeverWrittenOrDeleted) {
   EXPECT_EQ(Titles().size(), 4);
   EXPECT_EQ(Rows(w.List1).first(), "New Student");
   EXPECT_EQ(Column("SELECT Count FROM Recall ORDER BY rowid LIMIT 1"), QStringList{"Normal"});
+}
+
+TEST_F(ReviewTest, AFailedWriteSaysSoAndLeavesTheListAndCount) {
+  ASSERT_TRUE(hwtest::RunSqlScript(mPath,
+                                   "CREATE TRIGGER refuse_add BEFORE INSERT ON Recall BEGIN SELECT RAISE(ABORT, 'no'); END;"
+                                   "CREATE TRIGGER refuse_delete BEFORE DELETE ON Recall BEGIN SELECT RAISE(ABORT, 'no'); "
+                                   "END;"));
+  frmReview& w = Open();
+  w.cmdUnlock->Push();
+  w.cmdNew->Push();
+  w.txtTerm->SetText("Valve Care");
+  w.cmdSave->Push();
+  EXPECT_EQ(responder().Messages(), QStringList{"The review could not be saved."});
+  EXPECT_EQ(w.List1->ListCount(), 5);
+  EXPECT_EQ(w.txtCount->Text(), "6");  // as New left it
+  EXPECT_TRUE(w.cmdSave->Enabled());
+
+  Choose(w, "Water Supply");
+  responder().AnswerNext(true);
+  w.cmdDelete->Push();
+  EXPECT_EQ(responder().Messages().last(), "The review could not be deleted.");
+  EXPECT_EQ(w.List1->ListCount(), 5);
+  EXPECT_EQ(Titles().size(), 5);
 }
 
 TEST_F(ReviewTest, DeleteWithoutASelectedRowAsksNothing) {

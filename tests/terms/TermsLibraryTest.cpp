@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "Fixtures.h"
 #include "TermsTestBase.h"
 #include "framework/App.h"
 #include "speller/RedozUvudoriTA.h"
@@ -330,6 +331,19 @@ TEST_F(TermsLibraryTest, CreateCustomTestShowsTheBuilderAndExitCloses) {
   Pump();
   EXPECT_EQ(fw::Existing<frmTerms>(), nullptr);
   EXPECT_NE(fw::Existing<frmVocab>(), nullptr);  // the builder stays
+}
+
+TEST_F(TermsLibraryTest, AFailedInsertSaysSoAndLeavesTheList) {
+  ASSERT_TRUE(hwtest::RunSqlScript(
+      mPath, "CREATE TRIGGER refuse_add BEFORE INSERT ON Terms BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+  frmTerms& w = Open();
+  w.cmdUnlock->Push();
+  w.cmdNew->Push();
+  w.txtTerm->SetText("Wye");
+  w.cmdSave->Push();
+  EXPECT_EQ(responder().Messages(), QStringList{"The term could not be saved."});
+  EXPECT_EQ(w.List1->ListCount(), 7);
+  EXPECT_TRUE(w.cmdSave->Enabled());
 }
 
 TEST_F(TermsLibraryTest, GroupBoxKeyIsLeftUnhandled) {
