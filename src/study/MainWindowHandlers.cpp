@@ -5,7 +5,6 @@
 #include "study/frmMain.h"
 
 bool frmMain::cmdPrint2_Action(fw::EventArgs&) { return false; }
-bool frmMain::lblState_MouseDown(fw::EventArgs&) { return false; }
 bool frmMain::PushButton2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdClearSnoop_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdClearMemory_Action(fw::EventArgs&) { return false; }
@@ -18,27 +17,19 @@ bool frmMain::cmdTransfer_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdRecall_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdClone_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReview1_Action(fw::EventArgs&) { return false; }
-bool frmMain::txtLevel_KeyDown(fw::EventArgs&) { return false; }
-bool frmMain::txtLevel_KeyUp(fw::EventArgs&) { return false; }
 bool frmMain::lblFont_MouseDown(fw::EventArgs&) { return false; }
 bool frmMain::cmdElephant_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdPrint_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdInput_Action(fw::EventArgs&) { return false; }
 bool frmMain::txtNotes_RedozUvudori_ConstructContextualMenu(fw::EventArgs&) { return false; }
-bool frmMain::txtNotes_RedozUvudoriTA_KeyDown(fw::EventArgs&) { return false; }
 bool frmMain::List1_Change(fw::EventArgs&) { return false; }
 bool frmMain::cmdAdd_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdCancel_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdUpdateDatabase_Action(fw::EventArgs&) { return false; }
 bool frmMain::txtA_GotFocus(fw::EventArgs&) { return false; }
-bool frmMain::txtA_RedozUvudoriTA_KeyDown(fw::EventArgs&) { return false; }
 bool frmMain::txtB_GotFocus(fw::EventArgs&) { return false; }
-bool frmMain::txtB_RedozUvudoriTA_KeyDown(fw::EventArgs&) { return false; }
-bool frmMain::txtC_RedozUvudoriTA_KeyDown(fw::EventArgs&) { return false; }
 bool frmMain::txtD_GotFocus(fw::EventArgs&) { return false; }
-bool frmMain::txtD_RedozUvudoriTA_KeyDown(fw::EventArgs&) { return false; }
 bool frmMain::txtQuestion_GotFocus(fw::EventArgs&) { return false; }
-bool frmMain::txtQuestion_RedozUvudoriTA_KeyDown(fw::EventArgs&) { return false; }
 bool frmMain::cmdLoadList_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdCancel1_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdClear_Action(fw::EventArgs&) { return false; }
@@ -54,15 +45,10 @@ bool frmMain::List12_MouseEnter(fw::EventArgs&) { return false; }
 bool frmMain::List11_Change(fw::EventArgs&) { return false; }
 bool frmMain::List11_DoubleClick(fw::EventArgs&) { return false; }
 bool frmMain::List11_MouseEnter(fw::EventArgs&) { return false; }
-bool frmMain::cmdSave_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdSave2_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdDelete_Action(fw::EventArgs&) { return false; }
-bool frmMain::txtAnswer_KeyDown(fw::EventArgs&) { return false; }
 bool frmMain::cmdImage_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdSpell_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdTeach_Action(fw::EventArgs&) { return false; }
 bool frmMain::Timer2_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdUpdate_Action(fw::EventArgs&) { return false; }
 bool frmMain::txtFontSize_KeyDown(fw::EventArgs&) { return false; }
 bool frmMain::recTextColor_MouseDown(fw::EventArgs&) { return false; }
 bool frmMain::cmdDefaults_Action(fw::EventArgs&) { return false; }
@@ -78,7 +64,6 @@ bool frmMain::cmdLoad_Action(fw::EventArgs&) { return false; }
 bool frmMain::List2_Change(fw::EventArgs&) { return false; }
 bool frmMain::List2_DoubleClick(fw::EventArgs&) { return false; }
 bool frmMain::List2_MouseEnter(fw::EventArgs&) { return false; }
-bool frmMain::cmdCopy_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReview_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReport2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdResume3_Action(fw::EventArgs&) { return false; }

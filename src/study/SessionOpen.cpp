@@ -294,28 +294,3 @@ bool frmMain::cmdOk_Action(fw::EventArgs&) {
   KT9D.Commit();
   return false;
 }
-
-// A new question for an empty chapter: the editor's fields emptied and numbered after
-// the chapter's and the bank's last questions.
-bool frmMain::cmdNew_Action(fw::EventArgs&) {
-  lblState->SetText(data::kNew);
-  AddMode = true;
-  cmdTeach2->SetVisible(false);
-  cmdTeach->SetVisible(false);
-  cmdNew->SetEnabled(false);
-  cmdSave->SetVisible(true);
-  cmdSave->SetEnabled(true);
-  cmdDelete->SetEnabled(false);
-  cmdSave2->SetVisible(false);
-  for (fw::TextEdit* t : std::array<fw::TextEdit*, 6>{txtQuestion, txtA, txtB, txtC, txtD, txtAnswer})
-    t->SetText("");
-  txtRemember->SetText(data::kFlagUnanswered);
-  txtLevel->SetText(data::kFF2);
-  CallFonts();
-  txtNotes->SetText(txtTemp->Text());
-  txtAnswer->SetVisible(true);
-  txtQNUM->SetText(study::NumberText(static_cast<long long>(rs ? rs->RecordCount() : 0) + 1));
-  txtCall->SetText(study::NumberText(static_cast<long long>(cs ? cs->RecordCount() : 0) + 1));
-  txtQuestion->SetFocus();
-  return false;
-}

@@ -13,6 +13,8 @@ frmMain::frmMain() {
   RegisterTimerAndExitMenus();
   // Help and Edit > Select All.
   AddMenuHandlers();
+  // The Questions menu and the renumbering items of the Edit menu.
+  RegisterEditingMenus();
 }
 
 frmMain::~frmMain() = default;

@@ -5,6 +5,7 @@
 // files of the subsystems that fill them in.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "framework/Control.h"
@@ -460,6 +461,35 @@ class frmMain : public ElasticWindow {
   bool _HelpDownloadLarkspointUserGuide_Action();
   bool _Help_Videos_Action();
   bool _HelpAboutVentra_Action();
+
+  // ---- question bank editing ----
+  // The editor's lock state and the buttons of a pending change.
+  void LockStuff();
+  void UnlockStuff();
+  bool _QuestionsUnlockQuestions_Action();
+  bool _QuestionsLockQuestions_Action();
+  bool _RenumberQuestions_Action();
+  bool _RenumberDatabase_Action();
+  void RegisterEditingMenus();
+  // The refusal of editing in a session over all chapters.
+  static const QString& NoEditingOverAllMessage();
+  // The session's set selected anew (the chapter of every level, or the whole bank).
+  void ReselectSessionSet();
+  // The position label, progress bar and marks cursor brought to the row shown.
+  void KeepPositionInStep();
+
+ private:
+  std::array<fw::TextEdit*, 8> EditFields() const;
+  void SetEditFieldsReadOnly(bool readOnly);
+  bool NotesShown() const;
+  void ApplyCopyRule();
+  void UnlockEditor();
+  void LockEditor();
+  bool EditFieldKeyDown();
+  void WriteBackShownQuestion(bool fullColumns);
+  void UpdateShownQuestion(bool fullColumns);
+  bool NumberChapterThrough();
+  void ReportRenumberFailure();
 
  protected:
   void Layout() override;
