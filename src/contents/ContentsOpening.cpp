@@ -1,74 +1,14 @@
 // The contents window's opening, the chapter choice (list, "Select All Chapters", double
 // click) and its menu commands.
 
-#include <array>
-#include <vector>
-
+#include "appearance/Skins.h"
 #include "contents/frmContents.h"
 #include "data/StudyDatabase.h"
 #include "data/Vocabulary.h"
 #include "framework/App.h"
-#include "framework/Graphics.h"
-#include "framework/Menu.h"
 #include "framework/Web.h"
 #include "shell/frmAbout.h"
 #include "study/frmMain.h"
-
-namespace {
-
-const QString kTitle = QStringLiteral("Table Of Contents - Hosewise Version 3.0 - Mac Version");
-const QString kMax = QStringLiteral("Max");
-const QString kNormal = QStringLiteral("Normal");
-
-enum class LabelColours { White, Black, Mixed };
-
-struct Skin {
-  const char* name;
-  const char* backdrop;
-  LabelColours labels;
-};
-
-// The skins in the order the popup lists them, with what the opening applies for each.
-const std::array<Skin, 19> kSkins = {{
-    {"Apple", "Apple2", LabelColours::Black},
-    {"Beach 1", "beach1.jpg", LabelColours::White},
-    {"Beach 2", "Beach22.jpg", LabelColours::White},
-    {"Beach 3", "Beach3.jpg", LabelColours::White},
-    {"Beach 4", "Beach4.jpg", LabelColours::Black},
-    {"Beach 5", "Beach5.jpg", LabelColours::White},
-    {"Blue Linin", "back1.jpg", LabelColours::White},
-    {"Bluff", "Bluff.jpg", LabelColours::White},
-    {"Breakers", "breakers", LabelColours::Mixed},
-    {"Dune", "Dune2.jpg", LabelColours::Black},
-    {"Fire", "Fire.jpg", LabelColours::White},
-    {"Gray", "Gray.jpg", LabelColours::White},
-    {"Larkspoint 1", "Larkspoint11.jpg", LabelColours::Black},
-    {"Larkspoint 2", "LarkspointNite.jpg", LabelColours::White},
-    {"Popcycle", "popcycle.jpg", LabelColours::White},
-    {"Plasma", "Plasma.jpg", LabelColours::White},
-    {"Velden Cherry", "Cherry.jpg", LabelColours::White},
-    {"Sunset", "sunset", LabelColours::White},
-    {"White", "White.jpg", LabelColours::Black},
-}};
-
-// The labels the colour schemes set, in the schemes' order; the last six (level
-// captions and counts) are left alone by the mixed scheme.
-std::vector<fw::Label*> SchemeLabels(frmContents& w) {
-  return {w.lblChapter, w.staCount, w.staScores, w.staScores2, w.lbl1,      w.lbl2,      w.lbl3,        w.lbl4,
-          w.lbl5,       w.Reset,    w.txtChk,    w.lblSelect,  w.lblSource, w.lblDes,    w.txtLastScore, w.lblPercent,
-          w.lblScore,   w.lblL1,    w.lblL2,     w.lblL3,      w.txtL1,     w.txtL2,     w.txtL3};
-}
-
-void ColourAll(frmContents& w, const QColor& colour) {
-  for (fw::Label* label : SchemeLabels(w)) label->SetTextColor(colour);
-}
-
-void SetAutoEnable(fw::MenuBar* bar, const QString& item, bool on) {
-  if (!bar) return;
-  if (fw::MenuItem* m = bar->Child(item)) m->SetEnabled(on);
-}
-
-}  // namespace
 
 void frmContents::Open() {
   ResizeMode(ResizeLive);
@@ -84,18 +24,8 @@ void frmContents::Open() {
   GetTotalTime();
   GetScore();
 
-  for (const Skin& s : kSkins) cmbSkin->AddRow(QString::fromUtf8(s.name));
-
-  for (const Skin& s : kSkins) {
-    if (txtSkin->Text() != QString::fromUtf8(s.name)) continue;
-    SetBackdrop(fw::Picture::FromResources(QString::fromUtf8(s.backdrop)));
-    switch (s.labels) {
-      case LabelColours::White: CallWhite(); break;
-      case LabelColours::Black: CallBlack(); break;
-      case LabelColours::Mixed: CallMixColors(); break;
-    }
-    break;
-  }
+  for (const QString& name : appearance::SkinNames()) cmbSkin->AddRow(name);
+  ApplyStoredSkin();
 
   GetLastScore();
 
@@ -105,10 +35,7 @@ void frmContents::Open() {
   SetTitle(Title() + " - " + txtDetect->Text());
   txtEnterName->SetText(rs ? rs->Field("Chapter") : QString());
 
-  const bool max = txtDetect->Text() == kMax;
-  const bool normal = txtDetect->Text() == kNormal;
-  SetAutoEnable(GetMenuBar(), "mnuMax", !max);
-  SetAutoEnable(GetMenuBar(), "mnuNormal", !normal);
+  ApplySizeModeItems();
 
   cmdGet->Push();
 }
@@ -192,58 +119,5 @@ bool frmContents::_HelpAccessInstructionVideos_Action() {
 
 bool frmContents::_HelpAboutTallowmere_Action() {
   fw::Get<frmAbout>().Show();
-  return false;
-}
-
-// ---- skin colours and window-size mode: the least the opening relies on ----
-
-void frmContents::CallWhite() { ColourAll(*this, Qt::white); }
-
-void frmContents::CallBlack() { ColourAll(*this, Qt::black); }
-
-void frmContents::CallMixColors() {
-  const std::vector<fw::Label*> labels = SchemeLabels(*this);
-  for (size_t i = 0; i < 17; ++i) labels[i]->SetTextColor(Qt::white);
-  for (fw::Label* panel : {lbl4, lblSelect, lblSource, lblDes}) panel->SetTextColor(Qt::black);
-}
-
-void frmContents::Event_Paint(fw::Graphics& g) {
-  if (fw::PicturePtr p = Backdrop())
-    g.DrawPicture(p.get(), 0, 0, g.Width(), g.Height(), 0, 0, p->Width(), p->Height());
-}
-
-void frmContents::Timer2_Action() {
-  if (txtDetect->Text() == kMax) Maximize();
-}
-
-namespace {
-
-// Stores the size mode in the first Recall row and shows it in the window.
-void SetSizeMode(frmContents& w, const QString& mode) {
-  w.rs = w.KT9D.SQLSelect("select * from Recall");
-  if (w.rs) {
-    w.rs->MoveFirst();
-    w.rs->Edit();
-    w.rs->SetField("Count", mode);
-    w.rs->Update();
-  }
-  w.KT9D.Commit();
-  w.txtDetect->SetText(mode);
-  w.SetTitle(kTitle + " - " + mode);
-  SetAutoEnable(w.GetMenuBar(), "mnuMax", mode != kMax);
-  SetAutoEnable(w.GetMenuBar(), "mnuNormal", mode != kNormal);
-}
-
-}  // namespace
-
-bool frmContents::_mnuMax_Action() {
-  SetSizeMode(*this, kMax);
-  Maximize();
-  return false;
-}
-
-bool frmContents::_mnuNormal_Action() {
-  SetSizeMode(*this, kNormal);
-  Restore();
   return false;
 }

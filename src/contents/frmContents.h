@@ -211,15 +211,22 @@ class frmContents : public ElasticWindow {
   bool _Help_User_Guide_Action();
   bool _HelpAccessInstructionVideos_Action();
   bool _HelpAboutTallowmere_Action();
-  // Skin label colours and the window-size mode: the least the opening needs of them
-  // (ContentsOpening.cpp) until the skins arrive.
+  // ---- skins and the window-size mode (src/appearance/ContentsSkin.cpp) ----
+  // The label colour schemes.
   void CallWhite();
   void CallBlack();
+  void CallGray();
   void CallMixColors();
+  // The opening's steps: the stored skin's backdrop and scheme; the size-mode items'
+  // enabling for the mode in txtDetect.
+  void ApplyStoredSkin();
+  void ApplySizeModeItems();
   bool _mnuMax_Action();
   bool _mnuNormal_Action();
-  // Draws the skin's backdrop stretched over the whole window.
+  // Draws the skin's picture stretched over the whole window.
   void Event_Paint(fw::Graphics& g) override;
+  void Resized() override;
+  void Resizing() override;
 
   // ---- chapter management, resets, database replacement, name prompt ----
   // The Copy operation of the panel (run by Commit).

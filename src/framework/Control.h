@@ -417,6 +417,8 @@ class ListBox : public RectControl {
   void SetColumnSortDirection(int c, int dir);
   int ScrollPosition() const;
   void SetScrollPosition(int row);
+  // Marks a cell for repainting; row and column -1 mark every cell.
+  void InvalidateCell(int row, int column);
   QColor BackColor() const { return mBackColor; }
   void SetBackColor(const QColor& c);
   void SetTextColor(const QColor& c) override;

@@ -1,4 +1,5 @@
 // Lists, popups and the controls that draw themselves.
+#include <QApplication>
 #include <QAudioOutput>
 #include <QComboBox>
 #include <QDropEvent>
@@ -278,6 +279,20 @@ void ListBox::SetScrollPosition(int row) {
     TW(mWidget)->scrollToItem(TW(mWidget)->topLevelItem(row), QAbstractItemView::PositionAtTop);
 }
 
+void ListBox::InvalidateCell(int row, int column) {
+  auto* t = TW(mWidget);
+  if (row < 0 || row >= ListCount()) {
+    t->viewport()->update();
+    return;
+  }
+  QTreeWidgetItem* item = t->topLevelItem(row);
+  if (column < 0) {
+    t->viewport()->update(t->visualItemRect(item));
+  } else {
+    t->viewport()->update(t->visualRect(t->model()->index(row, column)));
+  }
+}
+
 void ListBox::SetBackColor(const QColor& c) {
   mBackColor = c;
   QPalette p = mWidget->palette();
@@ -361,36 +376,46 @@ bool ListBox::ApplyProperty(const QString& name, const QString& value) {
   return true;
 }
 
+// A cell's handlers draw into a context whose origin is the cell's corner and which is
+// clipped to the cell. A background handler returning true has drawn the background:
+// the list then draws neither its own background nor the selection highlight. A text
+// handler returning true has drawn the text; returning false, the list draws the text
+// in the colour the handler left set.
 void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const int row = index.row(), col = index.column();
-  if (mList->IsWired("CellBackgroundPaint")) {
+  auto raise = [&](const char* event, const QColor& fore, QColor* foreAfter) {
     painter->save();
+    painter->setClipRect(option.rect, Qt::IntersectClip);
     painter->translate(option.rect.topLeft());
     Graphics g(painter, option.rect.width(), option.rect.height());
-    EventArgs a;
-    a.g = &g;
-    a.row = row;
-    a.column = col;
-    bool done = App::Instance().Dispatch([&] { return mList->Raise("CellBackgroundPaint", a); }, true);
-    painter->restore();
-    (void)done;
-  }
-  if (mList->IsWired("CellTextPaint")) {
-    painter->save();
-    painter->translate(option.rect.topLeft());
-    Graphics g(painter, option.rect.width(), option.rect.height());
-    g.SetForeColor(mList->TextColor());
+    g.SetForeColor(fore);
     EventArgs a;
     a.g = &g;
     a.row = row;
     a.column = col;
     a.x = 2;
     a.y = int(g.TextAscent());
-    bool done = App::Instance().Dispatch([&] { return mList->Raise("CellTextPaint", a); }, true);
+    const bool done = App::Instance().Dispatch([&] { return mList->Raise(event, a); }, true);
+    if (foreAfter) *foreAfter = g.ForeColor();
     painter->restore();
-    if (done) return;
+    return done;
+  };
+
+  QStyleOptionViewItem opt = option;
+  initStyleOption(&opt, index);
+  if (mList->IsWired("CellBackgroundPaint") && raise("CellBackgroundPaint", mList->TextColor(), nullptr)) {
+    opt.backgroundBrush = Qt::NoBrush;
+    opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
   }
-  QStyledItemDelegate::paint(painter, option, index);
+  if (mList->IsWired("CellTextPaint")) {
+    QColor text;
+    if (raise("CellTextPaint", opt.palette.color(QPalette::Text), &text)) return;
+    opt.palette.setColor(QPalette::Text, text);
+    opt.palette.setColor(QPalette::HighlightedText, text);
+  }
+  const QWidget* widget = option.widget;
+  QStyle* style = widget ? widget->style() : QApplication::style();
+  style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 }
 
 // ---- PopupMenu / ComboBox ------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPolygonF>
+#include <cmath>
 #include <QTextLayout>
 #include <map>
 
@@ -22,7 +23,9 @@ QFont MakeFont(const QString& family, double size, bool bold, bool italic, bool 
   QFont f = QApplication::font();
   if (!family.isEmpty() && family.compare("System", Qt::CaseInsensitive) != 0) f.setFamily(family);
   // Sizes are the designs' 72-dpi points, that is pixels on this screen.
-  if (size > 0) f.setPixelSize(std::max(1, int(size + 0.5)));
+  // A size that is not finite is the default size; a huge one is held to a size the
+  // toolkit can still lay out.
+  if (std::isfinite(size) && size > 0) f.setPixelSize(std::max(1, int(std::min(size, 4096.0) + 0.5)));
   f.setBold(bold);
   f.setItalic(italic);
   f.setUnderline(underline);

@@ -78,6 +78,11 @@ void Window::Construct(std::type_index type) {
   mLastW = Width();
   mLastH = Height();
   mOpened = true;
+  // Each control's Open event, in creation order, comes before the window's.
+  for (auto& c : mControls) {
+    if (!c->IsWired("Open")) continue;
+    App::Instance().Raise([&c] { return c->Raise("Open"); });
+  }
   App::Instance().Raise([this] {
     Event_Open();
     return true;
@@ -291,6 +296,11 @@ void Window::SetMouseCursor(int cursor) { SetAppCursor(cursor); }
 void Window::Refresh() {
   mContent->update();
   for (QWidget* child : mContent->findChildren<QWidget*>()) child->update();
+}
+
+void Window::UpdateNow() {
+  // A repaint of the content paints its waiting children with it.
+  if (mContent->isVisible()) mContent->repaint();
 }
 
 // ---- controls ---------------------------------------------------------------------------------

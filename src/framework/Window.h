@@ -93,6 +93,8 @@ class Window {
   void SetMouseCursor(int cursor);
   // Repaints the whole window, its controls included.
   void Refresh();
+  // Paints what is waiting to be painted now, before returning.
+  void UpdateNow();
 
   // ---- controls ----
   int ControlCount() const { return int(mControls.size()); }

@@ -212,6 +212,7 @@ void ElasticWindow::RemoveAllControls() {
 
 void ElasticWindow::ResizeWindow(bool force) {
   bool hidden = false;
+  bool passed = false;
   try {
     if (!m_bVisible) return;
     const int32_t width = Width();
@@ -258,6 +259,7 @@ void ElasticWindow::ResizeWindow(bool force) {
       Show();
       hidden = false;
     }
+    passed = true;
   } catch (const fw::QuitRequest&) {
     throw;
   } catch (...) {
@@ -265,6 +267,7 @@ void ElasticWindow::ResizeWindow(bool force) {
     if (hidden) Show();
     ResizeHandleError(std::current_exception());
   }
+  if (passed) Rescaled();
 }
 
 // ---- the error report ---------------------------------------------------------------

@@ -115,6 +115,9 @@ class ElasticWindow : public fw::Window {
   virtual void Open() {}
   virtual void Resized() {}
   virtual void Resizing() {}
+  // Runs after every rescaling pass that ran (also the one that ends the opening), for
+  // a subclass that sets some controls' text itself after the pass.
+  virtual void Rescaled() {}
 
  private:
   void AddBlankControl();

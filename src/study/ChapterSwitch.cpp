@@ -35,17 +35,6 @@ fw::RecordSetPtr SessionSet(fw::Database& db, const QString& selector) {
 
 int Count(const fw::RecordSetPtr& set) { return set ? set->RecordCount() : 0; }
 
-// The leading number of a text ("12pt" is 12, "" and "abc" are 0).
-double LeadingNumber(const QString& text) {
-  const QString t = text.trimmed();
-  int end = 0;
-  while (end < t.size() && (t[end].isDigit() || t[end] == '.' || (end == 0 && (t[end] == '-' || t[end] == '+'))))
-    ++end;
-  bool ok = false;
-  const double v = t.left(end).toDouble(&ok);
-  return ok ? v : 0.0;
-}
-
 }  // namespace
 
 bool frmMain::cmb1_Change(fw::EventArgs&) {
@@ -84,11 +73,7 @@ bool frmMain::cmb1_Change(fw::EventArgs&) {
   }
 
   // The font panel's settings, typeface first, then size, then colour.
-  fw::RectControl* const areas[] = {txtQuestion, txtA, txtB, txtC, txtD, txtNotes};
-  for (auto* a : areas) a->SetTextFont(txtFont->Text());
-  const double size = LeadingNumber(txtFontSize->Text());
-  for (auto* a : areas) a->SetTextSize(size);
-  for (auto* a : areas) a->SetTextColor(recTextColor->FillColor());
+  ApplyFontHolders();
 
   txtSet->SetText("1");
   return false;

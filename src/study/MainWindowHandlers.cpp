@@ -17,7 +17,6 @@ bool frmMain::cmdTransfer_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdRecall_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdClone_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReview1_Action(fw::EventArgs&) { return false; }
-bool frmMain::lblFont_MouseDown(fw::EventArgs&) { return false; }
 bool frmMain::cmdElephant_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdPrint_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdInput_Action(fw::EventArgs&) { return false; }
@@ -49,12 +48,6 @@ bool frmMain::cmdImage_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdSpell_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdTeach_Action(fw::EventArgs&) { return false; }
 bool frmMain::Timer2_Action(fw::EventArgs&) { return false; }
-bool frmMain::txtFontSize_KeyDown(fw::EventArgs&) { return false; }
-bool frmMain::recTextColor_MouseDown(fw::EventArgs&) { return false; }
-bool frmMain::cmdDefaults_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdColor_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmb2_Open(fw::EventArgs&) { return false; }
-bool frmMain::cmb2_Change(fw::EventArgs&) { return false; }
 bool frmMain::CanRecall_MouseEnter(fw::EventArgs&) { return false; }
 bool frmMain::cmdOldLoad_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdDelete2_Action(fw::EventArgs&) { return false; }
@@ -67,8 +60,3 @@ bool frmMain::List2_MouseEnter(fw::EventArgs&) { return false; }
 bool frmMain::cmdReview_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReport2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdResume3_Action(fw::EventArgs&) { return false; }
-
-// ---- window events ----
-
-
-void frmMain::Event_Paint(fw::Graphics&) {}

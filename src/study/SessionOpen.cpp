@@ -2,11 +2,11 @@
 // holds (chapter, level, skin, window size, high score), connects to the question bank,
 // loads the chapter at the chosen level, shows the first question, starts the stopwatch
 // and sets up the menus and buttons for the chapter and the answer mode. Also the resize
-// handlers, and the skin and font services the opening relies on.
+// handlers.
 
 #include <array>
-#include <memory>
 
+#include "appearance/FontSettings.h"
 #include "contents/frmContents.h"
 #include "data/StudyDatabase.h"
 #include "data/Vocabulary.h"
@@ -25,55 +25,6 @@ void ShowItem(const QString& name, bool shown) {
   if (fw::MenuItem* item = Item(name)) item->SetVisible(shown);
 }
 
-// The pictures of each skin in the study window: the window's backdrop and the picture
-// stretched into the question area.
-struct SkinPictures {
-  const char* skin;
-  const char* window;
-  const char* questionArea;
-};
-constexpr std::array<SkinPictures, 19> kSkinPictures = {{
-    {"Apple", "Apple2", "Apple2c.jpg"},
-    {"Beach 1", "beach1.jpg", "beach1C.jpg"},
-    {"Beach 2", "Beach22.jpg", "Beach22c.jpg"},
-    {"Beach 3", "Beach3.jpg", "Beach3c.jpg"},
-    {"Beach 4", "Beach4.jpg", "Beach4c.jpg"},
-    {"Beach 5", "Beach5.jpg", "Beach5c.jpg"},
-    {"Blue Linin", "", "bluec.jpg"},
-    {"Bluff", "Bluff.jpg", "Bluffc.jpg"},
-    {"Breakers", "breakers", "BreakersC"},
-    {"Dune", "Dune2.jpg", "Dune3c.jpg"},
-    {"Fire", "Fire.jpg", "FireC"},
-    {"Gray", "Gray.jpg", "Grayc.jpg"},
-    {"Larkspoint 1", "Larkspoint13.jpg", "Whitec.jpg"},
-    {"Larkspoint 2", "LarkspointNite.jpg", "LarkspointNitec.jpg"},
-    {"Popcycle", "popcycle.jpg", "Whitec.jpg"},
-    {"Plasma", "Plasma.jpg", "Plasmac.jpg"},
-    {"Velden Cherry", "Cherry.jpg", "Cherryc.jpg"},
-    {"Sunset", "sunset", "sunsetc.jpg"},
-    {"White", "White.jpg", "Whitec.jpg"},
-}};
-
-const SkinPictures* FindSkin(const QString& name) {
-  for (const auto& s : kSkinPictures)
-    if (SameText(name, QString::fromUtf8(s.skin))) return &s;
-  return nullptr;
-}
-
-fw::PicturePtr ResourcePicture(const char* name) {
-  if (!name || !*name) return nullptr;
-  return fw::Picture::FromResources(QString::fromUtf8(name));
-}
-
-// A skin picture stretched to an area's size; nothing when the picture is missing.
-fw::PicturePtr Stretched(const char* name, int width, int height) {
-  const fw::PicturePtr source = ResourcePicture(name);
-  if (!source || source->IsNull() || width <= 0 || height <= 0) return nullptr;
-  auto picture = std::make_shared<fw::Picture>(width, height);
-  picture->Graphics().DrawPicture(source.get(), 0, 0, width, height, 0, 0, source->Width(), source->Height());
-  return picture;
-}
-
 }  // namespace
 
 bool frmMain::HasCurrentQuestion() const { return rs && !rs->Eof() && !rs->Bof(); }
@@ -84,6 +35,7 @@ void frmMain::RegisterSessionMenus() {
   OnMenu("OptionsTurboAnswer", [this] { return _OptionsTurboAnswer_Action(); });
   OnMenu("OptionsDontTell", [this] { return _OptionsDontTell_Action(); });
   OnMenu("OptionShowCorrect", [this] { return _OptionShowCorrect_Action(); });
+  OnMenu("ChangeType", [this] { return _ChangeType_Action(); });
 }
 
 void frmMain::Open() {
@@ -182,16 +134,13 @@ void frmMain::Open() {
   ProgressBar1->SetMaximum(data::ToInt(txtCount->Text()));
 
   // Display settings and answer mode from the settings row.
-  rs2 = KT9D.SQLSelect("SELECT * FROM Settings1 ORDER BY rowid");
+  rs2 = appearance::SelectSettingsRow(KT9D);
   if (rs2) {
-    recTextColor->SetFillColor(QColor(QRgb(rs2->ColorField("backcolor"))));
+    recTextColor->SetFillColor(appearance::ColourOf(*rs2, "backcolor"));
     txtFont->SetText(rs2->Field("fontmain"));
     txtFontSize->SetText(rs2->Field("fontbold"));
   }
-  const std::array<fw::TextArea*, 6> areas = {txtQuestion, txtA, txtB, txtC, txtD, txtNotes};
-  for (auto* a : areas) a->SetTextFont(txtFont->Text());
-  for (auto* a : areas) a->SetTextSize(data::ToInt(txtFontSize->Text()));
-  for (auto* a : areas) a->SetTextColor(recTextColor->FillColor());
+  ApplyFontHolders();
 
   txtOption->SetText(rs2 ? rs2->Field("state") : QString());
   ApplyAnswerModeControls(txtOption->Text(), true);
@@ -249,48 +198,3 @@ void frmMain::Resized() {
 }
 
 void frmMain::Resizing() { DrawMyCanvas(); }
-
-// ---- skins and fonts ----
-
-// The skin's pictures, stretched over the window and into the question area. A name
-// that is no skin leaves the design's pictures.
-void frmMain::GetColors() { DrawMyCanvas(); }
-
-void frmMain::DrawMyCanvas() {
-  if (const SkinPictures* skin = FindSkin(txtSkin->Text())) {
-    SetBackdrop(Stretched(skin->window, Width(), Height()));
-    Canvas1->SetBackdrop(Stretched(skin->questionArea, Canvas1->Width(), Canvas1->Height()));
-  }
-  Canvas1->Refresh();
-}
-
-void frmMain::CallFonts() {
-  rs2 = KT9D.SQLSelect("SELECT * FROM Settings1 ORDER BY rowid");
-  if (!rs2) return;
-  recTextColor->SetFillColor(QColor(QRgb(rs2->ColorField("backcolor"))));
-  txtFont->SetText(rs2->Field("fontmain"));
-  txtFontSize->SetText(rs2->Field("fontbold"));
-  for (fw::TextArea* a : std::array<fw::TextArea*, 6>{txtQuestion, txtA, txtB, txtC, txtD, txtNotes}) {
-    a->SetTextFont(txtFont->Text());
-    a->SetTextSize(data::ToInt(txtFontSize->Text()));
-    a->SetTextColor(recTextColor->FillColor());
-  }
-}
-
-bool frmMain::cmdOk_Action(fw::EventArgs&) {
-  canFont->SetVisible(false);
-  for (fw::TextArea* a : std::array<fw::TextArea*, 6>{txtQuestion, txtA, txtB, txtC, txtD, txtNotes}) {
-    a->SetTextFont(txtFont->Text());
-    a->SetTextSize(data::ToInt(txtFontSize->Text()));
-    a->SetTextColor(recTextColor->FillColor());
-  }
-  rs2 = KT9D.SQLSelect("SELECT * FROM Settings1 ORDER BY rowid");
-  if (!rs2) return false;
-  rs2->Edit();
-  rs2->SetField("fontmain", txtFont->Text().trimmed());
-  rs2->SetField("fontbold", txtFontSize->Text().trimmed());
-  rs2->SetColorField("backcolor", recTextColor->FillColor().rgb() & 0xffffff);
-  rs2->Update();
-  KT9D.Commit();
-  return false;
-}

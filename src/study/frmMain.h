@@ -410,11 +410,17 @@ class frmMain : public ElasticWindow {
   bool _OptionsTurboAnswer_Action();
   bool _OptionsDontTell_Action();
   bool _OptionShowCorrect_Action();
-  // Skin and font services used by the opening, at their simplest until the skins
-  // work fills them in.
+  // ---- skins and question fonts (src/appearance/StudySkin.cpp, FontPanel.cpp) ----
   void GetColors();
   void DrawMyCanvas();
   void CallFonts();
+  void CallWhite();
+  void CallBlack();
+  void CallGray();
+  void CallMixColors();
+  bool _ChangeType_Action();
+  // The apply step: the font panel's typeface, size and colour on the six text areas.
+  void ApplyFontHolders();
 
  private:
   void ChooseAnswerMode(const QString& mode);
@@ -499,6 +505,7 @@ class frmMain : public ElasticWindow {
   void Open() override;
   void Resized() override;
   void Resizing() override;
+  void Rescaled() override;
   bool Event_MouseDown(int x, int y) override;
   void Event_Paint(fw::Graphics& g) override;
 

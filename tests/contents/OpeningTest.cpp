@@ -198,13 +198,15 @@ TEST_F(OpeningTest, HelpItemsOpenTheSiteAndTheAboutWindow) {
 TEST_F(OpeningTest, SizeModeItemsStoreTheModeAndRetitle) {
   frmContents& w = Open();
   w.HandleMenu(MenuBar1()->Child("mnuMax"));
-  EXPECT_EQ(w.Title(), kTitle + " - Max");
+  // The commands' own title text, with its doubled blanks.
+  const QString commandTitle = "Table Of Contents - Hosewise Version 3.0  - Mac Version  - ";
+  EXPECT_EQ(w.Title(), commandTitle + "Max");
   EXPECT_EQ(w.txtDetect->Text(), "Max");
   EXPECT_FALSE(MenuEnabled("mnuMax"));
   EXPECT_TRUE(MenuEnabled("mnuNormal"));
   EXPECT_EQ(w.KT9D.SQLSelect("select * from Recall")->Field("Count"), "Max");
   w.HandleMenu(MenuBar1()->Child("mnuNormal"));
-  EXPECT_EQ(w.Title(), kTitle + " - Normal");
+  EXPECT_EQ(w.Title(), commandTitle + "Normal");
   EXPECT_EQ(w.KT9D.SQLSelect("select * from Recall")->Field("Count"), "Normal");
 }
 

@@ -14,6 +14,7 @@
 #include "DesignListing.h"
 #include "TestBase.h"
 #include "framework/App.h"
+#include "framework/Fonts.h"
 #include "shell/MenuBars.h"
 #include "study/frmMain.h"
 
@@ -38,6 +39,9 @@ QStringList WindowWiredEvents(fw::Control* c) {
 class frmMainAsDesigned : public frmMain {
  protected:
   void Open() override { ResizeMode(ResizeLive); }
+  // The question fields take the font panel's size after every pass; here the base's
+  // pass is checked alone.
+  void Rescaled() override {}
 };
 
 class MainWindowDesignTest : public HwTest {
@@ -163,7 +167,7 @@ TEST_F(MainWindowDesignTest, DesignValuesBeyondTheListing) {
   ASSERT_EQ(w.cmb3->ListCount(), 1);
   EXPECT_EQ(w.cmb3->List(0), "Both Levels");
   EXPECT_EQ(w.cmb3->ListIndex(), 0);
-  EXPECT_EQ(w.cmb2->ListCount(), 0);
+  EXPECT_EQ(w.cmb2->ListCount(), fw::FontCount());  // the installed typefaces, at creation
   EXPECT_EQ(w.cmb2->Text(), "");
   for (fw::ListBox* l : {w.List1, w.List11, w.List12}) {
     EXPECT_EQ(l->ColumnCount(), 1);

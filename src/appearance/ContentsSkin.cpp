@@ -1,0 +1,191 @@
+// The contents window's looks: the skin popup, the stored skin at opening, the label
+// colour schemes, the backdrop stretched over the window, the colours of the two lists
+// and the window-size mode.
+
+#include "appearance/FontSettings.h"
+#include "appearance/Skins.h"
+#include "contents/frmContents.h"
+#include "framework/Graphics.h"
+#include "framework/Menu.h"
+#include "study/Scoring.h"
+
+namespace {
+
+const QString kHeading = QStringLiteral("Available Skins");
+const QString kMax = QStringLiteral("Max");
+const QString kNormal = QStringLiteral("Normal");
+// The title the size-mode commands give the window, blanks as they stand.
+const QString kSizeModeTitle = QStringLiteral("Table Of Contents - Hosewise Version 3.0  - Mac Version  - ");
+
+void RunScheme(frmContents& w, appearance::Scheme s) {
+  switch (s) {
+    case appearance::Scheme::White: w.CallWhite(); break;
+    case appearance::Scheme::Black: w.CallBlack(); break;
+    case appearance::Scheme::Gray: w.CallGray(); break;
+    case appearance::Scheme::Mixed: w.CallMixColors(); break;
+  }
+}
+
+void SchemeOnContents(frmContents& w, appearance::Scheme s) {
+  const auto& labels = appearance::ContentsSchemeLabels();
+  appearance::ApplyScheme(w, labels.data(), labels.size(), s);
+}
+
+fw::PicturePtr ContentsPicture(const appearance::Skin& skin) {
+  return fw::Picture::FromResources(QString::fromUtf8(skin.contentsPicture));
+}
+
+void SetAutoEnable(fw::MenuBar* bar, const QString& item, bool on) {
+  if (!bar) return;
+  if (fw::MenuItem* m = bar->Child(item)) m->SetEnabled(on);
+}
+
+// A list repainted at once: refreshed, every cell invalidated, the window updated.
+void RepaintNow(frmContents& w, fw::ListBox* list) {
+  list->Refresh();
+  list->InvalidateCell(-1, -1);
+  w.UpdateNow();
+}
+
+// The background of a list cell in the skin's colours; a skin without list colours,
+// or a name that is no skin, draws nothing. The list draws no background either way.
+bool PaintCellBackground(const frmContents& w, fw::ListBox* list, fw::EventArgs& e) {
+  const appearance::Skin* skin = appearance::FindSkin(w.txtSkin->Text());
+  if (skin && skin->hasListBackground && e.g) {
+    const bool selected = e.row == list->ListIndex();
+    e.g->SetForeColor(QColor(selected ? skin->listSelected : skin->listRow));
+    // The context is clipped to the cell: a fill as large as the list covers the cell.
+    e.g->FillRect(0, 0, list->Width(), list->Height());
+  }
+  return true;
+}
+
+// The text colour of a list cell; the list then draws the text itself.
+bool PaintCellText(const frmContents& w, fw::EventArgs& e) {
+  const int v = appearance::ListTextGrey(w.txtSkin->Text());
+  if (e.g) e.g->SetForeColor(QColor(v, v, v));
+  return false;
+}
+
+}  // namespace
+
+// ---- skin choice and the stored skin ----
+
+void frmContents::cmbSkin_Change() {
+  const QString chosen = cmbSkin->Text();
+  if (study::SameText(chosen, kHeading)) return;
+
+  // The lists repaint at once here, while txtSkin still names the earlier skin; the
+  // window refresh at the end shows everything in the new one.
+  if (const appearance::Skin* skin = appearance::FindSkin(chosen)) {
+    SetBackdrop(ContentsPicture(*skin));
+    RunScheme(*this, skin->whenChosen);
+    RepaintNow(*this, List1);
+    RepaintNow(*this, List2);
+  }
+  List1->Refresh();
+  List2->Refresh();
+  List1->InvalidateCell(-1, -1);
+  List2->InvalidateCell(-1, -1);
+  UpdateNow();
+  UpdateNow();
+
+  txtSkin->SetText(chosen);
+
+  rs2 = appearance::SelectSettingsRow(KT9D);
+  if (rs2) {
+    rs2->Edit();
+    rs2->SetField("skin", txtSkin->Text().trimmed());
+    rs2->Update();
+  }
+  KT9D.Commit();
+
+  Refresh();
+}
+
+void frmContents::ApplyStoredSkin() {
+  const appearance::Skin* skin = appearance::FindSkin(txtSkin->Text());
+  if (!skin) return;  // no skin name: the design's looks stay
+  SetBackdrop(ContentsPicture(*skin));
+  RunScheme(*this, skin->atOpen);
+}
+
+// ---- label colour schemes ----
+
+void frmContents::CallWhite() { SchemeOnContents(*this, appearance::Scheme::White); }
+void frmContents::CallBlack() { SchemeOnContents(*this, appearance::Scheme::Black); }
+// No skin selects the gray scheme.
+void frmContents::CallGray() { SchemeOnContents(*this, appearance::Scheme::Gray); }
+void frmContents::CallMixColors() { SchemeOnContents(*this, appearance::Scheme::Mixed); }
+
+// ---- backdrop ----
+
+void frmContents::Event_Paint(fw::Graphics& g) {
+  const appearance::Skin* skin = appearance::FindSkin(txtSkin->Text());
+  if (!skin) return;
+  const fw::PicturePtr p = ContentsPicture(*skin);
+  if (!p || p->IsNull()) return;  // a missing picture: the backdrop as set shows
+  g.DrawPicture(p.get(), 0, 0, g.Width(), g.Height(), 0, 0, p->Width(), p->Height());
+}
+
+void frmContents::Resized() { Refresh(); }
+
+void frmContents::Resizing() { Refresh(); }
+
+// ---- list colours ----
+
+bool frmContents::List1_CellBackgroundPaint(fw::EventArgs& e) { return PaintCellBackground(*this, List1, e); }
+bool frmContents::List2_CellBackgroundPaint(fw::EventArgs& e) { return PaintCellBackground(*this, List2, e); }
+bool frmContents::List1_CellTextPaint(fw::EventArgs& e) { return PaintCellText(*this, e); }
+bool frmContents::List2_CellTextPaint(fw::EventArgs& e) { return PaintCellText(*this, e); }
+
+void frmContents::List1_MouseEnter() { List1->SetMouseCursor(1); }
+
+// ---- window-size mode ----
+
+// Any other mode shows both items as the design has them, enabled (the menu bar outlives
+// an earlier contents window that switched one off).
+void frmContents::ApplySizeModeItems() {
+  const QString mode = txtDetect->Text();
+  SetAutoEnable(GetMenuBar(), "mnuMax", mode != kMax);
+  SetAutoEnable(GetMenuBar(), "mnuNormal", mode != kNormal);
+}
+
+void frmContents::Timer2_Action() {
+  if (txtDetect->Text() == kMax) Maximize();
+}
+
+namespace {
+
+// Stores the size mode in the first Recall row, holds it in txtDetect and retitles.
+void StoreSizeMode(frmContents& w, const QString& mode) {
+  fw::RecordSetPtr recall = w.KT9D.SQLSelect("select * from Recall ORDER BY rowid");
+  if (recall) {
+    recall->Edit();
+    recall->SetField("Count", mode);
+    recall->Update();
+  }
+  w.KT9D.Commit();
+  w.txtDetect->SetText(recall ? recall->Field("Count") : mode);
+  w.SetTitle(kSizeModeTitle + w.txtDetect->Text());
+}
+
+}  // namespace
+
+bool frmContents::_mnuMax_Action() {
+  StoreSizeMode(*this, kMax);
+  Maximize();
+  Refresh();
+  SetAutoEnable(GetMenuBar(), "mnuMax", false);
+  SetAutoEnable(GetMenuBar(), "mnuNormal", true);
+  return false;
+}
+
+bool frmContents::_mnuNormal_Action() {
+  StoreSizeMode(*this, kNormal);
+  Restore();
+  Refresh();
+  SetAutoEnable(GetMenuBar(), "mnuMax", true);
+  SetAutoEnable(GetMenuBar(), "mnuNormal", false);
+  return false;
+}

@@ -1,0 +1,136 @@
+// The study window's font panel and the question fonts: the typeface, size and colour of
+// the question, the four answers and the notes, held by the panel's controls (txtFont,
+// txtFontSize, the swatch recTextColor), kept in the settings row and applied to the six
+// text areas at every question shown, after every rescaling pass and by "Ok".
+
+#include <array>
+
+#include "appearance/FontSettings.h"
+#include "framework/Dialogs.h"
+#include "framework/Fonts.h"
+#include "study/frmMain.h"
+
+namespace {
+
+const QString kTypefacePrompt = QStringLiteral("Select A New Type Face");
+
+QColor SwatchColour(const fw::Rectangle* swatch) { return QColor(swatch->FillColor().rgb() & 0xffffff); }
+
+std::uint32_t ColourValue(const QColor& c) { return c.rgb() & 0xffffff; }
+
+}  // namespace
+
+void frmMain::ApplyFontHolders() {
+  const std::array<fw::TextArea*, 6> areas = {txtQuestion, txtA, txtB, txtC, txtD, txtNotes};
+  const QString typeface = txtFont->Text();
+  const float size = appearance::TextSizeOf(txtFontSize->Text());
+  const QColor colour = SwatchColour(recTextColor);
+  for (fw::TextArea* a : areas) a->SetTextFont(typeface);
+  for (fw::TextArea* a : areas) a->SetTextSize(size);
+  for (fw::TextArea* a : areas) a->SetTextColor(colour);
+}
+
+// The window's rescaling pass sets every control's text size from its design size; the
+// six areas keep the size chosen in the panel.
+void frmMain::Rescaled() { ApplyFontHolders(); }
+
+void frmMain::CallFonts() {
+  rs2 = appearance::SelectSettingsRow(KT9D);
+  if (!rs2) return;
+  recTextColor->SetFillColor(appearance::ColourOf(*rs2, "backcolor"));
+  txtFont->SetText(rs2->Field("fontmain"));
+  txtFontSize->SetText(rs2->Field("fontbold"));
+  ApplyFontHolders();
+}
+
+// ---- opening the panel ----
+
+bool frmMain::lblFont_MouseDown(fw::EventArgs&) {
+  canFont->SetVisible(true);
+  // Written by code, the prompt raises no Change: it is never stored as a typeface.
+  cmb2->SetText(kTypefacePrompt);
+  return false;
+}
+
+bool frmMain::_ChangeType_Action() {
+  fw::EventArgs none;
+  return lblFont_MouseDown(none);
+}
+
+bool frmMain::cmb2_Open(fw::EventArgs&) {
+  for (int i = 0; i < fw::FontCount(); ++i) cmb2->AddRow(fw::Font(i));
+  return false;
+}
+
+// ---- the panel's commands ----
+
+// A typeface chosen or typed in the list is stored at once, with the size field's text.
+bool frmMain::cmb2_Change(fw::EventArgs&) {
+  txtFont->SetText(cmb2->Text());
+  rs2 = appearance::SelectSettingsRow(KT9D);
+  if (!rs2) return false;
+  rs2->Edit();
+  rs2->SetField("fontmain", txtFont->Text());
+  rs2->SetField("fontbold", txtFontSize->Text());
+  rs2->Update();
+  KT9D.Commit();
+  return false;
+}
+
+// Return and keypad Enter close the panel as "Ok" does; every key also reaches the field.
+bool frmMain::txtFontSize_KeyDown(fw::EventArgs& e) {
+  if (e.key == QString(QChar(13)) || e.key == QString(QChar(3))) cmdOk->Push();
+  return false;
+}
+
+bool frmMain::recTextColor_MouseDown(fw::EventArgs&) {
+  cmdColor->Push();
+  return false;
+}
+
+bool frmMain::cmdOk_Action(fw::EventArgs&) {
+  canFont->SetVisible(false);
+  ApplyFontHolders();
+  rs2 = appearance::SelectSettingsRow(KT9D);
+  if (!rs2) return false;
+  rs2->Edit();
+  // Stored as typed: the size text is kept even when it reads as no number.
+  rs2->SetField("fontmain", txtFont->Text());
+  rs2->SetField("fontbold", txtFontSize->Text());
+  rs2->SetColorField("backcolor", ColourValue(SwatchColour(recTextColor)));
+  rs2->Update();
+  KT9D.Commit();
+  return false;
+}
+
+bool frmMain::cmdDefaults_Action(fw::EventArgs&) {
+  if (!rs2) rs2 = appearance::SelectSettingsRow(KT9D);
+  if (rs2) {
+    rs2->Edit();
+    recTextColor->SetFillColor(QColor(0, 0, 0));
+    rs2->SetColorField("backcolor", ColourValue(SwatchColour(recTextColor)));
+    rs2->SetField("fontmain", "System");
+    rs2->SetField("fontbold", "0");
+    rs2->SetField("fontItal", "10");
+    rs2->Update();
+    KT9D.Commit();
+  }
+  txtFont->SetText("System");
+  txtFontSize->SetText("0");
+  cmdOk->Push();
+  return false;
+}
+
+// The colour chooser starts from black each time; a cancelled choice writes nothing.
+bool frmMain::cmdColor_Action(fw::EventArgs&) {
+  if (!rs2) rs2 = appearance::SelectSettingsRow(KT9D);
+  if (rs2) rs2->Edit();
+  const std::optional<QColor> chosen = fw::ChooseColor("Choose a color", QColor(0, 0, 0));
+  if (!chosen) return false;
+  recTextColor->SetFillColor(*chosen);
+  if (!rs2) return false;
+  rs2->SetColorField("backcolor", ColourValue(SwatchColour(recTextColor)));
+  rs2->Update();
+  KT9D.Commit();
+  return false;
+}
