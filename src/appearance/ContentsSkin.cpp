@@ -170,22 +170,26 @@ void StoreSizeMode(frmContents& w, const QString& mode) {
   w.SetTitle(kSizeModeTitle + w.txtDetect->Text());
 }
 
+// The command's mode stored, held and shown; the window maximised or restored; the
+// two items swapped.
+void SwitchSizeMode(frmContents& w, const QString& mode) {
+  StoreSizeMode(w, mode);
+  if (mode == kMax)
+    w.Maximize();
+  else
+    w.Restore();
+  w.Refresh();
+  w.ApplySizeModeItems();
+}
+
 }  // namespace
 
 bool frmContents::_mnuMax_Action() {
-  StoreSizeMode(*this, kMax);
-  Maximize();
-  Refresh();
-  SetAutoEnable(GetMenuBar(), "mnuMax", false);
-  SetAutoEnable(GetMenuBar(), "mnuNormal", true);
+  SwitchSizeMode(*this, kMax);
   return false;
 }
 
 bool frmContents::_mnuNormal_Action() {
-  StoreSizeMode(*this, kNormal);
-  Restore();
-  Refresh();
-  SetAutoEnable(GetMenuBar(), "mnuMax", true);
-  SetAutoEnable(GetMenuBar(), "mnuNormal", false);
+  SwitchSizeMode(*this, kNormal);
   return false;
 }
