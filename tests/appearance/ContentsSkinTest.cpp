@@ -1,6 +1,7 @@
 // The contents window's skins: the stored skin at opening, the skin popup, the label
 // schemes, the backdrop stretched over the window, the list colours and the size mode.
 
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "ContentsTestBase.h"
@@ -121,6 +122,20 @@ TEST_F(ContentsSkinTest, NoSkinNameLeavesTheDesignAndPaintsNothing) {
     EXPECT_TRUE(g->Calls().empty());
     Reopen();
   }
+}
+
+TEST_F(ContentsSkinTest, AMissingPictureIsNoBackdropAndPaintsNothing) {
+  frmContents& w = Open("UPDATE Settings1 SET skin = 'Fire';");
+  QTemporaryDir empty;
+  const QString folder = fw::App::Instance().ApplicationFolder();
+  fw::App::Instance().SetApplicationFolder(empty.path());
+  w.cmbSkin->SetListIndex(Row("Gray"));
+  EXPECT_EQ(w.Backdrop(), nullptr);
+  EXPECT_EQ(StoredSkin(), "Gray");  // the choice is kept all the same
+  auto g = fw::Graphics::Recording(640, 480);
+  w.Event_Paint(*g);
+  EXPECT_TRUE(g->Calls().empty());
+  fw::App::Instance().SetApplicationFolder(folder);
 }
 
 TEST_F(ContentsSkinTest, ThePaintStretchesTheSkinPictureOverTheWholeArea) {
