@@ -134,7 +134,9 @@ void App::EmptyGraveyard() {
 }
 
 void App::ResetForTests() {
-  for (Window* w : OpenWindows()) w->Close();
+  // A window's Close may close others (and delete them once it returns), so the list is
+  // read afresh after every Close.
+  for (auto open = OpenWindows(); !open.empty(); open = OpenWindows()) open.front()->Close();
   mDeferred.clear();
   mDepth = 0;
   EmptyGraveyard();

@@ -38,7 +38,10 @@ class QtResponder : public DialogResponder {
     return c;
   }
   QString OpenFile(const QString& title, const QStringList& filters) override {
-    return QFileDialog::getOpenFileName(ActiveParent(), title, QString(), filters.join(";;"));
+    return OpenFileIn(title, filters, QString());
+  }
+  QString OpenFileIn(const QString& title, const QStringList& filters, const QString& folder) override {
+    return QFileDialog::getOpenFileName(ActiveParent(), title, folder, filters.join(";;"));
   }
   std::optional<QString> AskText(const QString& prompt, const QString& initial) override {
     bool ok = false;
@@ -89,6 +92,10 @@ std::optional<QColor> ChooseColor(const QString& prompt, const QColor& initial) 
 
 QString OpenFile(const QString& title, const QStringList& filters) {
   return Modal([&] { return R().OpenFile(title, filters); });
+}
+
+QString OpenFileIn(const QString& title, const QStringList& filters, const QString& folder) {
+  return Modal([&] { return R().OpenFileIn(title, filters, folder); });
 }
 
 std::optional<QString> AskText(const QString& prompt, const QString& initial) {

@@ -17,6 +17,11 @@ class DialogResponder {
   // nullopt: the user cancelled.
   virtual std::optional<QColor> ChooseColor(const QString& prompt, const QColor& initial) = 0;
   virtual QString OpenFile(const QString& title, const QStringList& filters) = 0;
+  // The same, starting in a given folder ("" for the dialog's own choice).
+  virtual QString OpenFileIn(const QString& title, const QStringList& filters, const QString& folder) {
+    (void)folder;
+    return OpenFile(title, filters);
+  }
   // A text prompt (the framework's input box); nullopt when cancelled.
   virtual std::optional<QString> AskText(const QString& prompt, const QString& initial) = 0;
 };
@@ -30,6 +35,7 @@ void MsgBox(const QString& text);
 bool AskYesNo(const QString& text);
 std::optional<QColor> ChooseColor(const QString& prompt, const QColor& initial);
 QString OpenFile(const QString& title, const QStringList& filters = {});
+QString OpenFileIn(const QString& title, const QStringList& filters, const QString& folder);
 std::optional<QString> AskText(const QString& prompt, const QString& initial = {});
 
 // The line end of the framework: CR.

@@ -13,7 +13,6 @@ bool frmMain::cmdResume_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdResume2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReport_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdUnanswered_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdTransfer_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdRecall_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdClone_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReview1_Action(fw::EventArgs&) { return false; }
@@ -21,10 +20,6 @@ bool frmMain::cmdElephant_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdPrint_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdInput_Action(fw::EventArgs&) { return false; }
 bool frmMain::txtNotes_RedozUvudori_ConstructContextualMenu(fw::EventArgs&) { return false; }
-bool frmMain::List1_Change(fw::EventArgs&) { return false; }
-bool frmMain::cmdAdd_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdCancel_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdUpdateDatabase_Action(fw::EventArgs&) { return false; }
 bool frmMain::txtA_GotFocus(fw::EventArgs&) { return false; }
 bool frmMain::txtB_GotFocus(fw::EventArgs&) { return false; }
 bool frmMain::txtD_GotFocus(fw::EventArgs&) { return false; }
@@ -44,10 +39,7 @@ bool frmMain::List12_MouseEnter(fw::EventArgs&) { return false; }
 bool frmMain::List11_Change(fw::EventArgs&) { return false; }
 bool frmMain::List11_DoubleClick(fw::EventArgs&) { return false; }
 bool frmMain::List11_MouseEnter(fw::EventArgs&) { return false; }
-bool frmMain::cmdImage_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdSpell_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdTeach_Action(fw::EventArgs&) { return false; }
-bool frmMain::Timer2_Action(fw::EventArgs&) { return false; }
 bool frmMain::CanRecall_MouseEnter(fw::EventArgs&) { return false; }
 bool frmMain::cmdOldLoad_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdDelete2_Action(fw::EventArgs&) { return false; }

@@ -8,16 +8,10 @@
 #include "framework/FolderItem.h"
 #include "framework/Graphics.h"
 #include "study/Scoring.h"
+#include "study/MediaFiles.h"
 #include "study/frmMain.h"
 
 namespace {
-
-// The file a question names in one of the application's media folders; a null item
-// when the name is empty or not a bare name.
-fw::FolderItem MediaFile(const QString& folder, const QString& name) {
-  if (!fw::FolderItem::IsBareName(name)) return {};
-  return fw::FolderItem::ApplicationFolder().Child(folder).Child(name);
-}
 
 // The size the player takes for a movie: the player cannot learn a movie's own size
 // before it plays, so it is given the size the question pictures are drawn at.
@@ -31,7 +25,7 @@ bool frmMain::cmdPicture_Action(fw::EventArgs&) {
     Canvas4->SetVisible(false);
     return false;
   }
-  const fw::FolderItem file = MediaFile(QStringLiteral("Pictures"), txtImage->Text());
+  const fw::FolderItem file = study::MediaFile(QStringLiteral("Pictures"), txtImage->Text());
   fw::PicturePtr picture = file.IsNull() ? nullptr : fw::Picture::Open(file.Path());
   if (!picture || picture->IsNull()) {
     // Nothing to show: the canvas must not stand in the corner with an old picture.
@@ -66,7 +60,7 @@ bool frmMain::cmdVideo_Action(fw::EventArgs&) {
     cmdVideo->SetFocus();
     return false;
   }
-  const fw::FolderItem file = MediaFile(QStringLiteral("Video"), txtVideo->Text());
+  const fw::FolderItem file = study::MediaFile(QStringLiteral("Video"), txtVideo->Text());
   // The player is not started: the student starts it with its own controls.
   if (file.IsNull() || !file.Exists() || !mov1->OpenFile(file.Path())) {
     // No movie to give the player: an empty player is not shown.

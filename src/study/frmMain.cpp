@@ -5,6 +5,8 @@
 
 #include "framework/Graphics.h"
 #include "shell/MenuBars.h"
+#include "study/frmImage.h"
+#include "study/frmTeach.h"
 
 frmMain::frmMain() {
   // The question, answer and notes areas are spell-checking text areas.
@@ -37,4 +39,11 @@ void frmMain::Layout() {
   SetResizeable(true);    // the controls follow the size live while dragging
   SetMaximizeButton(true);
   SetMinimizeButton(true);
+}
+
+void frmMain::Event_Close() {
+  // Their buttons write into this window's question; left open they would reach a later
+  // session's question, or none.
+  if (frmTeach* teach = fw::Existing<frmTeach>()) teach->Close();
+  if (frmImage* image = fw::Existing<frmImage>()) image->Close();
 }

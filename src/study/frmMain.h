@@ -429,7 +429,6 @@ class frmMain : public ElasticWindow {
   void ClearAnswerControls(bool hideVerdict);
   void ShowQuestionButtons();
   void FinishMove();
-  bool HasCurrentQuestion() const;
   void RegisterSessionMenus();
 
  public:
@@ -479,6 +478,9 @@ class frmMain : public ElasticWindow {
   void RegisterEditingMenus();
   // The refusal of editing in a session over all chapters.
   static const QString& NoEditingOverAllMessage();
+  // The refusal of the commands that write the shown question while a new one is open.
+  static const QString& SaveNewQuestionFirstMessage();
+  bool HasCurrentQuestion() const;
   // The session's set selected anew (the chapter of every level, or the whole bank).
   void ReselectSessionSet();
   // The position label, progress bar and marks cursor brought to the row shown.
@@ -508,6 +510,8 @@ class frmMain : public ElasticWindow {
   void Rescaled() override;
   bool Event_MouseDown(int x, int y) override;
   void Event_Paint(fw::Graphics& g) override;
+  // The teach-text and picture windows act on this window's question: they go with it.
+  void Event_Close() override;
 
  private:
   void _CreateControls0();

@@ -38,7 +38,15 @@ std::optional<QColor> ScriptedResponder::ChooseColor(const QString& prompt, cons
   return c;
 }
 
-QString ScriptedResponder::OpenFile(const QString& title, const QStringList&) {
+QString ScriptedResponder::OpenFileIn(const QString& title, const QStringList& filters, const QString& folder) {
+  const QString chosen = OpenFile(title, filters);
+  mLastFolder = folder;
+  return chosen;
+}
+
+QString ScriptedResponder::OpenFile(const QString& title, const QStringList& filters) {
+  mLastFilters = filters;
+  mLastFolder.clear();
   mMessages << title;
   if (mFiles.empty()) {
     if (!AllowUnexpected) ADD_FAILURE() << "Unexpected file dialog";

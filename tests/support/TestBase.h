@@ -32,6 +32,10 @@ class ScriptedResponder : public fw::DialogResponder {
   bool AskYesNo(const QString& text) override;
   std::optional<QColor> ChooseColor(const QString& prompt, const QColor& initial) override;
   QString OpenFile(const QString& title, const QStringList& filters) override;
+  QString OpenFileIn(const QString& title, const QStringList& filters, const QString& folder) override;
+  // The filters and start folder of the last file dialog.
+  QStringList LastFileFilters() const { return mLastFilters; }
+  QString LastFileFolder() const { return mLastFolder; }
   std::optional<QString> AskText(const QString& prompt, const QString& initial) override;
 
  private:
@@ -39,6 +43,8 @@ class ScriptedResponder : public fw::DialogResponder {
   std::deque<bool> mAnswers;
   std::deque<std::optional<QColor>> mColors;
   std::deque<QString> mFiles;
+  QStringList mLastFilters;
+  QString mLastFolder;
   std::deque<std::optional<QString>> mTexts;
   std::function<void()> mWhileOpen;
 };
