@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "framework/App.h"
+#include "framework/Database.h"
 #include "framework/Window.h"
 #include "shell/MenuBars.h"
 #include "shell/frmSplash.h"
@@ -21,7 +22,10 @@ int main(int argc, char** argv) {
     fw::Get<frmSplash>();
     return true;
   });
-  if (app.Quitting()) return app.ExitCode();
-  qapp.exec();
+  // However the program ends (Quit, Exit, the last window closed, the abort when the
+  // database cannot be opened), every connection is closed before it returns, so no
+  // side file stays beside the study database.
+  if (!app.Quitting()) qapp.exec();
+  fw::Database::CloseAllConnections();
   return app.ExitCode();
 }

@@ -32,21 +32,21 @@ struct PictureSpec {
 // Bundle pictures: the application's Resources folder.
 inline constexpr std::array kBundlePictures = {
     // Skins: window picture and question-area picture.
-    PictureSpec{"Apple2", Kind::Backdrop, 1024, 720, 0x2E7D32, 0xC8E6C9, 0xC62828, ""},
+    PictureSpec{"Apple2", Kind::Backdrop, 1024, 720, 0xDCEFD9, 0xF4FAEE, 0x2E7D32, ""},
     PictureSpec{"Apple2c.jpg", Kind::QuestionArea, 640, 420, 0xF1F8E9, 0xDCEDC8, 0x7CB342, ""},
-    PictureSpec{"beach1.jpg", Kind::Backdrop, 1024, 720, 0x4FC3F7, 0xFFE0B2, 0x0277BD, ""},
+    PictureSpec{"beach1.jpg", Kind::Backdrop, 1024, 720, 0x01579B, 0x0277BD, 0x4FC3F7, ""},
     PictureSpec{"beach1C.jpg", Kind::QuestionArea, 640, 420, 0xE1F5FE, 0xFFF3E0, 0x4FC3F7, ""},
-    PictureSpec{"Beach22.jpg", Kind::Backdrop, 1024, 720, 0x0288D1, 0xF6D7A7, 0x004D73, ""},
+    PictureSpec{"Beach22.jpg", Kind::Backdrop, 1024, 720, 0x004D73, 0x01579B, 0xF6D7A7, ""},
     PictureSpec{"Beach22c.jpg", Kind::QuestionArea, 640, 420, 0xE3F2FD, 0xFDF1DC, 0x64B5F6, ""},
-    PictureSpec{"Beach3.jpg", Kind::Backdrop, 1024, 720, 0x26A69A, 0xFFECB3, 0x00695C, ""},
+    PictureSpec{"Beach3.jpg", Kind::Backdrop, 1024, 720, 0x004D40, 0x00695C, 0xFFECB3, ""},
     PictureSpec{"Beach3c.jpg", Kind::QuestionArea, 640, 420, 0xE0F2F1, 0xFFF8E1, 0x4DB6AC, ""},
     PictureSpec{"Beach4.jpg", Kind::Backdrop, 1024, 720, 0x90CAF9, 0xFFF9C4, 0x1565C0, ""},
     PictureSpec{"Beach4c.jpg", Kind::QuestionArea, 640, 420, 0xF3F9FF, 0xFFFDE7, 0x90CAF9, ""},
-    PictureSpec{"Beach5.jpg", Kind::Backdrop, 1024, 720, 0x283593, 0xFFB74D, 0x1A237E, ""},
+    PictureSpec{"Beach5.jpg", Kind::Backdrop, 1024, 720, 0x1A237E, 0x4527A0, 0xFFB74D, ""},
     PictureSpec{"Beach5c.jpg", Kind::QuestionArea, 640, 420, 0xE8EAF6, 0xFFF3E0, 0x7986CB, ""},
-    PictureSpec{"back1.jpg", Kind::Backdrop, 1024, 720, 0x0D47A1, 0x42A5F5, 0xBBDEFB, ""},
+    PictureSpec{"back1.jpg", Kind::Backdrop, 1024, 720, 0x0D47A1, 0x1565C0, 0xBBDEFB, ""},
     PictureSpec{"bluec.jpg", Kind::QuestionArea, 640, 420, 0xE3F2FD, 0xBBDEFB, 0x1E88E5, ""},
-    PictureSpec{"Bluff.jpg", Kind::Backdrop, 1024, 720, 0x5D4037, 0xA1887F, 0x3E2723, ""},
+    PictureSpec{"Bluff.jpg", Kind::Backdrop, 1024, 720, 0x4E342E, 0x6D4C41, 0xD7CCC8, ""},
     PictureSpec{"Bluffc.jpg", Kind::QuestionArea, 640, 420, 0xEFEBE9, 0xD7CCC8, 0x8D6E63, ""},
     PictureSpec{"Bluff_med.jpg", Kind::Backdrop, 700, 470, 0x6D4C41, 0xBCAAA4, 0x4E342E, ""},
     PictureSpec{"breakers", Kind::Backdrop, 1024, 720, 0x01579B, 0xE1F5FE, 0xFFFFFF, ""},
@@ -54,20 +54,20 @@ inline constexpr std::array kBundlePictures = {
     PictureSpec{"Dune2.jpg", Kind::Backdrop, 1024, 720, 0xE0A96D, 0xFBE3C0, 0x8D5A2B, ""},
     PictureSpec{"Dune3.jpg", Kind::Backdrop, 1024, 720, 0xD89B5B, 0xF7D9AE, 0x7A4A1E, ""},
     PictureSpec{"Dune3c.jpg", Kind::QuestionArea, 640, 420, 0xFFF8EE, 0xF9E6CC, 0xD89B5B, ""},
-    PictureSpec{"Fire.jpg", Kind::Backdrop, 1024, 720, 0xB71C1C, 0xFFB300, 0xFF6F00, ""},
+    PictureSpec{"Fire.jpg", Kind::Backdrop, 1024, 720, 0x7F0000, 0xB71C1C, 0xFFB300, ""},
     PictureSpec{"FireC", Kind::QuestionArea, 640, 420, 0xFFF3E0, 0xFFE0B2, 0xE65100, ""},
-    PictureSpec{"Gray.jpg", Kind::Backdrop, 1024, 720, 0x424242, 0x9E9E9E, 0x212121, ""},
+    PictureSpec{"Gray.jpg", Kind::Backdrop, 1024, 720, 0x303030, 0x555555, 0x9E9E9E, ""},
     PictureSpec{"Grayc.jpg", Kind::QuestionArea, 640, 420, 0xF5F5F5, 0xE0E0E0, 0x9E9E9E, ""},
-    PictureSpec{"Larkspoint11.jpg", Kind::Backdrop, 1024, 720, 0x1E3A5F, 0xE8D5B0, 0xC62828, ""},
+    PictureSpec{"Larkspoint11.jpg", Kind::Backdrop, 1024, 720, 0xDCE6F0, 0xF3EAD8, 0x1E3A5F, ""},
     PictureSpec{"Larkspoint13.jpg", Kind::Backdrop, 1024, 720, 0x23466F, 0xEADBBE, 0xB71C1C, ""},
     PictureSpec{"LarkspointNite.jpg", Kind::Backdrop, 1024, 720, 0x0B1026, 0x2C3E70, 0xFFE082, ""},
     PictureSpec{"LarkspointNitec.jpg", Kind::QuestionArea, 640, 420, 0xE8EAF6, 0xC5CAE9, 0x3949AB, ""},
-    PictureSpec{"popcycle.jpg", Kind::Backdrop, 1024, 720, 0xEC407A, 0xFFCA28, 0x8E24AA, ""},
-    PictureSpec{"Plasma.jpg", Kind::Backdrop, 1024, 720, 0x4A148C, 0xE040FB, 0x00E5FF, ""},
+    PictureSpec{"popcycle.jpg", Kind::Backdrop, 1024, 720, 0x880E4F, 0xAD1457, 0xFFCA28, ""},
+    PictureSpec{"Plasma.jpg", Kind::Backdrop, 1024, 720, 0x38006B, 0x6A1B9A, 0x00E5FF, ""},
     PictureSpec{"Plasmac.jpg", Kind::QuestionArea, 640, 420, 0xF3E5F5, 0xE1BEE7, 0xAB47BC, ""},
-    PictureSpec{"Cherry.jpg", Kind::Backdrop, 1024, 720, 0x6D0F1F, 0xD84A5E, 0x2E7D32, ""},
+    PictureSpec{"Cherry.jpg", Kind::Backdrop, 1024, 720, 0x5A0C1A, 0x8E1B2E, 0xD84A5E, ""},
     PictureSpec{"Cherryc.jpg", Kind::QuestionArea, 640, 420, 0xFCE4EC, 0xF8BBD0, 0xAD1457, ""},
-    PictureSpec{"sunset", Kind::Backdrop, 1024, 720, 0x4A148C, 0xFF8A65, 0xFFD54F, ""},
+    PictureSpec{"sunset", Kind::Backdrop, 1024, 720, 0x4A148C, 0x8E2A3C, 0xFFD54F, ""},
     PictureSpec{"sunsetc.jpg", Kind::QuestionArea, 640, 420, 0xFFF3E0, 0xFCE4EC, 0xFF7043, ""},
     PictureSpec{"White.jpg", Kind::Backdrop, 1024, 720, 0xFFFFFF, 0xF2F2F2, 0xCFD8DC, ""},
     PictureSpec{"Whitec.jpg", Kind::QuestionArea, 640, 420, 0xFFFFFF, 0xFAFAFA, 0xE0E0E0, ""},
@@ -107,7 +107,20 @@ inline constexpr std::array kFolderPictures = {
     PictureSpec{"hydrant.jpg", Kind::Question, 480, 360, 0xC62828, 0xECEFF1, 0x37474F, "hydrant"},
     PictureSpec{"ladder.jpg", Kind::Question, 480, 360, 0x8D6E63, 0xE3F2FD, 0x455A64, "ladder"},
     PictureSpec{"nozzle.jpg", Kind::Question, 480, 360, 0x546E7A, 0xFFF8E1, 0x263238, "nozzle"},
-    PictureSpec{"triangle.jpg", Kind::Question, 480, 360, 0x1565C0, 0xFFFFFF, 0x0D47A1, "triangle"},
+    PictureSpec{"triangle.jpg", Kind::Question, 480, 360, 0xB71C1C, 0xFFF8E1, 0x7F0000, "triangle"},
+};
+
+// The fire triangle of triangle.jpg, in fractions of the picture's size, and the box
+// of each of its words: every box lies inside the triangle, clear of its sides.
+inline constexpr double kTriangleCorners[3][2] = {{0.5, 0.1}, {0.9, 0.9}, {0.1, 0.9}};
+struct TriangleWord {
+  const char* text;
+  double x, y, w, h;
+};
+inline constexpr std::array kTriangleWords = {
+    TriangleWord{"HEAT", 0.39, 0.36, 0.22, 0.12},
+    TriangleWord{"FUEL", 0.25, 0.70, 0.22, 0.12},
+    TriangleWord{"OXYGEN", 0.52, 0.70, 0.26, 0.12},
 };
 
 }  // namespace hwpics

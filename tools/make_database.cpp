@@ -137,9 +137,12 @@ int main(int argc, char** argv) {
             (sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK || Fail("schema", db)) &&
             LoadBank(db, argv[3]) && LoadTerms(db, argv[4]) &&
             sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-  // A plain rollback-journal file: the program switches it to WAL on first connect.
+  // Made in WAL mode, the program's journal mode, so that opening the file changes
+  // nothing in it. Closing the last connection folds the journal back into the file and
+  // removes the side files: the result is one self-contained file.
   ok = ok && sqlite3_exec(db, "VACUUM", nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(db);
+  ok = ok && sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
+  ok = sqlite3_close(db) == SQLITE_OK && ok;
   if (!ok) {
     std::filesystem::remove(temp, ec);
     return 1;

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "PictureNames.h"
 
@@ -34,41 +36,18 @@ quint32 Seed(const char* name) {
   return h;
 }
 
-// Rolling bands (hills, dunes or waves) over a two-colour sky, with a sun or moon.
+// A calm two-colour gradient with a thin frame at the very edge. Windows lay their
+// labels anywhere on a backdrop, so it carries no shape (no sun, no hills) that could
+// sit behind a label; its colours keep the skin's label colour readable everywhere.
 void PaintBackdrop(QPainter& p, const PictureSpec& s) {
   const int w = s.width, h = s.height;
-  QRandomGenerator rnd(Seed(s.name));
   QLinearGradient sky(0, 0, 0, h);
   sky.setColorAt(0, Rgb(s.top));
   sky.setColorAt(1, Rgb(s.bottom));
   p.fillRect(0, 0, w, h, sky);
-
-  const QColor accent = Rgb(s.accent);
-  p.setPen(Qt::NoPen);
-  QColor sun = accent.lighter(160);
-  sun.setAlpha(170);
-  p.setBrush(sun);
-  const int r = h / 9 + static_cast<int>(rnd.bounded(h / 12 + 1));
-  p.drawEllipse(QPoint(w / 5 + static_cast<int>(rnd.bounded(w * 3 / 5)), h / 5), r, r);
-
-  for (int band = 0; band < 4; ++band) {
-    QPainterPath path;
-    const double base = h * (0.55 + band * 0.11);
-    path.moveTo(0, h);
-    path.lineTo(0, base);
-    const double amp = h * (0.03 + 0.02 * rnd.generateDouble());
-    const double phase = rnd.generateDouble() * 6.28;
-    const double freq = 1.5 + rnd.generateDouble() * 2.0;
-    for (int x = 0; x <= w; x += 8)
-      path.lineTo(x, base + amp * std::sin(phase + freq * 6.283 * x / w));
-    path.lineTo(w, h);
-    path.closeSubpath();
-    QColor c = band % 2 ? Rgb(s.top) : accent;
-    c = c.darker(100 + band * 18);
-    c.setAlpha(110 + band * 30);
-    p.setBrush(c);
-    p.drawPath(path);
-  }
+  p.setPen(QPen(Rgb(s.accent), 3));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(1.5, 1.5, w - 3, h - 3));
 }
 
 // Pale and quiet so that black or white text stays readable on it.
@@ -119,11 +98,38 @@ void PaintRadio(QPainter& p, const PictureSpec& s, bool on) {
   }
 }
 
+// WCAG contrast ratio of two colours (1 to 21).
+double Contrast(const QColor& a, const QColor& b) {
+  auto lum = [](const QColor& c) {
+    auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+  };
+  const double la = lum(a), lb = lum(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every text the painter draws is checked: it lies inside its box and reads against
+// the colour behind it. A picture that breaks this fails the build.
+bool gTextOk = true;
+void TextFault(const char* what, const QString& text) {
+  std::fprintf(stderr, "hw_paint_pictures: \"%s\" %s\n", qPrintable(text), what);
+  gTextOk = false;
+}
+
+// Draws text in bold at the largest size up to `size` at which it fits the box,
+// wrapping at word breaks; checks the fit and the contrast with `behind`.
 void PaintCaption(QPainter& p, const QRect& box, const QString& text, const QColor& color, int size,
-                  int flags = Qt::AlignCenter) {
+                  const QColor& behind, int flags = Qt::AlignCenter) {
   QFont f = p.font();
-  f.setPixelSize(size);
   f.setBold(true);
+  QRect used;
+  for (; size >= 8; --size) {
+    f.setPixelSize(size);
+    used = QFontMetrics(f).boundingRect(box, flags | Qt::TextWordWrap, text);
+    if (box.contains(used)) break;
+  }
+  if (!box.contains(used)) TextFault("does not fit its box", text);
+  if (Contrast(color, behind) < 4.5) TextFault("has too little contrast with its background", text);
   p.setFont(f);
   p.setPen(color);
   p.drawText(box, flags | Qt::TextWordWrap, text);
@@ -153,14 +159,35 @@ void PaintLighthouse(QPainter& p, double x, double base, double height, const QC
   p.drawRect(QRectF(x - w * 0.45, base - height - w * 0.7, w * 0.9, w * 0.2));
 }
 
+// The start-up picture: a night-blue sky holding the title on its left and the
+// window's two white labels on its right, with nothing else behind them; the sea and
+// the lighthouse stay in the lower part, clear of every text.
 void PaintSplash(QPainter& p, const PictureSpec& s) {
-  PaintBackdrop(p, s);
+  const int w = s.width, h = s.height;
+  const QColor sky = Rgb(s.top);
+  QLinearGradient g(0, 0, 0, h);
+  g.setColorAt(0, sky);
+  g.setColorAt(0.55, sky.lighter(135));
+  g.setColorAt(1, Rgb(s.bottom));
+  p.fillRect(0, 0, w, h, g);
   p.setRenderHint(QPainter::Antialiasing);
-  PaintLighthouse(p, s.width * 0.78, s.height * 0.8, s.height * 0.55, Rgb(s.accent));
-  PaintCaption(p, QRect(40, 60, s.width / 2, 90), QString::fromUtf8(s.caption), Qt::white, 64,
+  p.setPen(Qt::NoPen);
+  for (int band = 0; band < 3; ++band) {
+    QPainterPath sea;
+    const double base = h * (0.72 + band * 0.09);
+    sea.moveTo(0, h);
+    sea.lineTo(0, base);
+    for (int x = 0; x <= w; x += 8) sea.lineTo(x, base + h * 0.012 * std::sin(band * 1.7 + 9.0 * x / w));
+    sea.lineTo(w, h);
+    sea.closeSubpath();
+    p.setBrush(sky.darker(110 + band * 25));
+    p.drawPath(sea);
+  }
+  PaintLighthouse(p, w * 0.66, h * 0.86, h * 0.48, Rgb(s.accent));
+  PaintCaption(p, QRect(40, 50, w / 2, 100), QString::fromUtf8(s.caption), Qt::white, 72, sky,
                Qt::AlignLeft | Qt::AlignVCenter);
-  PaintCaption(p, QRect(44, 150, s.width / 2, 40), QStringLiteral("Fire service study program"),
-               QColor(255, 255, 255, 220), 24, Qt::AlignLeft | Qt::AlignVCenter);
+  PaintCaption(p, QRect(44, 150, w / 2, 40), QStringLiteral("Fire service study program"), Qt::white, 24, sky,
+               Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void PaintHeading(QPainter& p, const PictureSpec& s) {
@@ -172,7 +199,8 @@ void PaintHeading(QPainter& p, const PictureSpec& s) {
   p.drawRect(QRectF(3, 3, s.width - 6, s.height - 6));
   const QString title = QString::fromUtf8(s.caption);
   const int fits = static_cast<int>(s.width * 1.5 / std::max<qsizetype>(title.size(), 1));
-  PaintCaption(p, QRect(0, 0, s.width, s.height), title, Rgb(s.accent), std::min(s.height / 2, fits));
+  PaintCaption(p, QRect(8, 6, s.width - 16, s.height - 12), title, Rgb(s.accent), std::min(s.height / 2, fits),
+               Rgb(s.top));
 }
 
 void PaintSkillSheet(QPainter& p, const PictureSpec& s) {
@@ -180,7 +208,7 @@ void PaintSkillSheet(QPainter& p, const PictureSpec& s) {
   p.fillRect(0, 0, w, h, Qt::white);
   p.setPen(QPen(Qt::black, 2));
   p.drawRect(30, 30, w - 60, h - 60);
-  PaintCaption(p, QRect(40, 40, w - 80, 70), QString::fromUtf8(s.caption), Qt::black, 22);
+  PaintCaption(p, QRect(40, 40, w - 80, 70), QString::fromUtf8(s.caption), Qt::black, 22, Qt::white);
   QFont f = p.font();
   f.setPixelSize(13);
   f.setBold(false);
@@ -233,12 +261,18 @@ void PaintQuestionPicture(QPainter& p, const PictureSpec& s) {
     p.setPen(QPen(QColor(30, 136, 229), 3));
     for (int i = -3; i <= 3; ++i) p.drawLine(QPointF(w * 0.77, h * 0.5), QPointF(w * 0.97, h * (0.5 + i * 0.06)));
   } else {
+    // The fire triangle: each word inside the shape, white on its dark fill, each box
+    // checked against the triangle's sides.
     QPolygonF tri;
-    tri << QPointF(w * 0.5, h * 0.12) << QPointF(w * 0.85, h * 0.85) << QPointF(w * 0.15, h * 0.85);
+    for (const auto& c : hwpics::kTriangleCorners) tri << QPointF(w * c[0], h * c[1]);
     p.drawPolygon(tri);
-    PaintCaption(p, QRect(0, static_cast<int>(h * 0.12), w, static_cast<int>(h * 0.2)), "HEAT", Rgb(s.accent), 22);
-    PaintCaption(p, QRect(0, static_cast<int>(h * 0.55), static_cast<int>(w * 0.5), 40), "FUEL", Rgb(s.bottom), 22);
-    PaintCaption(p, QRect(static_cast<int>(w * 0.5), static_cast<int>(h * 0.55), static_cast<int>(w * 0.5), 40), "OXYGEN", Rgb(s.bottom), 22);
+    for (const auto& word : hwpics::kTriangleWords) {
+      const QRect box(static_cast<int>(w * word.x), static_cast<int>(h * word.y), static_cast<int>(w * word.w),
+                      static_cast<int>(h * word.h));
+      for (const QPoint& corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        if (!tri.containsPoint(corner, Qt::OddEvenFill)) TextFault("lies outside the triangle", word.text);
+      PaintCaption(p, box, QString::fromUtf8(word.text), Qt::white, 26, Rgb(s.top));
+    }
   }
 }
 
@@ -273,9 +307,38 @@ bool Paint(const PictureSpec& s, const QString& folder) {
 
 }  // namespace
 
+// One image of every picture at a common thumbnail size with its name, to look at.
+bool WriteContactSheet(const QString& path, const QDir& appDir) {
+  std::vector<std::pair<QString, QString>> files;
+  for (const auto& s : hwpics::kBundlePictures)
+    files.emplace_back(QString::fromUtf8(s.name), appDir.filePath("Resources/" + QString::fromUtf8(s.name)));
+  for (const auto& s : hwpics::kFolderPictures)
+    files.emplace_back(QString::fromUtf8(s.name), appDir.filePath("Pictures/" + QString::fromUtf8(s.name)));
+  const int cellW = 300, cellH = 240, columns = 8;
+  const int rows = static_cast<int>((files.size() + columns - 1) / columns);
+  QImage sheet(cellW * columns, cellH * rows, QImage::Format_RGB32);
+  sheet.fill(QColor(128, 128, 128));
+  QPainter p(&sheet);
+  QFont f = p.font();
+  f.setPixelSize(13);
+  p.setFont(f);
+  for (size_t i = 0; i < files.size(); ++i) {
+    const int x = static_cast<int>(i % columns) * cellW, y = static_cast<int>(i / columns) * cellH;
+    const QImage img(files[i].second);
+    if (!img.isNull()) {
+      const QImage thumb = img.scaled(cellW - 10, cellH - 30, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      p.drawImage(x + (cellW - thumb.width()) / 2, y + 5, thumb);
+    }
+    p.setPen(Qt::black);
+    p.drawText(QRect(x, y + cellH - 24, cellW, 20), Qt::AlignCenter, files[i].first);
+  }
+  p.end();
+  return sheet.save(path, "PNG");
+}
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <application folder>\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s <application folder> [contact sheet.png]\n", argv[0]);
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -287,5 +350,9 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (const auto& s : hwpics::kBundlePictures) ok = Paint(s, resources) && ok;
   for (const auto& s : hwpics::kFolderPictures) ok = Paint(s, pictures) && ok;
-  return ok ? 0 : 1;
+  if (argc == 3 && !WriteContactSheet(QString::fromLocal8Bit(argv[2]), appDir)) {
+    std::fprintf(stderr, "cannot write the contact sheet %s\n", argv[2]);
+    ok = false;
+  }
+  return ok && gTextOk ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 #include "framework/Database.h"
 
 #include <QDir>
+#include <cstdlib>
 #include <functional>
+#include <set>
 
 #include "framework/Dialogs.h"
 
@@ -13,8 +15,29 @@
 
 namespace fw {
 
+struct Connection;
+
+namespace {
+// Every connection still open, so that the program's end can close them all: the engine
+// removes its side files (-wal, -shm) only when the last connection to a file closes.
+std::set<Connection*>& LiveConnections() {
+  static std::set<Connection*> live;
+  return live;
+}
+}  // namespace
+
 struct Connection {
+  Connection() {
+    // Also closed when the program ends by a path that skips main's own closing.
+    static const bool registered = std::atexit([] { Database::CloseAllConnections(); }) == 0;
+    (void)registered;
+    LiveConnections().insert(this);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
   sqlite3* db = nullptr;
+  // The file is in WAL mode; one found in rollback mode is switched by its first write.
+  bool wal = false;
   int code = SQLITE_OK;
   QString message;
   // The stores of the last record set that went away, kept for the next selection so
@@ -23,6 +46,7 @@ struct Connection {
   std::vector<RecordSet::Span> spareSpans;
 
   ~Connection() {
+    LiveConnections().erase(this);
     if (db) sqlite3_close_v2(db);
   }
   QString path;
@@ -76,6 +100,25 @@ class Statement {
   sqlite3_stmt* stmt = nullptr;
   int rc = SQLITE_OK;
 };
+
+// The journal mode the file is in ("wal", "delete", ...), read without writing.
+QString JournalMode(sqlite3* db) {
+  Statement st(db, QStringLiteral("PRAGMA journal_mode"));
+  if (st.rc != SQLITE_OK || sqlite3_step(st.stmt) != SQLITE_ROW) return {};
+  return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 0))).toLower();
+}
+
+// Before a write: a file in rollback mode goes to WAL, so that the several connections
+// of the program never lose a write. Only a write switches it: a session that only
+// reads leaves the file exactly as found. Inside a transaction the mode cannot change;
+// the next write outside one tries again, as does the next write after a failure.
+void ReadyForWrite(Connection& c) {
+  if (c.wal || !c.db || !sqlite3_get_autocommit(c.db)) return;
+  Statement st(c.db, QStringLiteral("PRAGMA journal_mode=WAL"));
+  if (st.rc == SQLITE_OK && sqlite3_step(st.stmt) == SQLITE_ROW)
+    c.wal = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 0))).toLower() ==
+            QStringLiteral("wal");
+}
 
 QString QuoteIdentifier(const QString& name) {
   QString q = name;
@@ -224,13 +267,15 @@ bool Database::Connect() {
     }
   }
 
+  // The journal mode is left as found here (see ReadyForWrite); the supplied file is
+  // made in WAL mode, so opening it changes nothing.
   char* err = nullptr;
-  if (sqlite3_exec(conn->db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr,
-                   nullptr, &err) != SQLITE_OK) {
-    const QString message = QString::fromUtf8(err ? err : "journal mode");
+  if (sqlite3_exec(conn->db, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, &err) != SQLITE_OK) {
+    const QString message = QString::fromUtf8(err ? err : "synchronous");
     sqlite3_free(err);
     return Fail(SQLITE_ERROR, message);
   }
+  conn->wal = JournalMode(conn->db) == QStringLiteral("wal");
   if (sqlite3_create_function_v2(conn->db, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                  &UnicodeUpper, nullptr, nullptr, nullptr) != SQLITE_OK)
     return Fail(SQLITE_ERROR, sqlite3_errmsg(conn->db));
@@ -242,6 +287,13 @@ bool Database::Connect() {
 bool Database::IsConnected() const { return mConn && mConn->db; }
 
 void Database::Close() { mConn.reset(); }
+
+void Database::CloseAllConnections() {
+  for (Connection* c : LiveConnections()) {
+    if (c->db) sqlite3_close_v2(c->db);
+    c->db = nullptr;
+  }
+}
 
 sqlite3* Database::Handle() const { return mConn ? mConn->db : nullptr; }
 
@@ -380,6 +432,7 @@ bool Database::SQLExecute(const QString& sql, const std::vector<QString>& params
   mConn->Clear();
   Statement st(mConn->db, TrimStatement(sql));
   if (st.rc != SQLITE_OK) return mConn->Fail(st.rc);
+  if (!sqlite3_stmt_readonly(st.stmt)) ReadyForWrite(*mConn);
   if (!st.Bind(params)) {
     mConn->Fail(st.rc);
     if (st.rc == SQLITE_RANGE) mConn->message = QStringLiteral("Wrong number of values for the statement");
@@ -405,6 +458,7 @@ bool Database::InsertRecord(const QString& table, const DatabaseRecord& record) 
                           ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteIdentifier(table))
                           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(QuoteIdentifier(table), names.join(','), marks.join(','));
+  ReadyForWrite(*mConn);
   Statement st(mConn->db, sql);
   if (st.rc != SQLITE_OK) return mConn->Fail(st.rc);
   int i = 1;
@@ -421,7 +475,10 @@ bool Database::InsertRecord(const QString& table, const DatabaseRecord& record) 
   return true;
 }
 
-bool Database::Begin() { return SQLExecute(QStringLiteral("BEGIN IMMEDIATE")); }
+bool Database::Begin() {
+  if (mConn) ReadyForWrite(*mConn);
+  return SQLExecute(QStringLiteral("BEGIN IMMEDIATE"));
+}
 
 bool Database::Commit() {
   if (!IsConnected()) return Fail(SQLITE_MISUSE, QStringLiteral("Not connected"));
@@ -555,6 +612,7 @@ bool RecordSet::Update() {
   mConn->Clear();
   QStringList sets;
   for (const auto& e : pending) sets << QuoteIdentifier(e.name) + QStringLiteral(" = ?");
+  ReadyForWrite(*mConn);
   Statement st(mConn->db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                               .arg(QuoteIdentifier(mTable), sets.join(QStringLiteral(", "))));
   if (st.rc != SQLITE_OK) return mConn->Fail(st.rc);
@@ -590,6 +648,7 @@ bool RecordSet::DeleteRecord() {
     return false;
   }
   mConn->Clear();
+  ReadyForWrite(*mConn);
   Statement st(mConn->db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuoteIdentifier(mTable)));
   if (st.rc != SQLITE_OK) return mConn->Fail(st.rc);
   sqlite3_bind_int64(st.stmt, 1, mRowids[mPos]);

@@ -4,8 +4,9 @@
 // A Database points at one file and connects read-write without ever creating it: a
 // missing file, a file that is not an SQLite database or one without the study tables
 // fails to connect. Every statement runs in autocommit (WAL journal, busy timeout), so
-// several connections of the one process see each other's writes at once. Values go
-// into statements as bound parameters only.
+// several connections of the one process see each other's writes at once; a file found
+// in rollback mode is switched to WAL by its first write, never by a session that only
+// reads. Values go into statements as bound parameters only.
 //
 // SQLSelect returns a snapshot of the result standing on its first row. Its rows carry
 // their rowid (added to the statement by the layer), so Edit/SetField/Update and
@@ -63,6 +64,10 @@ class Database {
   bool Connect();
   bool IsConnected() const;
   void Close();
+  // Closes every connection of the program (record sets and copies of a Database
+  // included), as the program ends: the engine then removes its -wal and -shm files,
+  // and the study file is left alone in its folder.
+  static void CloseAllConnections();
 
   // A snapshot of the result standing on its first row; nullptr when the statement
   // fails (Error() says why).

@@ -12,7 +12,10 @@
 #include <QSet>
 #include <QtEndian>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <string>
 
 #include "../../tools/PictureNames.h"
 #include "TestBase.h"
@@ -23,8 +26,7 @@ namespace {
 
 const QString kApp = QStringLiteral(HW_APP_DIR);
 
-// Works on a copy: connecting switches a file to WAL, and the built file must stay
-// as the build made it.
+// Works on a copy: the built file must stay as the build made it.
 class SuppliedDatabaseTest : public HwTest {
  protected:
   void SetUp() override {
@@ -184,6 +186,106 @@ TEST(SuppliedPictures, EveryPictureLoadsWithItsSize) {
   EXPECT_EQ(hwpics::kFolderPictures.size() - 4, 16u);  // the skill sheets besides the bank's four
   EXPECT_TRUE(QImage(kApp + "/Resources/NoSuchPicture.jpg").isNull());
   EXPECT_TRUE(QImage(kApp + "/Resources/Apple2c.jpx").isNull());
+}
+
+QImage Picture(const hwpics::PictureSpec& spec, const char* folder) {
+  QImageReader reader(kApp + "/" + folder + "/" + spec.name);
+  reader.setDecideFormatFromContent(true);
+  return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+int Distance(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Windows lay their labels anywhere on a backdrop: it holds no shape (a disc, a hill)
+// that could sit behind one. Each row is one colour, apart from the thin frame.
+TEST(SuppliedPictures, BackdropsHoldNoShapeBehindTheLabels) {
+  for (const auto& spec : hwpics::kBundlePictures) {
+    if (spec.kind != hwpics::Kind::Backdrop) continue;
+    SCOPED_TRACE(spec.name);
+    const QImage image = Picture(spec, "Resources");
+    ASSERT_FALSE(image.isNull());
+    int worst = 0;
+    for (int y = 12; y < image.height() - 12; y += 3) {
+      const QRgb first = image.pixel(12, y);
+      for (int x = 12; x < image.width() - 12; x += 3) worst = std::max(worst, Distance(image.pixel(x, y), first));
+    }
+    EXPECT_LE(worst, 12);
+  }
+}
+
+// The start-up picture keeps its title and the window's two white labels on plain sky:
+// around the title only the sky, white and their blend; behind the labels a calm dark
+// ground that white reads on.
+TEST(SuppliedPictures, SplashTitleAndLabelsStandOnPlainSky) {
+  const auto& spec = hwpics::kBundlePictures.back();
+  ASSERT_EQ(std::string(spec.name), "KT9-Mac1.jpg");
+  const QImage image = Picture(spec, "Resources");
+  ASSERT_FALSE(image.isNull());
+  auto luminance = [](QRgb c) {
+    auto ch = [](double v) { v /= 255.0; return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * ch(qRed(c)) + 0.7152 * ch(qGreen(c)) + 0.0722 * ch(qBlue(c));
+  };
+  int offSky = 0;
+  // The title's area, left of the lighthouse.
+  for (int y = 40; y < 200; y += 2) {
+    const QRgb sky = image.pixel(20, y);
+    for (int x = 30; x < 500; x += 2) {
+      const QRgb c = image.pixel(x, y);
+      // On the segment from the sky's colour to white (anti-aliased letters), or off it.
+      const double t = std::clamp((qRed(c) - qRed(sky)) / std::max(1.0, 255.0 - qRed(sky)), 0.0, 1.0);
+      const QRgb blend = qRgb(qRed(sky) + t * (255 - qRed(sky)), qGreen(sky) + t * (255 - qGreen(sky)),
+                              qBlue(sky) + t * (255 - qBlue(sky)));
+      offSky += Distance(c, blend) > 64;  // beyond the compression's ringing
+    }
+  }
+  EXPECT_EQ(offSky, 0);
+  // "Apple Macintosh" and "Build 4.02 S" in white, bold, at the top right.
+  for (int y = 69; y < 112; ++y)
+    for (int x = 693; x < 830; ++x) {
+      const QRgb c = image.pixel(x, y);
+      ASSERT_LE(Distance(c, image.pixel(693, y)), 12) << x << "," << y;
+      ASSERT_GE(1.05 / (luminance(c) + 0.05), 7.0) << x << "," << y;
+    }
+}
+
+// The fire triangle's three words stand white on the triangle's fill, inside it: each
+// word is there and no letter touches the ground around the shape.
+TEST(SuppliedPictures, TriangleWordsLieInsideTheShapeInWhite) {
+  const hwpics::PictureSpec* spec = nullptr;
+  for (const auto& s : hwpics::kFolderPictures)
+    if (std::string(s.name) == "triangle.jpg") spec = &s;
+  ASSERT_NE(spec, nullptr);
+  const QImage image = Picture(*spec, "Pictures");
+  ASSERT_FALSE(image.isNull());
+  const QRgb ground = 0xFF000000u | spec->bottom;
+  const int w = image.width(), h = image.height();
+  auto isText = [&](QRgb c) { return std::min({qRed(c), qGreen(c), qBlue(c)}) > 225 && Distance(c, ground) > 20; };
+  // The triangle's span on each row: from its first to its last pixel of the fill.
+  const QRgb fill = 0xFF000000u | spec->top;
+  std::vector<std::pair<int, int>> span(h, {w, -1});
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (Distance(image.pixel(x, y), fill) <= 40) span[y] = {std::min(span[y].first, x), std::max(span[y].second, x)};
+  int heat = 0, fuel = 0, oxygen = 0, outside = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (!isText(image.pixel(x, y))) continue;
+      // Well inside the triangle: fill on this row and the rows around, on both sides.
+      bool inside = true;
+      for (int dy = -6; dy <= 6 && inside; dy += 6) {
+        const int row = y + dy;
+        inside = row >= 0 && row < h && span[row].first + 6 <= x && x <= span[row].second - 6;
+      }
+      outside += !inside;
+      if (y > h * 0.3 && y < h * 0.55 && x > w * 0.3 && x < w * 0.7) ++heat;
+      if (y > h * 0.6 && y < h * 0.9) ++(x < w / 2 ? fuel : oxygen);
+    }
+  EXPECT_GE(heat, 60) << "HEAT in white";
+  EXPECT_GE(fuel, 60) << "FUEL in white";
+  EXPECT_GE(oxygen, 90) << "OXYGEN in white";
+  EXPECT_EQ(outside, 0) << "letters running off the shape";
 }
 
 TEST(SuppliedSound, ChimeIsAShortAiffFile) {

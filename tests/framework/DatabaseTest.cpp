@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
@@ -93,13 +94,116 @@ TEST_F(DatabaseTest, RefusesAReadOnlyFile) {
   EXPECT_FALSE(other.Connect());
 }
 
-TEST_F(DatabaseTest, ConnectsInWalModeWithABusyTimeout) {
-  auto rs = db.SQLSelect("PRAGMA journal_mode");
-  ASSERT_TRUE(rs);
-  EXPECT_EQ(rs->IdxField(1).toLower(), "wal");
-  rs = db.SQLSelect("PRAGMA busy_timeout");
-  ASSERT_TRUE(rs);
-  EXPECT_GT(rs->IdxField(1).toInt(), 0);
+QByteArray Bytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList FolderOf(const QString& path) {
+  return QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// The student's file is left as found by a session that writes nothing, in either
+// journal mode: no header change, and no side file once its connections are closed. A
+// file in rollback mode goes to WAL at its first write.
+TEST_F(DatabaseTest, FileIsLeftAsFoundUntilItsFirstWriteAndWithoutSideFiles) {
+  db.Close();
+  struct Case {
+    const char* name;
+    const char* setup;
+  };
+  const Case cases[] = {{"rollback journal", ""}, {"WAL", "PRAGMA journal_mode=WAL;"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString path = hwtest::MakeFixtureDatabase(dir.path());
+    ASSERT_FALSE(path.isEmpty());
+    if (*c.setup) ASSERT_TRUE(hwtest::RunSqlScript(path, c.setup));
+    ASSERT_EQ(FolderOf(path), QStringList{"KT9D.rsd"});
+    const QByteArray before = Bytes(path);
+
+    {
+      fw::Database reader(path), other(path);
+      ASSERT_TRUE(reader.Connect());
+      ASSERT_TRUE(other.Connect());
+      EXPECT_EQ(reader.SQLSelect("SELECT * FROM Questions")->RecordCount(), hwtest::kFixtureQuestionCount);
+      EXPECT_TRUE(other.SQLSelect("SELECT * FROM Settings1")->Field("skin").size() > 0);
+      EXPECT_TRUE(reader.Commit());  // nothing open: nothing written
+      auto busy = reader.SQLSelect("PRAGMA busy_timeout");
+      EXPECT_GT(busy->IdxField(1).toInt(), 0);
+    }
+    EXPECT_EQ(Bytes(path), before) << "a session that only read changed the file";
+    EXPECT_EQ(FolderOf(path), QStringList{"KT9D.rsd"});
+
+    {
+      fw::Database writer(path), other(path);
+      ASSERT_TRUE(writer.Connect());
+      ASSERT_TRUE(other.Connect());
+      ASSERT_TRUE(writer.SQLExecute("UPDATE Settings1 SET Chapter = ?", QString("Pumps")));
+      EXPECT_EQ(writer.SQLSelect("PRAGMA journal_mode")->IdxField(1).toLower(), "wal");
+      EXPECT_EQ(other.SQLSelect("SELECT Chapter FROM Settings1")->IdxField(1), "Pumps");
+    }
+    const QByteArray after = Bytes(path);
+    ASSERT_GT(after.size(), 20);
+    EXPECT_EQ(int(after[18]), 2) << "WAL write version in the header";
+    EXPECT_EQ(int(after[19]), 2) << "WAL read version in the header";
+    EXPECT_EQ(FolderOf(path), QStringList{"KT9D.rsd"});
+  }
+}
+
+// Every way of writing switches a rollback file, also the first write of a transaction.
+TEST_F(DatabaseTest, EveryKindOfWriteSwitchesARollbackFileToWal) {
+  db.Close();
+  const std::vector<std::pair<const char*, std::function<bool(fw::Database&)>>> writes = {
+      {"statement", [](fw::Database& d) { return d.SQLExecute("UPDATE Mark SET XX = 'X' WHERE ID = 1"); }},
+      {"insert",
+       [](fw::Database& d) {
+         fw::DatabaseRecord r;
+         r.Column("Chapter", "Pumps");
+         return d.InsertRecord("Remember", r);
+       }},
+      {"update",
+       [](fw::Database& d) {
+         auto rs = d.SQLSelect("SELECT * FROM Mark WHERE ID = 1");
+         rs->Edit();
+         rs->SetField("XX", "X");
+         return rs->Update();
+       }},
+      {"delete", [](fw::Database& d) { return d.SQLSelect("SELECT * FROM Mark WHERE ID = 1")->DeleteRecord(); }},
+      {"transaction",
+       [](fw::Database& d) { return d.Begin() && d.SQLExecute("UPDATE Mark SET XX = 'X'") && d.Commit(); }},
+  };
+  for (const auto& [name, write] : writes) {
+    SCOPED_TRACE(name);
+    QTemporaryDir dir;
+    const QString path = hwtest::MakeFixtureDatabase(dir.path());
+    fw::Database d(path);
+    ASSERT_TRUE(d.Connect());
+    ASSERT_NE(d.SQLSelect("PRAGMA journal_mode")->IdxField(1).toLower(), "wal");
+    ASSERT_TRUE(write(d)) << d.ErrorMessage().toStdString();
+    EXPECT_EQ(d.SQLSelect("PRAGMA journal_mode")->IdxField(1).toLower(), "wal");
+  }
+}
+
+// The program's end closes every connection, also those that record sets or copies of
+// a Database still hold: the side files go, and a closed connection reads as empty.
+TEST_F(DatabaseTest, ClosingAllConnectionsRemovesTheSideFiles) {
+  ASSERT_TRUE(db.SQLExecute("UPDATE Mark SET XX = ''"));
+  fw::Database copy = db;
+  auto held = db.SQLSelect("SELECT * FROM Questions");
+  fw::Database other(mPath);
+  ASSERT_TRUE(other.Connect());
+  EXPECT_TRUE(QFileInfo::exists(mPath + "-wal"));
+  fw::Database::CloseAllConnections();
+  EXPECT_EQ(FolderOf(mPath), QStringList{"KT9D.rsd"});
+  EXPECT_FALSE(db.IsConnected());
+  EXPECT_FALSE(copy.IsConnected());
+  EXPECT_EQ(other.SQLSelect("SELECT * FROM Questions")->RecordCount(), 0);
+  held->Edit();
+  held->SetField("Snoop", "A");
+  EXPECT_FALSE(held->Update());
+  ASSERT_TRUE(db.Connect());  // a new connection works as before
+  EXPECT_EQ(Count("SELECT * FROM Questions"), hwtest::kFixtureQuestionCount);
 }
 
 // ------------------------------------------------------------------ record sets

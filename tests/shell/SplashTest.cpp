@@ -14,6 +14,7 @@
 #include "contents/frmContents.h"
 #include "data/StudyDatabase.h"
 #include "framework/App.h"
+#include "framework/Database.h"
 #include "framework/FolderItem.h"
 #include "shell/MenuBars.h"
 #include "shell/frmSplash.h"
@@ -302,6 +303,32 @@ TEST_F(SplashTest, ExitQuitsWithCodeZeroAndWritesNothing) {
   EXPECT_EQ(fw::Existing<frmContents>(), nullptr);
   EXPECT_EQ(HomeSnapshot(), before);
   EXPECT_TRUE(responder().Messages().isEmpty());
+}
+
+// The supplied file, started on and left through "Exit", is byte for byte as it was,
+// and once the program has ended (every connection closed) it stands alone in its
+// folder.
+TEST_F(SplashTest, ExitLeavesTheSuppliedFileByteForByteAndAloneInItsFolder) {
+  LayDictionary();
+  const QString path = data::StudyDatabasePath();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+  ASSERT_TRUE(QFile::copy(QString(HW_APP_DIR) + "/KT9D.rsd", path)) << "build hosewise_assets first";
+  auto bytes = [&] {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray before = bytes();
+  ASSERT_GT(before.size(), 100);
+  EXPECT_EQ(int(before[18]), 2) << "the supplied file is made in WAL mode";
+
+  frmSplash& s = Splash();
+  ASSERT_TRUE(s.KT9D.IsConnected());
+  Run([&] { s.cmdExit->Push(); });
+  ASSERT_TRUE(fw::App::Instance().Quitting());
+  fw::Database::CloseAllConnections();  // what the program does as it ends
+
+  EXPECT_EQ(bytes(), before);
+  EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"KT9D.rsd"});
 }
 
 TEST_F(SplashTest, MissingDatabaseIsReportedAtLaunchAndTheProgramEnds) {
