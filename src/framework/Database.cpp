@@ -21,8 +21,9 @@ namespace {
 // Every connection still open, so that the program's end can close them all: the engine
 // removes its side files (-wal, -shm) only when the last connection to a file closes.
 std::set<Connection*>& LiveConnections() {
-  static std::set<Connection*> live;
-  return live;
+  // Never destroyed: the closing at exit below may run after static destructors.
+  static auto* live = new std::set<Connection*>;
+  return *live;
 }
 }  // namespace
 
