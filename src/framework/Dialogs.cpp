@@ -102,4 +102,8 @@ std::optional<QString> AskText(const QString& prompt, const QString& initial) {
   return Modal([&] { return R().AskText(prompt, initial); });
 }
 
+std::shared_ptr<Graphics> OpenPrinterDialog() {
+  return Modal([&] { return R().PrintDialog(); });
+}
+
 }  // namespace fw

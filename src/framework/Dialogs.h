@@ -5,9 +5,12 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace fw {
+
+class Graphics;
 
 class DialogResponder {
  public:
@@ -24,6 +27,9 @@ class DialogResponder {
   }
   // A text prompt (the framework's input box); nullopt when cancelled.
   virtual std::optional<QString> AskText(const QString& prompt, const QString& initial) = 0;
+  // The print dialog: the page graphics of the printout, or nullptr when cancelled.
+  // The real dialog by default.
+  virtual std::shared_ptr<Graphics> PrintDialog();
 };
 
 // Installs a responder (tests); nullptr restores the real dialogs.
@@ -37,6 +43,9 @@ std::optional<QColor> ChooseColor(const QString& prompt, const QColor& initial);
 QString OpenFile(const QString& title, const QStringList& filters = {});
 QString OpenFileIn(const QString& title, const QStringList& filters, const QString& folder);
 std::optional<QString> AskText(const QString& prompt, const QString& initial = {});
+// The print dialog, no page setup: the page graphics in points, or nullptr when the user
+// cancelled. The printout is complete when the last holder lets go of the graphics.
+std::shared_ptr<Graphics> OpenPrinterDialog();
 
 // The line end of the framework: CR.
 inline const QString EndOfLine = QStringLiteral("\r");

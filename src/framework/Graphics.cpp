@@ -6,8 +6,11 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QBuffer>
 #include <QImageReader>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPolygonF>
 #include <cmath>
 #include <QTextLayout>
@@ -106,6 +109,51 @@ std::unique_ptr<Graphics> Graphics::Recording(int width, int height) {
   return g;
 }
 
+namespace {
+// Page text is measured at one resolution for every page graphics, printer, PDF or
+// recording alike, so that all of them break lines and pages at the same places.
+constexpr double kMeasureDpi = 1200;
+
+QPaintDevice* MeasuringDevice() {
+  static QBuffer buffer;
+  static QPdfWriter writer(&buffer);
+  static bool once = [] {
+    writer.setResolution(int(kMeasureDpi));
+    return true;
+  }();
+  (void)once;
+  return &writer;
+}
+
+// "System" and sizes of 0 or less print at this size.
+constexpr double kDefaultPageTextSize = 12;
+}  // namespace
+
+std::unique_ptr<Graphics> Graphics::ForPage(std::unique_ptr<QPagedPaintDevice> device) {
+  std::unique_ptr<Graphics> g(new Graphics());
+  g->mPage = true;
+  const QSizeF paper = device->pageLayout().fullRectPoints().size();
+  g->mWidth = qRound(paper.width());
+  g->mHeight = qRound(paper.height());
+  g->mPageDpi = device->logicalDpiY();
+  QPagedPaintDevice* dev = device.get();
+  g->mOwnedDevice = std::move(device);
+  g->mOwnedPainter = std::make_unique<QPainter>(dev);
+  g->mPainter = g->mOwnedPainter.get();
+  g->mPainter->setRenderHint(QPainter::Antialiasing);
+  g->mPainter->setRenderHint(QPainter::TextAntialiasing);
+  g->mPainter->scale(dev->logicalDpiX() / 72.0, dev->logicalDpiY() / 72.0);
+  g->mNextPage = [dev] { return dev->newPage(); };
+  return g;
+}
+
+std::unique_ptr<Graphics> Graphics::PageRecording(int width, int height) {
+  auto g = Recording(width, height);
+  g->mPage = true;
+  g->mPageDpi = kMeasureDpi;
+  return g;
+}
+
 Graphics::~Graphics() {
   if (mOwnedPainter && mOwnedPainter->isActive()) mOwnedPainter->end();
 }
@@ -145,7 +193,32 @@ void Graphics::SetPenWidth(double w) {
   Record("PenWidth", {N(w)});
 }
 
-QFont Graphics::CurrentFont() const { return MakeFont(mTextFont, mTextSize, mBold, mItalic, mUnderline); }
+QFont Graphics::CurrentFont() const {
+  if (!mPage) return MakeFont(mTextFont, mTextSize, mBold, mItalic, mUnderline);
+  // Page text: sizes in points, fractions kept. The painter is scaled from points to the
+  // device, so the size is given back in the device's own points.
+  QFont f = MakeFont(mTextFont, 0, mBold, mItalic, mUnderline);
+  double size = mTextSize;
+  if (!(size > 0)) size = kDefaultPageTextSize;  // also NaN
+  size = std::min(size, 5000.0);
+  f.setPointSizeF(size * 72.0 / (mPageDpi));
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
+}
+
+// Page text is measured as the measuring device lays it out; screen text as the screen.
+static QFontMetricsF Metrics(const QFont& f, bool page, double pageDpi) {
+  if (!page) return QFontMetricsF(f);
+  QFont m(f);
+  m.setPointSizeF(f.pointSizeF() * pageDpi / kMeasureDpi);
+  return QFontMetricsF(m, MeasuringDevice());
+}
+
+double Graphics::LineAdvance() const {
+  QFontMetricsF fm = Metrics(CurrentFont(), mPage, mPageDpi);
+  if (!mPage) return fm.lineSpacing();
+  return std::max(1.0, double(qRound(fm.lineSpacing())));
+}
 
 void Graphics::ApplyFont() const {
   if (!mPainter) return;
@@ -182,30 +255,35 @@ static QStringList WrapLines(const QString& text, const QFontMetricsF& fm, doubl
 
 void Graphics::DrawString(const QString& text, double x, double y, double wrap) {
   Record("DrawString", {text, N(x), N(y), N(wrap)});
+  if (mRecording)
+    mTexts.push_back({mPages, x, y, wrap, mTextFont, mTextSize, mForeColor, mBold, text});
   if (!mPainter) return;
   ApplyFont();
-  QFontMetricsF fm(CurrentFont());
+  const QFontMetricsF fm = Metrics(CurrentFont(), mPage, mPageDpi);
+  const double advance = LineAdvance();
   double lineY = y;
   for (const QString& line : WrapLines(text, fm, wrap)) {
     mPainter->drawText(QPointF(x, lineY), line);
-    lineY += fm.lineSpacing();
+    lineY += advance;
   }
 }
 
 double Graphics::StringWidth(const QString& text) const {
-  QFontMetricsF fm(CurrentFont());
+  const QFontMetricsF fm = Metrics(CurrentFont(), mPage, mPageDpi);
   double w = 0;
   for (const QString& line : WithLineBreaks(text).split('\n')) w = std::max(w, fm.horizontalAdvance(line));
   return w;
 }
 
 double Graphics::StringHeight(const QString& text, double wrap) const {
-  QFontMetricsF fm(CurrentFont());
-  return WrapLines(text, fm, wrap).size() * fm.lineSpacing();
+  const QFontMetricsF fm = Metrics(CurrentFont(), mPage, mPageDpi);
+  return WrapLines(text, fm, wrap).size() * LineAdvance();
 }
 
-double Graphics::TextHeight() const { return QFontMetricsF(CurrentFont()).lineSpacing(); }
-double Graphics::TextAscent() const { return QFontMetricsF(CurrentFont()).ascent(); }
+double Graphics::TextHeight() const { return LineAdvance(); }
+double Graphics::TextAscent() const {
+  return Metrics(CurrentFont(), mPage, mPageDpi).ascent();
+}
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
   Record("DrawLine", {N(x1), N(y1), N(x2), N(y2)});

@@ -14,6 +14,7 @@
 
 class QPainter;
 class QPaintDevice;
+class QPagedPaintDevice;
 
 namespace fw {
 
@@ -54,6 +55,17 @@ struct DrawCall {
   QStringList args;
 };
 
+// One text drawn on a recording, with the state it was drawn in (page from 1).
+struct DrawnText {
+  int page;
+  double x, y, wrap;
+  QString font;
+  double size;
+  QColor color;
+  bool bold;
+  QString text;
+};
+
 class Graphics {
  public:
   // Draws with an existing painter (not owned).
@@ -62,6 +74,14 @@ class Graphics {
   explicit Graphics(QPaintDevice* device);
   // A recording context of the given size: draws nothing, keeps every call.
   static std::unique_ptr<Graphics> Recording(int width, int height);
+  // Page graphics of a printer or PDF writer, in points (1/72 inch) whatever the
+  // device's resolution: the painter is scaled, Width and Height give the paper in
+  // points, heights are whole points, NextPage begins a new sheet. Owns the device; the
+  // printout is complete when the graphics is destroyed.
+  static std::unique_ptr<Graphics> ForPage(std::unique_ptr<QPagedPaintDevice> device);
+  // A recording page of the given size in points that measures text as a PDF page does,
+  // so that a recorded printout breaks its lines and pages as the printed one.
+  static std::unique_ptr<Graphics> PageRecording(int width, int height);
   virtual ~Graphics();
 
   QColor ForeColor() const { return mForeColor; }
@@ -110,6 +130,11 @@ class Graphics {
 
   bool IsRecording() const { return mRecording; }
   const std::vector<DrawCall>& Calls() const { return mCalls; }
+  // Every text drawn on a recording, with its page, place, wrap width, typeface, size
+  // and colour.
+  const std::vector<DrawnText>& Texts() const { return mTexts; }
+  // Page graphics (printer, PDF, page recording): measured in whole points.
+  bool IsPage() const { return mPage; }
   // Every text drawn, in order (for checking printed and painted text).
   QStringList DrawnStrings() const;
 
@@ -123,8 +148,14 @@ class Graphics {
   void ApplyFont() const;
   QFont CurrentFont() const;
 
+  double LineAdvance() const;
+
   QPainter* mPainter = nullptr;
+  std::unique_ptr<QPagedPaintDevice> mOwnedDevice;  // destroyed after the painter
   std::unique_ptr<QPainter> mOwnedPainter;
+  bool mPage = false;
+  double mPageDpi = 72;  // the resolution the page painter draws at
+  std::vector<DrawnText> mTexts;
   int mWidth = 0;
   int mHeight = 0;
   int mPages = 1;

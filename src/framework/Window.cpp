@@ -10,6 +10,7 @@
 
 #include "framework/ControlWidgets.h"
 #include "framework/Menu.h"
+#include "framework/Printing.h"
 
 namespace fw {
 
@@ -23,7 +24,8 @@ class WindowWidget : public QWidget {
   }
   void closeEvent(QCloseEvent* e) override {
     e->ignore();
-    if (mWindow->CloseButton()) mWindow->NotifyCloseRequest();
+    // No window closes under a running print job (its set and fields would go).
+    if (mWindow->CloseButton() && !PrintJob::Running()) mWindow->NotifyCloseRequest();
   }
   void changeEvent(QEvent* e) override {
     if (e->type() == QEvent::ActivationChange) mWindow->NotifyActivate(isActiveWindow());

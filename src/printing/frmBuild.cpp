@@ -1,14 +1,167 @@
 #include "printing/frmBuild.h"
 
+#include "contents/frmContents.h"
 #include "data/StudyDatabase.h"
+#include "framework/Printing.h"
+#include "printing/BuildWindowDesign.h"
+#include "study/Scoring.h"
+#include "study/frmMain.h"
 
 void frmBuild::Layout() {
   SetTitle("Larkspoint Printing Center");
-  SetSize(640, 480);
   SetFrame(Document);
+  SetCloseButton(true);
+  SetMinimizeButton(true);
+  SetMaximizeButton(true);
+  SetResizeable(true);
+  SetMinSize(64, 64);
+  SetMaxSize(32000, 32000);
+  SetSize(1280, 479);
+  SetPlacement(0);
+  SetBackdrop(fw::Picture::FromResources("back1.jpg"));
+  SetVisibleAtCreation(true);
+}
+
+void frmBuild::CreateControls() {
+  ApplyDesign(BuildWindowDesign());
+  BindControls();
+  WireHandlers();
+  popFont_Open();
+}
+
+void frmBuild::BindControls() {
+  Bind(StaticText11, "StaticText11");
+  Bind(GroupBox1, "GroupBox1");
+  Bind(optNoAnswers, "optNoAnswers");
+  Bind(optAnswers, "optAnswers");
+  Bind(optNotes, "optNotes");
+  Bind(optNotesAnswers, "optNotesAnswers");
+  Bind(cmdBuild, "cmdBuild");
+  Bind(Line1, "Line1");
+  Bind(cmdAnswers, "cmdAnswers");
+  Bind(cmdAnswerSheet, "cmdAnswerSheet");
+  Bind(cmdCorrection, "cmdCorrection");
+  Bind(PushButton1, "PushButton1");
+  Bind(cmdPrintPictures, "cmdPrintPictures");
+  Bind(StaticText9, "StaticText9");
+  Bind(GroupBox5, "GroupBox5");
+  Bind(StaticText10, "StaticText10");
+  Bind(GroupBox2, "GroupBox2");
+  Bind(optDefaultTitle, "optDefaultTitle");
+  Bind(optCustomTitle, "optCustomTitle");
+  Bind(StaticText1, "StaticText1");
+  Bind(txtTestTitle, "txtTestTitle");
+  Bind(StaticText6, "StaticText6");
+  Bind(StaticText7, "StaticText7");
+  Bind(recTitleColor, "recTitleColor");
+  Bind(recTextColor, "recTextColor");
+  Bind(StaticText2, "StaticText2");
+  Bind(StaticText3, "StaticText3");
+  Bind(StaticText8, "StaticText8");
+  Bind(txtFont, "txtFont");
+  Bind(txtPrintFont, "txtPrintFont");
+  Bind(txtFontSize, "txtFontSize");
+  Bind(popFont, "popFont");
+  Bind(cmdChange, "cmdChange");
+  Bind(cmdRestore, "cmdRestore");
+  Bind(StaticText12, "StaticText12");
+  Bind(GroupBox3, "GroupBox3");
+  Bind(cmCustomTest, "cmCustomTest");
+  Bind(cmdCustomJeopardy, "cmdCustomJeopardy");
+  Bind(cmdGlossary, "cmdGlossary");
+  Bind(chkNumbered, "chkNumbered");
+  Bind(cmdTermTest, "cmdTermTest");
+  Bind(txtRanTest, "txtRanTest");
+  Bind(StaticText4, "StaticText4");
+  Bind(cmdRanJep, "cmdRanJep");
+  Bind(txtJep, "txtJep");
+  Bind(StaticText5, "StaticText5");
+  Bind(StaticText13, "StaticText13");
+  Bind(GroupBox4, "GroupBox4");
+  Bind(cmdFlash1, "cmdFlash1");
+  Bind(cmdFlash2, "cmdFlash2");
+  Bind(cmdRead, "cmdRead");
+  Bind(cmdExit, "cmdExit");
+  Bind(txtTerms, "txtTerms");
+  Bind(txtDef, "txtDef");
+  Bind(txtN, "txtN");
+  Bind(txtP, "txtP");
+  Bind(cmdTitleColor, "cmdTitleColor");
+  Bind(cmdTextColor, "cmdTextColor");
+}
+
+void frmBuild::WireHandlers() {
+  Wire("optNoAnswers", "Action", [this] { optNoAnswers_Action(); });
+  Wire("optAnswers", "Action", [this] { optAnswers_Action(); });
+  Wire("optNotes", "Action", [this] { optNotes_Action(); });
+  Wire("optNotesAnswers", "Action", [this] { optNotesAnswers_Action(); });
+  Wire("cmdBuild", "Action", [this] { cmdBuild_Action(); });
+  Wire("cmdAnswers", "Action", [this] { cmdAnswers_Action(); });
+  Wire("cmdAnswerSheet", "Action", [this] { cmdAnswerSheet_Action(); });
+  Wire("cmdCorrection", "Action", [this] { cmdCorrection_Action(); });
+  Wire("PushButton1", "Action", [this] { PushButton1_Action(); });
+  Wire("cmdPrintPictures", "Action", [this] { cmdPrintPictures_Action(); });
+  Wire("optDefaultTitle", "Action", [this] { optDefaultTitle_Action(); });
+  Wire("optCustomTitle", "Action", [this] { optCustomTitle_Action(); });
+  Wire("recTitleColor", "MouseDown", [this](fw::EventArgs& e) { return recTitleColor_MouseDown(e); });
+  Wire("recTextColor", "MouseDown", [this](fw::EventArgs& e) { return recTextColor_MouseDown(e); });
+  Wire("recTextColor", "KeyDown", [this](fw::EventArgs& e) { return recTextColor_KeyDown(e); });
+  Wire("txtFontSize", "LostFocus", [this] { txtFontSize_LostFocus(); });
+  Wire("popFont", "Change", [this] { popFont_Change(); });
+  Wire("cmdChange", "Action", [this] { cmdChange_Action(); });
+  Wire("cmdRestore", "Action", [this] { cmdRestore_Action(); });
+  Wire("cmCustomTest", "Action", [this] { cmCustomTest_Action(); });
+  Wire("cmdCustomJeopardy", "Action", [this] { cmdCustomJeopardy_Action(); });
+  Wire("cmdGlossary", "Action", [this] { cmdGlossary_Action(); });
+  Wire("cmdTermTest", "Action", [this] { cmdTermTest_Action(); });
+  Wire("cmdRanJep", "Action", [this] { cmdRanJep_Action(); });
+  Wire("cmdFlash1", "Action", [this] { cmdFlash1_Action(); });
+  Wire("cmdFlash2", "Action", [this] { cmdFlash2_Action(); });
+  Wire("cmdRead", "Action", [this] { cmdRead_Action(); });
+  Wire("cmdExit", "Action", [this] { cmdExit_Action(); });
+  Wire("cmdTitleColor", "Action", [this] { cmdTitleColor_Action(); });
+  Wire("cmdTextColor", "Action", [this] { cmdTextColor_Action(); });
 }
 
 void frmBuild::Open() {
+  ResizeMode(ResizeLive);
   data::OpenStudyDatabase(KT9D);
-  rs2 = KT9D.SQLSelect("SELECT * FROM Settings1");
+  LoadPrintSettings();
+  if (study::SameText(fw::Get<frmContents>().txtDetect->Text(), "Max")) {
+    Maximize();
+  } else {
+    Restore();
+  }
 }
+
+// The backdrop stretched over the whole window at every size.
+void frmBuild::Event_Paint(fw::Graphics& g) {
+  if (fw::PicturePtr p = fw::Picture::FromResources("back1.jpg"))
+    g.DrawPicture(p.get(), 0, 0, g.Width(), g.Height(), 0, 0, p->Width(), p->Height());
+}
+
+void frmBuild::Resized() { Refresh(); }
+void frmBuild::Resizing() { Refresh(); }
+
+void frmBuild::cmdExit_Action() {
+  frmMain& main = fw::Get<frmMain>();
+  main.CallFonts();
+  main.Show();
+  Close();
+}
+
+// Behaviour the printouts of the answer sheets, terminology tests and flash cards give
+// these buttons; until then they do nothing.
+void frmBuild::cmdAnswers_Action() {}
+void frmBuild::cmdAnswerSheet_Action() {}
+void frmBuild::cmdCorrection_Action() {}
+void frmBuild::cmdPrintPictures_Action() {}
+void frmBuild::cmCustomTest_Action() {}
+void frmBuild::cmdCustomJeopardy_Action() {}
+void frmBuild::cmdGlossary_Action() {}
+void frmBuild::cmdTermTest_Action() {}
+void frmBuild::cmdRanJep_Action() {}
+void frmBuild::cmdFlash1_Action() {}
+void frmBuild::cmdFlash2_Action() {}
+void frmBuild::cmdRead_Action() {}
+void frmBuild::PushButton1_Action() {}

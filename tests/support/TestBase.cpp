@@ -6,6 +6,7 @@
 
 #include "framework/App.h"
 #include "framework/Graphics.h"
+#include "framework/Printing.h"
 
 void ScriptedResponder::MsgBox(const QString& text) {
   mMessages << text;
@@ -27,8 +28,9 @@ bool ScriptedResponder::AskYesNo(const QString& text) {
   return a;
 }
 
-std::optional<QColor> ScriptedResponder::ChooseColor(const QString& prompt, const QColor&) {
+std::optional<QColor> ScriptedResponder::ChooseColor(const QString& prompt, const QColor& initial) {
   mMessages << prompt;
+  mColorPreset = initial;
   if (mColors.empty()) {
     if (!AllowUnexpected) ADD_FAILURE() << "Unexpected colour chooser";
     return std::nullopt;
@@ -66,6 +68,28 @@ std::optional<QString> ScriptedResponder::AskText(const QString& prompt, const Q
   auto t = mTexts.front();
   mTexts.pop_front();
   return t;
+}
+
+std::shared_ptr<fw::Graphics> ScriptedResponder::PrintDialog() {
+  ++mPrintDialogs;
+  if (mPrints.empty()) {
+    if (!AllowUnexpected) ADD_FAILURE() << "Unexpected print dialog";
+    return nullptr;
+  }
+  const PrintAnswer a = mPrints.front();
+  mPrints.pop_front();
+  switch (a.kind) {
+    case PrintAnswer::Cancel:
+      return nullptr;
+    case PrintAnswer::Record: {
+      std::shared_ptr<fw::Graphics> g = fw::Graphics::PageRecording(a.width, a.height);
+      mPrintouts.push_back(g);
+      return g;
+    }
+    case PrintAnswer::Pdf:
+      return fw::PdfPage(a.path, a.width, a.height);
+  }
+  return nullptr;
 }
 
 void HwTest::SetUp() {

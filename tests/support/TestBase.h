@@ -10,8 +10,23 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "framework/Dialogs.h"
+#include "framework/Graphics.h"
+
+// How the next print dialog is answered: cancelled, a recorded page of a chosen size in
+// points, or a PDF file of that size.
+struct PrintAnswer {
+  enum Kind { Cancel, Record, Pdf } kind = Cancel;
+  int width = 612;
+  int height = 792;
+  QString path;
+
+  static PrintAnswer Cancelled() { return {}; }
+  static PrintAnswer Recorded(int w = 612, int h = 792) { return {Record, w, h, {}}; }
+  static PrintAnswer ToPdf(const QString& path, int w = 612, int h = 792) { return {Pdf, w, h, path}; }
+};
 
 class ScriptedResponder : public fw::DialogResponder {
  public:
@@ -24,6 +39,15 @@ class ScriptedResponder : public fw::DialogResponder {
   void NextColor(std::optional<QColor> c) { mColors.push_back(c); }
   void NextFile(const QString& path) { mFiles.push_back(path); }
   void NextText(std::optional<QString> t) { mTexts.push_back(t); }
+  // Answers for the next print dialogs; a print dialog with no answer queued fails.
+  void NextPrint(const PrintAnswer& a) { mPrints.push_back(a); }
+  int PrintDialogsShown() const { return mPrintDialogs; }
+  // The colour the last colour chooser opened on.
+  QColor LastColorPreset() const { return mColorPreset; }
+  // The recorded printouts, in order of their dialogs.
+  const std::vector<std::shared_ptr<fw::Graphics>>& Printouts() const { return mPrintouts; }
+  // The last recorded printout (nullptr when none).
+  fw::Graphics* LastPrintout() const { return mPrintouts.empty() ? nullptr : mPrintouts.back().get(); }
   // Work to do while a message box is open (a nested event loop in the real program).
   void WhileMsgBoxOpen(std::function<void()> f) { mWhileOpen = std::move(f); }
   bool AllowUnexpected = false;
@@ -37,8 +61,13 @@ class ScriptedResponder : public fw::DialogResponder {
   QStringList LastFileFilters() const { return mLastFilters; }
   QString LastFileFolder() const { return mLastFolder; }
   std::optional<QString> AskText(const QString& prompt, const QString& initial) override;
+  std::shared_ptr<fw::Graphics> PrintDialog() override;
 
  private:
+  std::deque<PrintAnswer> mPrints;
+  std::vector<std::shared_ptr<fw::Graphics>> mPrintouts;
+  int mPrintDialogs = 0;
+  QColor mColorPreset;
   QStringList mMessages;
   std::deque<bool> mAnswers;
   std::deque<std::optional<QColor>> mColors;

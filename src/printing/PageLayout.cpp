@@ -1,0 +1,88 @@
+#include "printing/PageLayout.h"
+
+#include "data/Numbers.h"
+#include "framework/Dialogs.h"
+#include "framework/Printing.h"
+#include "printing/frmBuild.h"
+#include "study/PositionStep.h"
+#include "study/Scoring.h"
+#include "study/frmMain.h"
+
+namespace printing {
+
+QString PageJob::Title() const { return build->txtTestTitle->Text(); }
+QString PageJob::Typeface() const { return build->txtFont->Text(); }
+double PageJob::BodySize() const { return data::Val(build->txtPrintFont->Text()); }
+QColor PageJob::TitleColor() const { return build->recTitleColor->FillColor(); }
+QColor PageJob::TextColor() const { return build->recTextColor->FillColor(); }
+
+std::shared_ptr<fw::Graphics> PrintDialog() { return fw::OpenPrinterDialog(); }
+
+void PageStart(PageJob& job) {
+  fw::Graphics& g = job.G();
+  const bool firstPage = job.page == 0;
+  g.SetTextSize(kTitleSize);
+  g.SetForeColor(job.TitleColor());
+  g.DrawString(job.Title(), job.left, kTitleY, 0);
+  g.SetTextSize(kFooterSize);
+  g.DrawString(kFooterText, job.left, kFooterY, 0);
+  g.SetForeColor(job.TextColor());
+  if (firstPage) job.txtP->SetText("1");
+  g.DrawString(job.txtP->Text(), kPageNumberX, kFooterY, 0);
+  if (firstPage) job.page = 2;
+}
+
+bool BreakTest(PageJob& job, const QString& itemText, int reserve) {
+  fw::Graphics& g = job.G();
+  const double needed = g.StringHeight(itemText, job.wrap) + reserve * g.TextHeight();
+  return g.Height() < job.y + needed;
+}
+
+void NewPage(PageJob& job) {
+  job.G().NextPage();
+  job.y = kBodyTop;
+  job.txtP->SetText(study::NumberText(job.page));
+  ++job.page;
+  PageStart(job);
+}
+
+void BodyText(PageJob& job, const QString& text, bool gap) {
+  fw::Graphics& g = job.G();
+  g.DrawString(text, job.left, job.y, job.wrap);
+  job.y += data::ToWhole(g.StringHeight(text, job.wrap));
+  if (gap) job.y += data::ToWhole(g.TextHeight());
+}
+
+void StandardItem(PageJob& job, frmMain& main, const std::function<void()>& furtherLines) {
+  ++job.item;
+  job.txtN->SetText(study::NumberText(job.item));
+  job.txtP->SetText(study::NumberText(job.page));
+  job.G().SetTextFont(job.Typeface());
+  if (job.page == 0) PageStart(job);
+  const QString itemText = job.txtN->Text() + ") " + main.txtQuestion->Text();
+  if (BreakTest(job, itemText, kReserve)) NewPage(job);
+  job.G().SetTextSize(job.BodySize());
+  BodyText(job, itemText, true);
+  if (furtherLines) furtherLines();
+}
+
+void QuestionWalk(frmMain& main, const std::function<void()>& itemSteps) {
+  fw::PrintJob running;
+  if (main.rs) main.rs->MoveFirst();
+  main.UpdateDisplay();
+  while (main.rs && !main.rs->Eof()) {
+    itemSteps();
+    main.rs->MoveNext();
+    main.UpdateDisplay();
+    main.ProgressBar1->SetValue(data::ToWhole(data::Val(main.txtQNUM->Text())));
+    fw::PrintJob::Yield();
+  }
+  WalkEnd(main);
+}
+
+void WalkEnd(frmMain& main) {
+  if (main.rs) main.rs->MoveFirst();
+  study::ShowRowInStep(main, true);
+}
+
+}  // namespace printing

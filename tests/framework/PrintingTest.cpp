@@ -1,0 +1,150 @@
+// The print layer: page graphics in points, recorded and PDF pages that measure alike,
+// the print dialog through the responder, and a job's yield that lets no input through.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "PdfFiles.h"
+#include "TestBase.h"
+#include "framework/Dialogs.h"
+#include "framework/Graphics.h"
+#include "framework/Printing.h"
+#include "framework/Window.h"
+
+namespace {
+
+class PrintingTest : public HwTest {};
+
+class PlainWindow : public fw::Window {};
+
+// A long paragraph that wraps over several lines at 468 points.
+const QString kLong = QString("Pressure loss in a hose line grows with the square of the flow. ").repeated(12);
+
+TEST_F(PrintingTest, ARecordedPageKeepsEveryTextWithItsPagePlaceTypefaceSizeAndColour) {
+  responder().NextPrint(PrintAnswer::Recorded(595, 842));
+  auto g = fw::OpenPrinterDialog();
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->Width(), 595);
+  EXPECT_EQ(g->Height(), 842);
+  g->SetTextFont("Serif");
+  g->SetTextSize(10.5);
+  g->SetForeColor(QColor(0x12, 0x34, 0x56));
+  g->DrawString("first", 50, 50, 468);
+  g->NextPage();
+  g->SetTextSize(15);
+  g->DrawString("second", 300, 730, 0);
+  ASSERT_EQ(responder().LastPrintout(), g.get());
+  const auto& t = g->Texts();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[0].page, 1);
+  EXPECT_EQ(t[0].text, "first");
+  EXPECT_DOUBLE_EQ(t[0].x, 50);
+  EXPECT_DOUBLE_EQ(t[0].y, 50);
+  EXPECT_DOUBLE_EQ(t[0].wrap, 468);
+  EXPECT_EQ(t[0].font, "Serif");
+  EXPECT_DOUBLE_EQ(t[0].size, 10.5);  // fractions kept
+  EXPECT_EQ(t[0].color, QColor(0x12, 0x34, 0x56));
+  EXPECT_EQ(t[1].page, 2);
+  EXPECT_DOUBLE_EQ(t[1].size, 15);
+  EXPECT_EQ(g->PageCount(), 2);
+}
+
+TEST_F(PrintingTest, PageHeightsAreWholePointsAndGrowWithTheSize) {
+  auto g = fw::Graphics::PageRecording(612, 792);
+  struct Case {
+    QString font;
+    double size;
+  } cases[] = {{"System", 0}, {"System", 10}, {"Serif", 10.5}, {"No Such Typeface", 12}, {"System", 30}};
+  double last = 0;
+  for (const Case& c : cases) {
+    g->SetTextFont(c.font);
+    g->SetTextSize(c.size);
+    const double h = g->TextHeight();
+    EXPECT_GT(h, 0) << c.font.toStdString();
+    EXPECT_EQ(h, std::round(h));
+    EXPECT_EQ(g->StringHeight("one line", 468), h);
+    EXPECT_EQ(g->StringHeight("two\rlines", 0), 2 * h);
+    EXPECT_GT(g->StringHeight(kLong, 468), 3 * h);
+    if (c.size == 30) EXPECT_GT(h, last);
+    last = h;
+  }
+}
+
+TEST_F(PrintingTest, APdfPageMeasuresAsTheRecordingAndPrintsItsPagesAndTexts) {
+  const QString path = Home() + "/out.pdf";
+  responder().NextPrint(PrintAnswer::ToPdf(path, 595, 842));
+  auto rec = fw::Graphics::PageRecording(595, 842);
+  {
+    auto pdf = fw::OpenPrinterDialog();
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->Width(), 595);
+    EXPECT_EQ(pdf->Height(), 842);
+    for (fw::Graphics* g : {pdf.get(), rec.get()}) {
+      g->SetTextFont("System");
+      g->SetTextSize(11);
+    }
+    for (double size : {8.0, 10.0, 10.5, 14.0}) {
+      pdf->SetTextSize(size);
+      rec->SetTextSize(size);
+      EXPECT_EQ(pdf->StringHeight(kLong, 468), rec->StringHeight(kLong, 468)) << size;
+      EXPECT_EQ(pdf->TextHeight(), rec->TextHeight()) << size;
+    }
+    pdf->DrawString("Page one text", 50, 50, 468);
+    pdf->NextPage();
+    pdf->DrawString("Page two text", 50, 50, 468);
+    pdf->NextPage();
+    pdf->DrawString("Larkspoint Software", 50, 730, 0);
+  }  // letting go completes the file
+  EXPECT_EQ(hwtest::PdfPageCount(path), 3);
+  EXPECT_TRUE(hwtest::PdfPageSize(path).startsWith("595 x 842")) << hwtest::PdfPageSize(path).toStdString();
+  const QString text = hwtest::PdfText(path);
+  EXPECT_LT(text.indexOf("Page one text"), text.indexOf("Page two text"));
+  EXPECT_GT(text.indexOf("Page one text"), -1);
+  EXPECT_GT(text.indexOf("Larkspoint Software"), text.indexOf("Page two text"));
+}
+
+TEST_F(PrintingTest, ACancelledDialogGivesNoGraphics) {
+  responder().NextPrint(PrintAnswer::Cancelled());
+  EXPECT_EQ(fw::OpenPrinterDialog(), nullptr);
+  EXPECT_EQ(responder().PrintDialogsShown(), 1);
+  EXPECT_TRUE(responder().Printouts().empty());
+}
+
+TEST_F(PrintingTest, AJobsYieldHoldsClicksAndRefusesClosingUntilItEnds) {
+  QPushButton button("Build");
+  int clicks = 0;
+  QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+  button.show();
+  Pump(20);
+  {
+    fw::PrintJob job;
+    EXPECT_TRUE(fw::PrintJob::Running());
+    const QPointF at(5, 5);
+    QApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, at, button.mapToGlobal(at),
+                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, at, button.mapToGlobal(at),
+                                                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    for (int i = 0; i < 5; ++i) fw::PrintJob::Yield();
+    EXPECT_EQ(clicks, 0);
+  }
+  EXPECT_FALSE(fw::PrintJob::Running());
+  Pump(20);
+  EXPECT_EQ(clicks, 1);
+
+  // The close box asks in vain while a job runs.
+  PlainWindow& w = fw::Get<PlainWindow>();
+  {
+    fw::PrintJob job;
+    w.TopWidget()->close();
+    fw::PrintJob::Yield();
+    EXPECT_FALSE(w.IsClosed());
+  }
+  w.TopWidget()->close();
+  EXPECT_EQ(fw::Existing<PlainWindow>(), nullptr);
+}
+
+}  // namespace

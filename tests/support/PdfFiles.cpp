@@ -1,0 +1,33 @@
+#include "PdfFiles.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace hwtest {
+namespace {
+QString Run(const QString& tool, const QStringList& args) {
+  QProcess p;
+  p.start(tool, args);
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString InfoField(const QString& path, const QString& field) {
+  const QString info = Run("pdfinfo", {path});
+  const QRegularExpression re("^" + field + ":\\s*(.*)$", QRegularExpression::MultilineOption);
+  const auto m = re.match(info);
+  return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+}  // namespace
+
+QString PdfText(const QString& path) { return Run("pdftotext", {path, "-"}); }
+
+int PdfPageCount(const QString& path) {
+  bool ok = false;
+  const int n = InfoField(path, "Pages").toInt(&ok);
+  return ok ? n : -1;
+}
+
+QString PdfPageSize(const QString& path) { return InfoField(path, "Page size"); }
+
+}  // namespace hwtest
