@@ -1,6 +1,7 @@
 #include "printing/PageLayout.h"
 
 #include "data/Numbers.h"
+#include "data/Vocabulary.h"
 #include "framework/Dialogs.h"
 #include "framework/Printing.h"
 #include "printing/frmBuild.h"
@@ -18,12 +19,12 @@ QColor PageJob::TextColor() const { return build->recTextColor->FillColor(); }
 
 std::shared_ptr<fw::Graphics> PrintDialog() { return fw::OpenPrinterDialog(); }
 
-void PageStart(PageJob& job) {
+void PageStart(PageJob& job, const std::optional<QString>& title) {
   fw::Graphics& g = job.G();
   const bool firstPage = job.page == 0;
   g.SetTextSize(kTitleSize);
   g.SetForeColor(job.TitleColor());
-  g.DrawString(job.Title(), job.left, kTitleY, 0);
+  g.DrawString(title ? *title : job.Title(), job.left, kTitleY, 0);
   g.SetTextSize(kFooterSize);
   g.DrawString(kFooterText, job.left, kFooterY, 0);
   g.SetForeColor(job.TextColor());
@@ -38,13 +39,21 @@ bool BreakTest(PageJob& job, const QString& itemText, int reserve) {
   return g.Height() < job.y + needed;
 }
 
-void NewPage(PageJob& job) {
+void NewPage(PageJob& job, const std::optional<QString>& title) {
   job.G().NextPage();
   job.y = kBodyTop;
   job.txtP->SetText(study::NumberText(job.page));
   ++job.page;
-  PageStart(job);
+  PageStart(job, title);
 }
+
+void CountItem(PageJob& job) {
+  ++job.item;
+  job.txtN->SetText(study::NumberText(job.item));
+  job.txtP->SetText(study::NumberText(job.page));
+}
+
+QString ItemText(const PageJob& job, frmMain& main) { return job.txtN->Text() + ") " + main.txtQuestion->Text(); }
 
 void BodyText(PageJob& job, const QString& text, bool gap) {
   fw::Graphics& g = job.G();
@@ -54,12 +63,10 @@ void BodyText(PageJob& job, const QString& text, bool gap) {
 }
 
 void StandardItem(PageJob& job, frmMain& main, const std::function<void()>& furtherLines) {
-  ++job.item;
-  job.txtN->SetText(study::NumberText(job.item));
-  job.txtP->SetText(study::NumberText(job.page));
+  CountItem(job);
   job.G().SetTextFont(job.Typeface());
   if (job.page == 0) PageStart(job);
-  const QString itemText = job.txtN->Text() + ") " + main.txtQuestion->Text();
+  const QString itemText = ItemText(job, main);
   if (BreakTest(job, itemText, kReserve)) NewPage(job);
   job.G().SetTextSize(job.BodySize());
   BodyText(job, itemText, true);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "framework/Graphics.h"
 
@@ -59,12 +60,13 @@ std::shared_ptr<fw::Graphics> PrintDialog();
 // Title at (left, 20) in 15 points and the title colour, the footer at (left, 730) in
 // 10 points, then the page number (txtP; "1" on page 1, which also sets the page counter
 // to 2) at (300, 730) in the text colour. Leaves 10 points and the text colour set.
-void PageStart(PageJob& job);
+// A job may title a page with another text than the test title.
+void PageStart(PageJob& job, const std::optional<QString>& title = std::nullopt);
 // Whether the item text, measured at the wrap width with the reserve in lines, leaves
 // the page: the page height is less than y plus that height.
 bool BreakTest(PageJob& job, const QString& itemText, int reserve = kReserve);
 // NextPage, y back to the body top, the page counter into txtP and raised, page start.
-void NewPage(PageJob& job);
+void NewPage(PageJob& job, const std::optional<QString>& title = std::nullopt);
 // The text at (left, y) wrapped at the wrap width; y moves below it, and one line
 // further with a gap.
 void BodyText(PageJob& job, const QString& text, bool gap);
@@ -74,6 +76,12 @@ void BodyText(PageJob& job, const QString& text, bool gap);
 // (number, ") ", question) with its break test, the body size, the item text with a
 // gap, then the further lines.
 void StandardItem(PageJob& job, frmMain& main, const std::function<void()>& furtherLines);
+
+// Item step 1 of the standard layout: the item counter raised, both counters into txtN
+// and txtP.
+void CountItem(PageJob& job);
+// The question line of an item: the item number, ") " and the question shown.
+QString ItemText(const PageJob& job, frmMain& main);
 
 // The walk over the study window's set from its first row: each row shown, its item
 // steps run, the next row shown with the progress bar set to its question number, one

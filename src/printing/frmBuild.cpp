@@ -149,19 +149,3 @@ void frmBuild::cmdExit_Action() {
   main.Show();
   Close();
 }
-
-// Behaviour the printouts of the answer sheets, terminology tests and flash cards give
-// these buttons; until then they do nothing.
-void frmBuild::cmdAnswers_Action() {}
-void frmBuild::cmdAnswerSheet_Action() {}
-void frmBuild::cmdCorrection_Action() {}
-void frmBuild::cmdPrintPictures_Action() {}
-void frmBuild::cmCustomTest_Action() {}
-void frmBuild::cmdCustomJeopardy_Action() {}
-void frmBuild::cmdGlossary_Action() {}
-void frmBuild::cmdTermTest_Action() {}
-void frmBuild::cmdRanJep_Action() {}
-void frmBuild::cmdFlash1_Action() {}
-void frmBuild::cmdFlash2_Action() {}
-void frmBuild::cmdRead_Action() {}
-void frmBuild::PushButton1_Action() {}

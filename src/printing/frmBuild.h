@@ -123,6 +123,10 @@ class frmBuild : public ElasticWindow {
   void PrintNotesNoAnswers();
   void PrintAnswers();
   void PrintQuestions();
+  // A one-column answer sheet on the standard layout; no control runs it.
+  void AnswerSheet();
+  // The answer key, blank answer sheet and correction key: lines in four columns of 25.
+  enum class Sheet { AnswerKey, Blank, CorrectionKey };
 
  protected:
   void Layout() override;
@@ -141,4 +145,13 @@ class frmBuild : public ElasticWindow {
   void ChooseColor(fw::Rectangle* swatch, const QString& column);
   // The printed tests: one layout, with or without the answer and notes lines.
   void PrintTest(bool answerLine, bool notesLine);
+  void PrintColumns(Sheet sheet);
+  // The terminology jobs: the rows in rs printed one item each, with or without the
+  // write-in line, on the page layout with the printing center's own counters.
+  enum class TermItem { Term, Jeopardy, Glossary };
+  void RandomTermTest(fw::TextField* countField, const QString& defaultTitle, TermItem item);
+  void UseDefaultTitle(const QString& title);
+  void PrintTermRows(TermItem item, bool writeIn, int reserve);
+  // Flash cards: side 1 the questions, side 2 their correct answers, four to a page.
+  void PrintFlashCards(bool answerSide);
 };
