@@ -91,13 +91,10 @@ void frmBuild::PrintColumns(Sheet sheet) {
 }
 
 void frmBuild::AnswerSheet() {
-  printing::PageJob job;
-  job.g = printing::PrintDialog();
-  if (!job.g) return;
-  frmMain& main = fw::Get<frmMain>();
-  job.build = this;
-  job.txtN = main.txtN;
-  job.txtP = main.txtP;
+  std::optional<printing::PageJob> started = printing::StartQuestionJob(*this);
+  if (!started) return;
+  printing::PageJob& job = *started;
+  frmMain& main = *job.main;
   job.G().SetTextSize(kLineSize);
   printing::QuestionWalk(main, [&] {
     printing::CountItem(job);

@@ -19,6 +19,17 @@ QColor PageJob::TextColor() const { return build->recTextColor->FillColor(); }
 
 std::shared_ptr<fw::Graphics> PrintDialog() { return fw::OpenPrinterDialog(); }
 
+std::optional<PageJob> StartQuestionJob(frmBuild& build) {
+  PageJob job;
+  job.g = PrintDialog();
+  if (!job.g) return std::nullopt;
+  job.build = &build;
+  job.main = &fw::Get<frmMain>();
+  job.txtN = job.main->txtN;
+  job.txtP = job.main->txtP;
+  return job;
+}
+
 void PageStart(PageJob& job, const std::optional<QString>& title) {
   fw::Graphics& g = job.G();
   const bool firstPage = job.page == 0;

@@ -37,6 +37,7 @@ inline const QString kFooterText = QStringLiteral("Larkspoint Software");
 struct PageJob {
   std::shared_ptr<fw::Graphics> g;
   frmBuild* build = nullptr;
+  frmMain* main = nullptr;  // the study window of a question job
   fw::TextField* txtN = nullptr;  // the item counter as text
   fw::TextField* txtP = nullptr;  // the page number as text
   int item = 0;
@@ -56,6 +57,9 @@ struct PageJob {
 
 // The print dialog: the page graphics, or nullptr when the user cancelled.
 std::shared_ptr<fw::Graphics> PrintDialog();
+// The print dialog, then a job over the study window's set with its txtN and txtP and
+// the printing center's settings; nullopt when the dialog was cancelled.
+std::optional<PageJob> StartQuestionJob(frmBuild& build);
 
 // Title at (left, 20) in 15 points and the title colour, the footer at (left, 730) in
 // 10 points, then the page number (txtP; "1" on page 1, which also sets the page counter

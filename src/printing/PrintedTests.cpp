@@ -25,13 +25,10 @@ void frmBuild::PrintAnswers() { PrintTest(true, false); }
 void frmBuild::PrintQuestions() { PrintTest(false, false); }
 
 void frmBuild::PrintTest(bool answerLine, bool notesLine) {
-  printing::PageJob job;
-  job.g = printing::PrintDialog();
-  if (!job.g) return;
-  frmMain& main = fw::Get<frmMain>();
-  job.build = this;
-  job.txtN = main.txtN;
-  job.txtP = main.txtP;
+  std::optional<printing::PageJob> started = printing::StartQuestionJob(*this);
+  if (!started) return;
+  printing::PageJob& job = *started;
+  frmMain& main = *job.main;
   printing::QuestionWalk(main, [&] {
     printing::StandardItem(job, main, [&] {
       printing::BodyText(job, "A) " + main.txtA->Text(), false);

@@ -11,19 +11,6 @@
 namespace {
 const QString kAllTheAbove = QStringLiteral("All the above.");
 
-// The job on the study window's counters with this window's settings; nullopt when the
-// dialog was cancelled.
-std::optional<printing::PageJob> StartQuestionJob(frmBuild& build, frmMain*& main) {
-  printing::PageJob job;
-  job.g = printing::PrintDialog();
-  if (!job.g) return std::nullopt;
-  main = &fw::Get<frmMain>();
-  job.build = &build;
-  job.txtN = main->txtN;
-  job.txtP = main->txtP;
-  return job;
-}
-
 // The question's picture from the Pictures folder beside the application: only a bare
 // name; a missing, unreadable or refused file is no picture.
 fw::PicturePtr QuestionPicture(const QString& name) {
@@ -35,11 +22,10 @@ fw::PicturePtr QuestionPicture(const QString& name) {
 }  // namespace
 
 void frmBuild::PushButton1_Action() {
-  frmMain* main = nullptr;
-  std::optional<printing::PageJob> started = StartQuestionJob(*this, main);
+  std::optional<printing::PageJob> started = printing::StartQuestionJob(*this);
   if (!started) return;
   printing::PageJob& job = *started;
-  frmMain& m = *main;
+  frmMain& m = *job.main;
   printing::QuestionWalk(m, [&] {
     printing::StandardItem(job, m, [&] {
       const double line = job.G().TextHeight();
@@ -67,11 +53,10 @@ void frmBuild::PushButton1_Action() {
 }
 
 void frmBuild::cmdPrintPictures_Action() {
-  frmMain* main = nullptr;
-  std::optional<printing::PageJob> started = StartQuestionJob(*this, main);
+  std::optional<printing::PageJob> started = printing::StartQuestionJob(*this);
   if (!started) return;
   printing::PageJob& job = *started;
-  frmMain& m = *main;
+  frmMain& m = *job.main;
   printing::QuestionWalk(m, [&] {
     printing::CountItem(job);
     fw::Graphics& g = job.G();

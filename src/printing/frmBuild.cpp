@@ -26,7 +26,6 @@ void frmBuild::CreateControls() {
   ApplyDesign(BuildWindowDesign());
   BindControls();
   WireHandlers();
-  popFont_Open();
 }
 
 void frmBuild::BindControls() {
@@ -107,6 +106,7 @@ void frmBuild::WireHandlers() {
   Wire("recTextColor", "MouseDown", [this](fw::EventArgs& e) { return recTextColor_MouseDown(e); });
   Wire("recTextColor", "KeyDown", [this](fw::EventArgs& e) { return recTextColor_KeyDown(e); });
   Wire("txtFontSize", "LostFocus", [this] { txtFontSize_LostFocus(); });
+  Wire("popFont", "Open", [this] { popFont_Open(); });
   Wire("popFont", "Change", [this] { popFont_Change(); });
   Wire("cmdChange", "Action", [this] { cmdChange_Action(); });
   Wire("cmdRestore", "Action", [this] { cmdRestore_Action(); });

@@ -31,25 +31,10 @@ class BuildDesignTest : public HwTest {
   }
 };
 
-void ExpectListing(frmBuild& w, const std::vector<ExpectedControl>& expected) {
-  ASSERT_EQ(w.ControlCount(), int(expected.size()));
-  for (int i = 0; i < w.ControlCount(); ++i) {
-    const ExpectedControl& e = expected[size_t(i)];
-    fw::Control* c = w.Control(i);
-    SCOPED_TRACE("control " + std::to_string(i) + " " + e.name.toStdString());
-    QStringList wired = c->WiredEvents();
-    wired.sort();
-    const bool scaled = hwtest::CarriesTextSize(e.type);
-    hwtest::ExpectAsListed(c, e, wired, scaled && e.textSize == 0 ? 13 : e.textSize,
-                           e.type != "PopupMenu");
-    if (::testing::Test::HasFatalFailure()) return;
-  }
-}
-
 TEST_F(BuildDesignTest, ControlListMatchesTheDesignInCreationOrder) {
   const auto expected = hwtest::ReadListing("frmBuild.design.tsv");
   ASSERT_EQ(expected.size(), 58u);
-  ExpectListing(Open(), expected);
+  hwtest::ExpectWindowListing(Open(), expected);
 }
 
 TEST_F(BuildDesignTest, RescalingInPlaceAndBackToTheDesignSize) {
@@ -64,7 +49,7 @@ TEST_F(BuildDesignTest, RescalingInPlaceAndBackToTheDesignSize) {
   for (const ExpectedControl& e : expected)
     if (!e.shown) EXPECT_FALSE(w.Find<fw::RectControl>(e.name)->IsShown()) << e.name.toStdString();
   w.SetSize(1280, 479);
-  ExpectListing(w, expected);
+  hwtest::ExpectWindowListing(w, expected);
 }
 
 TEST_F(BuildDesignTest, DesignValuesBeyondTheListing) {

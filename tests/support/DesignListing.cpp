@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include "framework/Control.h"
+#include "framework/Window.h"
 
 namespace hwtest {
 
@@ -69,6 +70,22 @@ void ExpectAsListed(fw::Control* c, const ExpectedControl& e, const QStringList&
   EXPECT_EQ(r->Enabled(), e.enabled);
   EXPECT_DOUBLE_EQ(r->TextSize(), textSize);
   if (compareText) EXPECT_EQ(r->Text(), e.text);
+}
+
+void ExpectWindowListing(fw::Window& w, const std::vector<ExpectedControl>& expected) {
+  ASSERT_EQ(w.ControlCount(), int(expected.size()));
+  for (int i = 0; i < w.ControlCount(); ++i) {
+    const ExpectedControl& e = expected[size_t(i)];
+    fw::Control* c = w.Control(i);
+    SCOPED_TRACE("control " + std::to_string(i) + " " + e.name.toStdString());
+    QStringList wired = c->WiredEvents();
+    wired.sort();
+    const bool scaled = CarriesTextSize(e.type);
+    // A list's or popup's Text is its selected row, not a design text.
+    ExpectAsListed(c, e, wired, scaled && e.textSize == 0 ? 13 : e.textSize,
+                   e.type != "Listbox" && e.type != "PopupMenu");
+    if (::testing::Test::HasFatalFailure()) return;
+  }
 }
 
 }  // namespace hwtest

@@ -8,6 +8,7 @@
 
 namespace fw {
 class Control;
+class Window;
 }
 
 namespace hwtest {
@@ -34,5 +35,10 @@ bool CarriesTextSize(const QString& type);
 // where compareText is set, its text. Fails fatally when a non-timer is no RectControl.
 void ExpectAsListed(fw::Control* c, const ExpectedControl& e, const QStringList& wired, double textSize,
                     bool compareText);
+
+// Walks a window's control list against a listing: every control in creation order with
+// its kind, container, geometry, text, states and wired events; text-bearing controls of
+// the design's default size carry the 13 points the opening's rescaling pass records.
+void ExpectWindowListing(fw::Window& w, const std::vector<ExpectedControl>& expected);
 
 }  // namespace hwtest
