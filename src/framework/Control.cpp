@@ -23,6 +23,7 @@
 #include "framework/App.h"
 #include "framework/ControlWidgets.h"
 #include "framework/Errors.h"
+#include "framework/Keyboard.h"
 #include "framework/LineEnds.h"
 #include "framework/Menu.h"
 #include "framework/Window.h"
@@ -94,7 +95,11 @@ QString KeyText(const QKeyEvent* e) {
     case Qt::Key_End: return QString(QChar(4));
     case Qt::Key_PageUp: return QString(QChar(11));
     case Qt::Key_PageDown: return QString(QChar(12));
-    default: return e->text();
+    default:
+      // Control stands for Command: Ctrl+A arrives as "a".
+      if (e->modifiers().testFlag(Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return QString(QChar('a' + (e->key() - Qt::Key_A)));
+      return e->text();
   }
 }
 
@@ -138,6 +143,7 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* ev) {
     case QEvent::KeyPress: {
       if (!c->IsWired("KeyDown")) return false;
       a.key = KeyText(static_cast<QKeyEvent*>(ev));
+      NoteKeyModifiers(static_cast<QKeyEvent*>(ev)->modifiers().testFlag(Qt::ControlModifier));
       return c->RaiseFromUser("KeyDown", a);
     }
     case QEvent::KeyRelease:
@@ -513,8 +519,9 @@ void TextField::Undo() { LE(mWidget)->undo(); }
 
 static QTextEdit* TE(QWidget* w) { return static_cast<QTextEdit*>(w); }
 
-// A text area whose contextual menu the window can build (ConstructContextualMenu)
-// and answer (ContextualMenuAction); without a handler the toolkit's editing menu shows.
+// A text area whose contextual menu the window can build (ConstructContextualMenu, shown
+// when the handler answers true) and answer (ContextualMenuAction); without a handler the
+// toolkit's editing menu shows.
 class TextAreaWidget : public QTextEdit {
  public:
   explicit TextAreaWidget(TextArea* owner) : mOwner(owner) {}
@@ -528,8 +535,8 @@ class TextAreaWidget : public QTextEdit {
     a.item = &root;
     a.x = e->pos().x();
     a.y = e->pos().y();
-    App::Instance().Dispatch([&] { return mOwner->Raise("ConstructContextualMenu", a); }, true);
-    if (root.Count() == 0) return;
+    const bool show = App::Instance().Dispatch([&] { return mOwner->Raise("ConstructContextualMenu", a); }, true);
+    if (!show || root.Count() == 0) return;
     root.Popup(this, e->pos().x(), e->pos().y(), [this](MenuItem* chosen) {
       EventArgs b;
       b.item = chosen;
@@ -549,10 +556,7 @@ TextArea::TextArea() : TextEdit(new TextAreaWidget(this)) {
     EventArgs a;
     RaiseFromUser("TextChange", a);
   });
-  QObject::connect(e, &QTextEdit::selectionChanged, e, [this] {
-    EventArgs a;
-    RaiseFromUser("SelChange", a);
-  });
+  WatchSelection();
 }
 
 QString TextArea::Text() const {

@@ -321,10 +321,19 @@ class TextArea : public TextEdit {
   void SetRangeColor(int start, int length, const QColor& c);
   // The position in the text under a point of the control.
   int CharPosAtXY(int x, int y) const;
+  // The text colour of the selection; at a caret, the colour of what is typed next.
+  QColor SelTextColor() const;
+  void SetSelTextColor(const QColor& c);
+  // The system's standard text colour.
+  static QColor SystemTextColor() { return Qt::black; }
   bool ApplyProperty(const QString& name, const QString& value) override;
 
  private:
+  // Raises SelChange after every change of the caret or the selection (TextAreaExtras).
+  void WatchSelection();
   bool mStyled = true;
+  int mLastAnchor = -1;
+  int mLastPosition = -1;
 };
 
 // ---- Choices ------------------------------------------------------------------------

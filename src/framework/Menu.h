@@ -39,6 +39,9 @@ class MenuItem {
   bool Checked() const { return mChecked; }
   void SetChecked(bool c);
   bool IsSeparator() const { return mText == "-"; }
+  // A text of the program's own that goes with the item.
+  QString Tag() const { return mTag; }
+  void SetTag(const QString& t) { mTag = t; }
 
   MenuItem* Append(std::unique_ptr<MenuItem> child);
   MenuItem* Append(const QString& name, const QString& text, const QString& shortcut = {});
@@ -59,7 +62,7 @@ class MenuItem {
   friend void Assign(MenuItem*, std::set<QString>&);
   friend void BuildMenu(MenuItem*, QMenu*, Window*);
   void SyncViews();
-  QString mName, mText, mShortcut, mEffectiveShortcut;
+  QString mName, mText, mShortcut, mEffectiveShortcut, mTag;
   bool mEnabled = true, mVisible = true, mChecked = false;
   std::vector<std::unique_ptr<MenuItem>> mChildren;
   MenuItem* mParentItem = nullptr;

@@ -2,67 +2,150 @@
 
 #include <memory>
 
+#include "framework/Keyboard.h"
 #include "framework/Menu.h"
 #include "framework/Window.h"
+#include "speller/RedozUvudori.h"
 
 namespace {
-struct Renaming {
-  const char* from;
-  const char* to;
-};
-constexpr Renaming kRenamings[] = {
-    {"Open", "RedozUvudoriTA_Open"},
-    {"KeyDown", "RedozUvudoriTA_KeyDown"},
-    {"SelChange", "RedozUvudoriTA_SelChange"},
-    {"ConstructContextualMenu", "RedozUvudori_ConstructContextualMenu"},
-    {"ContextualMenuAction", "RedozUvudori_ContextualMenuAction"},
-};
+
+const QString kSpellingTag = QStringLiteral("MSresult");
+
+bool SameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The keys after which the word the caret left is looked up.
+bool IsDelimiter(int code) {
+  return code == 8 || (code >= 28 && code <= 38) || (code >= 40 && code <= 62) || (code >= 91 && code <= 93) ||
+         (code >= 123 && code <= 125);
+}
+
 }  // namespace
 
 RedozUvudoriTA::RedozUvudoriTA() {
-  for (const Renaming& r : kRenamings) {
-    const QString to = r.to;
-    // Nothing attached under the own name gives false: the key goes on as usual.
-    On(r.from, [this, to](fw::EventArgs& args) { return Raise(to, args); });
+  On("Open", [this](fw::EventArgs&) {
+    Event_Open();
+    return false;
+  });
+  On("KeyDown", [this](fw::EventArgs& e) { return Event_KeyDown(e.key); });
+  On("SelChange", [this](fw::EventArgs&) {
+    Event_SelChange();
+    return false;
+  });
+  On("ConstructContextualMenu", [this](fw::EventArgs& e) { return Event_ConstructContextualMenu(e.item, e.x, e.y); });
+  On("ContextualMenuAction", [this](fw::EventArgs& e) { return Event_ContextualMenuAction(e.item); });
+}
+
+template <class F>
+void RedozUvudoriTA::Quietly(F fn) {
+  const bool was = mOwnMove;
+  mOwnMove = true;
+  fn();
+  mOwnMove = was;
+}
+
+void RedozUvudoriTA::Event_Open() {
+  RedozUvudori_textColor = QColor::fromRgb(0, 0, 0);
+  prevSelPos = SelStart();
+  Raise("RedozUvudoriTA_Open");
+}
+
+bool RedozUvudoriTA::Event_KeyDown(const QString& key) {
+  if (fw::CommandKeyHeld() && SameText(key, "A")) {
+    SetSelStart(0);
+    SetSelLength(int(Text().size()));
+  } else {
+    theLastKey = key;
+    prevSelPos = SelStart();
   }
-  // The contextual menu: the window's entries when it builds the menu, else the plain
-  // area's editing entries, carried out here.
-  On("ConstructContextualMenu", [this](fw::EventArgs& args) {
-    const bool handled = Raise("RedozUvudori_ConstructContextualMenu", args);
-    if (!IsWired("RedozUvudori_ConstructContextualMenu") && args.item) {
-      args.item->Append("RedozUvudoriTACut", "Cu&t");
-      args.item->Append("RedozUvudoriTACopy", "&Copy");
-      args.item->Append("RedozUvudoriTAPaste", "&Paste");
-      args.item->Append("RedozUvudoriTASeparator", "-");
-      args.item->Append("RedozUvudoriTASelectAll", "Select &All");
+  fw::EventArgs a;
+  a.key = key;
+  Raise("RedozUvudoriTA_KeyDown", a);
+  return false;  // every key reaches the text
+}
+
+void RedozUvudoriTA::Event_SelChange() {
+  // The check's own moves (selecting a word, putting the caret back) start no check.
+  if (mOwnMove) return;
+  if (Text().isEmpty()) {
+    SetSelTextColor(RedozUvudori_textColor);
+  } else if (!gDisableInlineChecking && RedozUvudoriDB) {
+    Quietly([this] {
+      const int c = SelStart();
+      const int d = theLastKey.isEmpty() ? -1 : theLastKey.front().unicode();
+      if (SelLength() == 0) {
+        theField = this;
+        QString underCaret;
+        if (theLastKey.isEmpty() || (d >= 28 && d <= 31)) {
+          originPos = SelStart();
+          getThisWord();
+          SetSelTextColor(RedozUvudori_textColor);
+          underCaret = thisWord;
+        }
+        if (theLastKey.isEmpty() || IsDelimiter(d)) {
+          originPos = prevSelPos;
+          getThisWord();
+          const QString left = thisWord;
+          if (left.size() >= 2 && !SameText(left, underCaret)) {
+            if (wordSpelledWrong(left, false) && d != 8) {
+              SetSelTextColor(RedozUvudori_hiliteColor);
+              if (gAudibleFeedback) fw::Beep();
+            } else {
+              SetSelTextColor(RedozUvudori_textColor);
+            }
+          }
+          SetSelStart(c);
+          SetSelLength(0);
+        }
+      }
+      theLastKey.clear();
+      prevSelPos = SelStart();
+      SetSelTextColor(RedozUvudori_textColor);
+    });
+  }
+  Raise("RedozUvudoriTA_SelChange");
+}
+
+bool RedozUvudoriTA::Event_ConstructContextualMenu(fw::MenuItem* menu, int x, int y) {
+  if (RedozUvudoriDB && menu) {
+    originPos = CharPosAtXY(x, y);
+    theField = this;
+    preCMselStart = SelStart();
+    Quietly([] { getThisWord(); });
+    QStringList items;
+    if (wordSpelledWrong(thisWord, false)) {
+      getSuggestions(thisWord);
+      items = RedozUvudori_wordSuggestions.isEmpty() ? QStringList{"no suggestions"} : RedozUvudori_wordSuggestions;
+      items << "-" << "Learn";
+    } else {
+      items << "no spelling error";
     }
-    return handled;
-  });
-  On("ContextualMenuAction", [this](fw::EventArgs& args) {
-    if (Raise("RedozUvudori_ContextualMenuAction", args)) return true;
-    const QString name = args.item ? args.item->Name() : QString();
-    if (name == "RedozUvudoriTACut") Cut();
-    else if (name == "RedozUvudoriTACopy") Copy();
-    else if (name == "RedozUvudoriTAPaste") Paste();
-    else if (name == "RedozUvudoriTASelectAll") SelectAll();
-    else return false;
-    return true;
-  });
+    for (const QString& text : items) {
+      QString shown = text;
+      menu->Append("RedozUvudoriSpelling" + QString::number(menu->Count()), shown.replace("&", "&&"));
+      menu->Item(menu->Count() - 1)->SetTag(kSpellingTag);
+    }
+  }
+  fw::EventArgs a;
+  a.item = menu;
+  a.x = x;
+  a.y = y;
+  return Raise("RedozUvudori_ConstructContextualMenu", a);
+}
+
+bool RedozUvudoriTA::Event_ContextualMenuAction(fw::MenuItem* item) {
+  if (item && item->Tag() == kSpellingTag) RedozUvudori_CMreplace(item->Caption());
+  fw::EventArgs a;
+  a.item = item;
+  if (Raise("RedozUvudori_ContextualMenuAction", a)) return true;
+  // An item the window took from its menu bar runs as that menu item.
+  fw::MenuBar* bar = Owner() ? Owner()->GetMenuBar() : nullptr;
+  fw::MenuItem* barItem = item && bar && item->Tag() != kSpellingTag ? bar->Child(item->Name()) : nullptr;
+  return barItem && Owner()->HandleMenu(barItem);
 }
 
 const QStringList& RedozUvudoriTA::RenamedEvents() {
-  static const QStringList names = [] {
-    QStringList l;
-    for (const Renaming& r : kRenamings) l << r.from;
-    return l;
-  }();
+  static const QStringList names{"Open", "KeyDown", "SelChange", "ConstructContextualMenu", "ContextualMenuAction"};
   return names;
-}
-
-QString RedozUvudoriTA::OwnEventName(const QString& textAreaEvent) {
-  for (const Renaming& r : kRenamings)
-    if (textAreaEvent == r.from) return r.to;
-  return textAreaEvent;
 }
 
 void RedozUvudoriTA::RegisterKind() {

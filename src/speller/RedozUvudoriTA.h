@@ -1,28 +1,48 @@
 #pragma once
-// RedozUvudoriTA: the multi-line text area of the question, answer and notes fields.
-// Until the spell checker is in place it is a plain text area that raises its events
-// under its own names: the text area's KeyDown reaches the window as
-// RedozUvudoriTA_KeyDown (its result is the key's result), Open as RedozUvudoriTA_Open,
-// SelChange as RedozUvudoriTA_SelChange, and the contextual menu's events as
-// RedozUvudori_ConstructContextualMenu and RedozUvudori_ContextualMenuAction (without a
-// window handler the menu offers the plain area's Cut, Copy, Paste and Select All). Every
-// other text-area event (GotFocus, LostFocus, ...) passes to the window unchanged.
+// RedozUvudoriTA: the multi-line text area that checks spelling as the user types. When
+// the caret leaves a word (a delimiter key, an arrow key, a click elsewhere) the word is
+// looked up and coloured red when misspelt, in the normal colour otherwise; the word the
+// caret moves into shows in the normal colour while it is edited. Its context menu
+// offers, for a misspelt word under the mouse, up to five corrections and "Learn".
+//
+// The control takes the text area's events itself and raises its own to the window:
+// RedozUvudoriTA_Open, RedozUvudoriTA_KeyDown (every key reaches the text whatever the
+// window answers), RedozUvudoriTA_SelChange, RedozUvudori_ConstructContextualMenu (the
+// menu shows only when the window answers true) and RedozUvudori_ContextualMenuAction.
+// Other text-area events (GotFocus, ...) reach the window unchanged.
 
 #include <QString>
 #include <QStringList>
 
 #include "framework/Control.h"
 
+namespace fw {
+class MenuItem;
+}
+
 class RedozUvudoriTA : public fw::TextArea {
  public:
   RedozUvudoriTA();
   QString ClassName() const override { return "RedozUvudoriTA"; }
 
-  // The text-area events this control takes itself and raises under its own names.
+  virtual void Event_SelChange();
+  virtual void Event_Open();
+  virtual bool Event_KeyDown(const QString& key);
+  virtual bool Event_ConstructContextualMenu(fw::MenuItem* menu, int x, int y);
+  virtual bool Event_ContextualMenuAction(fw::MenuItem* item);
+
+  // The text-area events the control takes itself to raise its own.
   static const QStringList& RenamedEvents();
-  // The window-facing name of a text-area event ("KeyDown" -> "RedozUvudoriTA_KeyDown").
-  static QString OwnEventName(const QString& textAreaEvent);
 
   // Makes the kind "RedozUvudoriTA" known to the window designs (once).
   static void RegisterKind();
+
+ private:
+  // Runs fn with the control's own selection moves kept from starting a check.
+  template <class F>
+  void Quietly(F fn);
+
+  QString theLastKey;
+  int32_t prevSelPos = 0;
+  bool mOwnMove = false;
 };

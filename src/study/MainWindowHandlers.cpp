@@ -19,11 +19,6 @@ bool frmMain::cmdReview1_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdElephant_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdPrint_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdInput_Action(fw::EventArgs&) { return false; }
-bool frmMain::txtNotes_RedozUvudori_ConstructContextualMenu(fw::EventArgs&) { return false; }
-bool frmMain::txtA_GotFocus(fw::EventArgs&) { return false; }
-bool frmMain::txtB_GotFocus(fw::EventArgs&) { return false; }
-bool frmMain::txtD_GotFocus(fw::EventArgs&) { return false; }
-bool frmMain::txtQuestion_GotFocus(fw::EventArgs&) { return false; }
 bool frmMain::cmdLoadList_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdCancel1_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdClear_Action(fw::EventArgs&) { return false; }

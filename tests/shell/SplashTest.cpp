@@ -52,8 +52,7 @@ class SplashTest : public HwTest {
   }
   static void LayDictionary() {
     ASSERT_TRUE(DictionaryFolder().CreateAsFolder());
-    ASSERT_TRUE(DictionaryFolder().Child(kBaseDictionaryName)
-                    .WriteLines({kDictionaryHeader, "hose", "ladder", "nozzle"}));
+    ASSERT_TRUE(fw::FolderItem(HW_SPELL_FIXTURE).CopyFileTo(DictionaryFolder().Child(kBaseDictionaryName)));
   }
   static void LaySound() {
     const QString built = QString(HW_APP_DIR) + "/splash1.aif";
@@ -161,21 +160,21 @@ TEST_F(SplashTest, OpeningReadiesTheDictionaryAndCreatesAnEmptyUserDictionary) {
   Splash();
   EXPECT_TRUE(responder().Messages().isEmpty());
   EXPECT_EQ(RedozUvudori_maxSuggestions, 5);
-  EXPECT_TRUE(RedozUvudori_ready());
-  EXPECT_TRUE(RedozUvudori_knows("nozzle"));
-  EXPECT_TRUE(RedozUvudori_knows("Ladder"));
-  EXPECT_FALSE(RedozUvudori_knows("nozle"));
+  EXPECT_TRUE(RedozUvudoriDB);
+  EXPECT_FALSE(wordSpelledWrong("nozzle", false));
+  EXPECT_FALSE(wordSpelledWrong("Ladder", false));
+  EXPECT_TRUE(wordSpelledWrong("nozle", false));
   const fw::FolderItem user = DictionaryFolder().Child(kUserDictionaryName);
   EXPECT_TRUE(user.Exists());
   EXPECT_EQ(user.Length(), 0);
 }
 
-TEST_F(SplashTest, UserDictionaryWordsAreKeptAndCounted) {
+TEST_F(SplashTest, UserDictionaryWordsCountAsSpelledRight) {
   LayDictionary();
   ASSERT_TRUE(DictionaryFolder().Child(kUserDictionaryName).WriteLines({"Tervane"}));
   Splash();
-  EXPECT_TRUE(RedozUvudori_knows("Tervane"));
-  EXPECT_EQ(RedozUvudori_wordCount(), 4);
+  EXPECT_FALSE(wordSpelledWrong("Tervane", false));
+  EXPECT_TRUE(wordSpelledWrong("Tervan", false));
   EXPECT_EQ(DictionaryFolder().Child(kUserDictionaryName).ReadLines(), QStringList{"Tervane"});
 }
 
@@ -201,7 +200,7 @@ TEST_F(SplashTest, UnreadableDictionaryIsReportedAndTheSplashGoesOn) {
     c.lay();
     frmSplash& s = Splash();
     EXPECT_EQ(responder().Messages(), QStringList{"The spelling database could not be opened."});
-    EXPECT_FALSE(RedozUvudori_ready());
+    EXPECT_FALSE(RedozUvudoriDB);
     EXPECT_EQ(RedozUvudori_maxSuggestions, 5);
     EXPECT_TRUE(s.Visible());
     EXPECT_EQ(s.Timer1->Mode(), 1);

@@ -1,92 +1,247 @@
-// The plain spell-checking text area: its events reach the window under their own names,
-// the key result of the window's handler is the key's result, and without a menu handler
-// the contextual menu offers the editing entries.
+// The spell-checking text area driven by real keys and clicks: which keys colour the
+// word just left, arrows and clicks, Command-A, the context menu's spelling items and
+// their choices, and the events it raises to its window.
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextEdit>
 
-#include "TestBase.h"
+#include "SpellTestWindow.h"
+#include "SpellerFixture.h"
 #include "framework/Menu.h"
-#include "framework/Window.h"
-#include "speller/RedozUvudoriTA.h"
 
 namespace {
 
-class AreaWindow : public fw::Window {
- public:
-  RedozUvudoriTA* area = nullptr;
-
+class RedozUvudoriTATest : public SpellerTest {
  protected:
-  void CreateControls() override {
-    RedozUvudoriTA::RegisterKind();
-    ApplyDesign({{"txtArea", "RedozUvudoriTA", "", 10, 10, 200, 80, "", true, true, "GotFocus", {}}});
-    Bind(area, "txtArea");
+  void SetUp() override {
+    SpellerTest::SetUp();
+    StartOnFixture();
+    win().Show();
+    area()->SetFocus();
+  }
+  SpellTestWindow& win() { return fw::Get<SpellTestWindow>(); }
+  RedozUvudoriTA* area() { return win().area; }
+  QTextEdit* edit() { return static_cast<QTextEdit*>(area()->Widget()); }
+
+  void Key(int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(edit(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(edit(), &release);
+  }
+  void Type(const QString& text) {
+    for (QChar c : text) {
+      if (c == '\r') Key(Qt::Key_Return, "\r");
+      else Key(c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : int(c.unicode()), QString(c));
+    }
+  }
+  // The middle of a character in the area's coordinates.
+  QPoint PointOf(int pos) {
+    QTextCursor c(edit()->document());
+    c.setPosition(pos);
+    const QRect r = edit()->cursorRect(c);
+    return edit()->viewport()->mapTo(edit(), QPoint(r.x() + 3, r.center().y()));
+  }
+  void Click(int pos) {
+    const QPoint p = edit()->viewport()->mapFrom(edit(), PointOf(pos));
+    QMouseEvent press(QEvent::MouseButtonPress, p, edit()->viewport()->mapToGlobal(p), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit()->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, edit()->viewport()->mapToGlobal(p), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(edit()->viewport(), &release);
+  }
+  // Builds the context menu of a click at a character; the items' texts.
+  QStringList Menu(fw::MenuItem& menu, int pos, bool* shown = nullptr) {
+    fw::EventArgs a;
+    a.item = &menu;
+    const QPoint p = PointOf(pos);
+    a.x = p.x();
+    a.y = p.y();
+    const bool answer = area()->Raise("ConstructContextualMenu", a);
+    if (shown) *shown = answer;
+    QStringList texts;
+    for (int i = 0; i < menu.Count(); ++i) texts << menu.Item(i)->Caption();
+    return texts;
+  }
+  void Choose(fw::MenuItem* item) {
+    fw::EventArgs a;
+    a.item = item;
+    area()->Raise("ContextualMenuAction", a);
+  }
+  fw::MenuItem* ItemNamed(fw::MenuItem& menu, const QString& caption) {
+    for (int i = 0; i < menu.Count(); ++i)
+      if (menu.Item(i)->Caption() == caption) return menu.Item(i);
+    return nullptr;
   }
 };
 
-class RedozUvudoriTATest : public HwTest {};
-
-void Type(fw::RectControl* c, int key, const QString& text) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(c->Widget(), &press);
+TEST_F(RedozUvudoriTATest, DelimitersColourTheWordLeftReturnTabAndApostropheDoNot) {
+  struct Case {
+    QString typed;
+    QString mask;
+  } cases[] = {
+      {"teh ", "rrr."},  {"teh,", "rrr."},   {"teh.", "rrr."},   {"teh)", "rrr."},  {"teh;", "rrr."},
+      {"teh!", "rrr."},  {"the ", "...."},   {"don't ", "......"}, {"teh\r", "...."},  {"teh'", "...."},
+      {"teh-", "rrrr"},  {"t ", ".."},       {"hoze hose ", "rrrr......"},
+  };
+  for (const Case& c : cases) {
+    area()->SetText("");
+    Type(c.typed);
+    EXPECT_EQ(RedMask(area()), c.mask) << c.typed.toStdString();
+    EXPECT_EQ(area()->SelStart(), int(c.typed.size())) << c.typed.toStdString();
+    EXPECT_EQ(area()->SelLength(), 0);
+  }
+  // Tab moves on and colours nothing.
+  area()->SetText("");
+  Type("teh");
+  Key(Qt::Key_Tab, "\t");
+  EXPECT_EQ(RedMask(area()), "...");
 }
 
-TEST_F(RedozUvudoriTATest, KeysReachTheWindowUnderTheAreasOwnName) {
-  AreaWindow& w = fw::Get<AreaWindow>();
-  EXPECT_EQ(w.area->ClassName(), "RedozUvudoriTA");
-  w.area->SetText("");
+TEST_F(RedozUvudoriTATest, BackspaceNeverColoursRedEvenAtTheFieldsEnd) {
+  Type("teh ");
+  EXPECT_EQ(RedMask(area()), "rrr.");
+  Key(Qt::Key_Backspace, "\b");  // the caret was one past the text that is left
+  EXPECT_EQ(area()->Text(), "teh");
+  EXPECT_EQ(RedMask(area()), "...");
+  Type(" ");
+  EXPECT_EQ(RedMask(area()), "rrr.");
+}
 
-  // Without a handler every key is typed.
-  Type(w.area, Qt::Key_A, "a");
-  EXPECT_EQ(w.area->Text(), "a");
+TEST_F(RedozUvudoriTATest, ArrowsAndClicksCheckTheWordLeftAndShowTheWordEnteredNormally) {
+  Type("teh\rthe");  // Return looks nothing up
+  EXPECT_EQ(RedMask(area()), ".......");
+  Key(Qt::Key_Up, "");  // into "teh", out of "the"
+  EXPECT_EQ(RedMask(area()), ".......");
+  Key(Qt::Key_Down, "");  // out of "teh": checked now
+  EXPECT_EQ(RedMask(area()), "rrr....");
+  EXPECT_EQ(area()->SelStart(), 7);
 
-  // The handler's result is the key's result: true swallows it.
+  Click(1);  // into the red word: normal while the caret is in it
+  EXPECT_EQ(RedMask(area()), ".......");
+  EXPECT_EQ(area()->SelStart(), 1);
+  EXPECT_EQ(area()->SelLength(), 0);
+  Click(6);  // elsewhere: checked again
+  EXPECT_EQ(RedMask(area()), "rrr....");
+  EXPECT_EQ(area()->SelStart(), 6);
+}
+
+TEST_F(RedozUvudoriTATest, CommandASelectsAllAndASelectionTakesTheNormalColour) {
+  Type("teh hoze ");
+  EXPECT_EQ(RedMask(area()), "rrr.rrrr.");
   QStringList keys;
-  w.area->On("RedozUvudoriTA_KeyDown", [&keys](fw::EventArgs& e) {
+  area()->On("RedozUvudoriTA_KeyDown", [&keys](fw::EventArgs& e) {
     keys << e.key;
-    return e.key == "x";
+    return true;  // the key reaches the text all the same
   });
-  Type(w.area, Qt::Key_X, "x");
-  Type(w.area, Qt::Key_B, "b");
-  EXPECT_EQ(keys, (QStringList{"x", "b"}));
-  EXPECT_EQ(w.area->Text(), "ab");
+  Key(Qt::Key_A, "\x01", Qt::ControlModifier);
+  EXPECT_EQ(keys, QStringList{"a"});
+  EXPECT_EQ(area()->SelStart(), 0);
+  EXPECT_EQ(area()->SelLength(), 9);
+  EXPECT_EQ(RedMask(area()), ".........");
+  Key(Qt::Key_End, "");
+  Type("x");
+  EXPECT_EQ(area()->Text(), "teh hoze x");
+  EXPECT_EQ(keys.size(), 3);
 }
 
-TEST_F(RedozUvudoriTATest, ContextualMenuIsTheWindowsOrThePlainEditingOne) {
-  AreaWindow& w = fw::Get<AreaWindow>();
-  w.area->SetText("word");
-
-  fw::MenuItem plain("menu", "");
-  fw::EventArgs a;
-  a.item = &plain;
-  EXPECT_FALSE(w.area->Raise("ConstructContextualMenu", a));
-  ASSERT_EQ(plain.Count(), 5);
-  EXPECT_EQ(plain.Item(0)->Caption(), "Cut");
-  EXPECT_EQ(plain.Item(4)->Caption(), "Select All");
-  fw::EventArgs choose;
-  choose.item = plain.Item(4);
-  EXPECT_TRUE(w.area->Raise("ContextualMenuAction", choose));
-  EXPECT_EQ(w.area->SelLength(), 4);
-
-  // A window handler builds the menu itself and answers its own entries.
-  QString chosen;
-  w.area->On("RedozUvudori_ConstructContextualMenu", [](fw::EventArgs& e) {
-    e.item->Append("EditCopy", "Copy");
+TEST_F(RedozUvudoriTATest, MenuOffersSuggestionsThenLearnTaggedAndTheWindowsItemsAfter) {
+  Type("teh the ");
+  area()->On("RedozUvudori_ConstructContextualMenu", [](fw::EventArgs& e) {
+    e.item->Append("EditCopy", "&Copy");
     return true;
   });
-  w.area->On("RedozUvudori_ContextualMenuAction", [&chosen](fw::EventArgs& e) {
-    chosen = e.item->Name();
-    return true;
-  });
-  fw::MenuItem own("menu", "");
-  fw::EventArgs b;
-  b.item = &own;
-  EXPECT_TRUE(w.area->Raise("ConstructContextualMenu", b));
-  ASSERT_EQ(own.Count(), 1);
-  fw::EventArgs pick;
-  pick.item = own.Item(0);
-  EXPECT_TRUE(w.area->Raise("ContextualMenuAction", pick));
-  EXPECT_EQ(chosen, "EditCopy");
+  fw::MenuItem menu("menu", "");
+  bool shown = false;
+  EXPECT_EQ(Menu(menu, 1, &shown), (QStringList{"tea", "ten", "the", "to", "then", "-", "Learn", "Copy"}));
+  EXPECT_TRUE(shown);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(menu.Item(i)->Tag(), "MSresult");
+  EXPECT_EQ(menu.Item(7)->Tag(), "");
+  // The word under the click is selected while the menu is open.
+  EXPECT_EQ(area()->SelStart(), 0);
+  EXPECT_EQ(area()->SelLength(), 3);
+
+  fw::MenuItem right("menu", "");
+  EXPECT_EQ(Menu(right, 5), (QStringList{"no spelling error", "Copy"}));
+  Choose(right.Item(0));
+  EXPECT_EQ(area()->Text(), "teh the ");
+  // The caret goes back where it was: on the word the first menu left selected.
+  EXPECT_EQ(area()->SelStart(), 0);
+  EXPECT_EQ(area()->SelLength(), 0);
+
+  fw::MenuItem none("menu", "");
+  area()->SetText("qqqq ");
+  EXPECT_EQ(Menu(none, 1), (QStringList{"no suggestions", "-", "Learn", "Copy"}));
+}
+
+TEST_F(RedozUvudoriTATest, ASuggestionReplacesOnlyTheWordAndPutsTheCaretBack) {
+  Type("teh teh ");
+  EXPECT_EQ(RedMask(area()), "rrr.rrr.");
+  fw::MenuItem menu("menu", "");
+  Menu(menu, 1);
+  Choose(ItemNamed(menu, "the"));
+  EXPECT_EQ(area()->Text(), "the teh ");
+  EXPECT_EQ(RedMask(area()), "....rrr.");
+  EXPECT_EQ(area()->SelStart(), 8);
+  EXPECT_EQ(area()->SelLength(), 0);
+  EXPECT_FALSE(gDisableInlineChecking);
+}
+
+TEST_F(RedozUvudoriTATest, LearnAppendsTheExactWordWhichIsThenAccepted) {
+  Type("Hoze ");
+  fw::MenuItem menu("menu", "");
+  Menu(menu, 2);
+  Choose(ItemNamed(menu, "Learn"));
+  EXPECT_EQ(fw::ReadTextLines(UserDict(), DictEncoding()), QStringList{"Hoze"});
+  EXPECT_EQ(RedMask(area()), ".....");
+  EXPECT_EQ(area()->SelStart(), 5);
+  EXPECT_FALSE(wordSpelledWrong("hoze", false));
+  Type("hoze ");
+  EXPECT_EQ(RedMask(area()), "..........");
+  EXPECT_TRUE(responder().Messages().isEmpty());
+}
+
+TEST_F(RedozUvudoriTATest, LearnTellsWhenTheUserDictionaryIsMissingOrCannotBeOpened) {
+  Type("hoze ");
+  fw::MenuItem menu("menu", "");
+  Menu(menu, 1);
+  const fw::FolderItem kept = RedozUvudoriUserDictLoc;
+  RedozUvudoriUserDictLoc = fw::FolderItem();
+  Choose(ItemNamed(menu, "Learn"));
+  EXPECT_EQ(responder().Messages(), QStringList{"The user dictionary could not be found. The word has not been learned."});
+  EXPECT_EQ(area()->SelStart(), 5);
+
+  responder().ClearMessages();
+  RedozUvudoriUserDictLoc = fw::FolderItem(Dir());  // a folder: no file to append to
+  Menu(menu, 1);
+  Choose(ItemNamed(menu, "Learn"));
+  EXPECT_EQ(responder().Messages(), QStringList{"The user dictionary could not be opened. The word has not been learned."});
+  RedozUvudoriUserDictLoc = kept;
+  EXPECT_EQ(UserDict().Length(), 0);
+  EXPECT_TRUE(wordSpelledWrong("hoze", false));
+}
+
+TEST_F(RedozUvudoriTATest, WithoutADictionaryNothingIsCheckedAndTheEventsStillCome) {
+  RedozUvudoriDB.reset();
+  int selChanges = 0, keys = 0, opened = 0;
+  area()->On("RedozUvudoriTA_SelChange", [&](fw::EventArgs&) { return ++selChanges, false; });
+  area()->On("RedozUvudoriTA_KeyDown", [&](fw::EventArgs&) { return ++keys, false; });
+  area()->On("RedozUvudori_ConstructContextualMenu", [](fw::EventArgs&) { return false; });
+  Type("teh ");
+  EXPECT_EQ(RedMask(area()), "....");
+  EXPECT_EQ(keys, 4);
+  EXPECT_EQ(selChanges, 4);
+  fw::MenuItem menu("menu", "");
+  bool shown = true;
+  EXPECT_TRUE(Menu(menu, 1, &shown).isEmpty());
+  EXPECT_FALSE(shown);
+  area()->On("RedozUvudoriTA_Open", [&](fw::EventArgs&) { return ++opened, false; });
+  area()->Raise("Open");
+  EXPECT_EQ(opened, 1);
 }
 
 }  // namespace
