@@ -86,8 +86,6 @@ void Window::Construct(std::type_index type) {
     App::Instance().Raise([&c] { return c->Raise("Open"); });
   }
   App::Instance().Raise([this] {
-    // The controls open first, in creation order, then the window.
-    for (int i = 0; i < ControlCount(); ++i) Control(i)->Raise("Open");
     Event_Open();
     return true;
   });
