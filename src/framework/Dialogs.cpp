@@ -50,6 +50,9 @@ class QtResponder : public DialogResponder {
     if (!ok) return std::nullopt;
     return t;
   }
+  QString SaveFile(const QString& title, const QString& suggestedName) override {
+    return QFileDialog::getSaveFileName(ActiveParent(), title, suggestedName);
+  }
 };
 
 QtResponder gQt;
@@ -104,6 +107,10 @@ std::optional<QString> AskText(const QString& prompt, const QString& initial) {
 
 std::shared_ptr<Graphics> OpenPrinterDialog() {
   return Modal([&] { return R().PrintDialog(); });
+}
+
+QString SaveFile(const QString& title, const QString& suggestedName) {
+  return Modal([&] { return R().SaveFile(title, suggestedName); });
 }
 
 }  // namespace fw

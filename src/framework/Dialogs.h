@@ -30,6 +30,9 @@ class DialogResponder {
   // The print dialog: the page graphics of the printout, or nullptr when cancelled.
   // The real dialog by default.
   virtual std::shared_ptr<Graphics> PrintDialog();
+  // A save dialog offering a file name; the empty text when cancelled. Responders that
+  // do not expect one answer "cancelled".
+  virtual QString SaveFile(const QString& title, const QString& suggestedName) { return {}; }
 };
 
 // Installs a responder (tests); nullptr restores the real dialogs.
@@ -46,6 +49,7 @@ std::optional<QString> AskText(const QString& prompt, const QString& initial = {
 // The print dialog, no page setup: the page graphics in points, or nullptr when the user
 // cancelled. The printout is complete when the last holder lets go of the graphics.
 std::shared_ptr<Graphics> OpenPrinterDialog();
+QString SaveFile(const QString& title, const QString& suggestedName);
 
 // The line end of the framework: CR.
 inline const QString EndOfLine = QStringLiteral("\r");

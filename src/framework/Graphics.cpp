@@ -82,6 +82,26 @@ std::shared_ptr<Picture> Picture::FromResources(const QString& name) {
 
 void Picture::ClearCache() { Cache().clear(); }
 
+std::shared_ptr<Picture> Picture::New(int width, int height, int depth) {
+  if (width <= 0 || height <= 0) return nullptr;
+  QImage img(width, height, depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  if (img.isNull()) return nullptr;
+  img.fill(depth == 32 ? QColor(Qt::transparent) : QColor(Qt::white));
+  return std::make_shared<Picture>(img);
+}
+
+QColor Picture::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height())
+    throw OutOfBoundsException(QString("Pixel %1, %2").arg(x).arg(y));
+  return mImage.pixelColor(x, y);
+}
+
+void Picture::SetPixel(int x, int y, const QColor& c) {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height())
+    throw OutOfBoundsException(QString("Pixel %1, %2").arg(x).arg(y));
+  mImage.setPixelColor(x, y, c);
+}
+
 fw::Graphics& Picture::Graphics() {
   if (!mGraphics) mGraphics.reset(new fw::Graphics(&mImage));
   return *mGraphics;
@@ -381,8 +401,13 @@ void Graphics::ClearRect(double x, double y, double w, double h) {
   Record("ClearRect", {N(x), N(y), N(w), N(h)});
   if (!mPainter) return;
   mPainter->save();
-  mPainter->setCompositionMode(QPainter::CompositionMode_Clear);
-  mPainter->fillRect(QRectF(x, y, w, h), Qt::transparent);
+  auto* image = dynamic_cast<QImage*>(mPainter->device());
+  if (image && !image->hasAlphaChannel()) {
+    mPainter->fillRect(QRectF(x, y, w, h), Qt::white);  // an opaque picture clears to white
+  } else {
+    mPainter->setCompositionMode(QPainter::CompositionMode_Clear);
+    mPainter->fillRect(QRectF(x, y, w, h), Qt::transparent);
+  }
   mPainter->restore();
 }
 

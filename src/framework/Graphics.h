@@ -19,6 +19,7 @@ class QPagedPaintDevice;
 namespace fw {
 
 class Graphics;
+class Object2D;
 
 // A picture: loaded from a file (format found from the content) or made in memory.
 class Picture {
@@ -33,6 +34,13 @@ class Picture {
   // nullptr when the file is missing or unreadable.
   static std::shared_ptr<Picture> FromResources(const QString& name);
   static void ClearCache();
+  // A new picture of depth 24 (opaque: white) or 32 (transparent); nullptr when a side
+  // is 0 or less.
+  static std::shared_ptr<Picture> New(int width, int height, int depth);
+  int Depth() const { return mImage.hasAlphaChannel() ? 32 : 24; }
+  // Pixel access (the RGB surface); OutOfBoundsException outside the picture.
+  QColor Pixel(int x, int y) const;
+  void SetPixel(int x, int y, const QColor& c);
 
   int Width() const { return mImage.width(); }
   int Height() const { return mImage.height(); }
@@ -120,7 +128,12 @@ class Graphics {
   void DrawPicture(const Picture* p, double x, double y);
   void DrawPicture(const Picture* p, double dx, double dy, double dw, double dh, double sx, double sy,
                    double sw, double sh);
+  // Clears to white on an opaque picture, to transparent otherwise.
   void ClearRect(double x, double y, double w, double h);
+  // Paints a vector shape (a group with everything in it) moved by (x, y); a recording
+  // context keeps the shape instead (DrawnObjects).
+  void DrawObject(const std::shared_ptr<Object2D>& shape, double x, double y);
+  const std::vector<std::shared_ptr<Object2D>>& DrawnObjects() const { return mObjects; }
 
   // Printing: starts a new page (a no-op on screen).
   void NextPage();
@@ -161,6 +174,7 @@ class Graphics {
   int mPages = 1;
   bool mRecording = false;
   std::vector<DrawCall> mCalls;
+  std::vector<std::shared_ptr<Object2D>> mObjects;
   std::function<bool()> mNextPage;
 
   QColor mForeColor = Qt::black;

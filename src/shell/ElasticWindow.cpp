@@ -1,5 +1,7 @@
 #include "shell/ElasticWindow.h"
 
+#include "charts/Chart123Canvas.h"
+
 #include <algorithm>
 #include <new>
 
@@ -51,6 +53,7 @@ void Guarded(Body&& body, Report&& report) {
 }  // namespace
 
 ElasticWindow::ElasticWindow() {
+  charts::Chart123Canvas::Register();
   fw::Window::RegisterControlKind("ElasticCanvas",
                                   [] { return std::make_unique<ElasticCanvas>(); });
   // The Edit menu's standard commands act on the focused text field of this window; a

@@ -40,6 +40,17 @@ std::optional<QColor> ScriptedResponder::ChooseColor(const QString& prompt, cons
   return c;
 }
 
+QString ScriptedResponder::SaveFile(const QString& title, const QString&) {
+  mMessages << title;
+  if (mSaveFiles.empty()) {
+    if (!AllowUnexpected) ADD_FAILURE() << "Unexpected save dialog";
+    return {};
+  }
+  QString f = mSaveFiles.front();
+  mSaveFiles.pop_front();
+  return f;
+}
+
 QString ScriptedResponder::OpenFileIn(const QString& title, const QStringList& filters, const QString& folder) {
   const QString chosen = OpenFile(title, filters);
   mLastFolder = folder;

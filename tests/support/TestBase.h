@@ -48,6 +48,8 @@ class ScriptedResponder : public fw::DialogResponder {
   const std::vector<std::shared_ptr<fw::Graphics>>& Printouts() const { return mPrintouts; }
   // The last recorded printout (nullptr when none).
   fw::Graphics* LastPrintout() const { return mPrintouts.empty() ? nullptr : mPrintouts.back().get(); }
+  // The path a save dialog answers ("" = cancelled).
+  void NextSaveFile(const QString& path) { mSaveFiles.push_back(path); }
   // Work to do while a message box is open (a nested event loop in the real program).
   void WhileMsgBoxOpen(std::function<void()> f) { mWhileOpen = std::move(f); }
   bool AllowUnexpected = false;
@@ -62,6 +64,7 @@ class ScriptedResponder : public fw::DialogResponder {
   QString LastFileFolder() const { return mLastFolder; }
   std::optional<QString> AskText(const QString& prompt, const QString& initial) override;
   std::shared_ptr<fw::Graphics> PrintDialog() override;
+  QString SaveFile(const QString& title, const QString& suggestedName) override;
 
  private:
   std::deque<PrintAnswer> mPrints;
@@ -74,6 +77,7 @@ class ScriptedResponder : public fw::DialogResponder {
   std::deque<QString> mFiles;
   QStringList mLastFilters;
   QString mLastFolder;
+  std::deque<QString> mSaveFiles;
   std::deque<std::optional<QString>> mTexts;
   std::function<void()> mWhileOpen;
 };

@@ -1,0 +1,16 @@
+#include "framework/ExportPicture.h"
+
+#include "framework/Dialogs.h"
+#include "framework/Errors.h"
+
+namespace fw {
+
+bool ExportPicture(const PicturePtr& picture) {
+  if (!picture) throw NilObjectException("ExportPicture: no picture");
+  QString path = SaveFile("Save Picture", "Untitled.png");
+  if (path.isEmpty()) return false;
+  if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
+  return picture->Image().save(path, "PNG");
+}
+
+}  // namespace fw

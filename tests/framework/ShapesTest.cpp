@@ -1,0 +1,211 @@
+// The layer's vector shapes, pictures of depth 24 and 32, XML documents and the one
+// conversion of real numbers to whole numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "framework/Conversions.h"
+#include "framework/Errors.h"
+#include "framework/Shapes.h"
+#include "framework/Xml.h"
+
+using namespace fw;
+
+TEST(Conversions, ToInt32TruncatesAndClamps) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double in;
+    int32_t out;
+  } cases[] = {{2.9, 2},         {-2.9, -2},        {0.0, 0},          {std::nan(""), 0},
+               {inf, INT32_MAX}, {-inf, INT32_MIN}, {1e300, INT32_MAX}, {-1e12, INT32_MIN},
+               {2147483647.0, INT32_MAX}};
+  for (const Case& c : cases) EXPECT_EQ(ToInt32(c.in), c.out) << c.in;
+}
+
+TEST(Conversions, NumberTextsAndValueTexts) {
+  EXPECT_EQ(FormatWhole(99.5), "100");
+  EXPECT_EQ(FormatWhole(-12.4), "12");
+  EXPECT_EQ(FormatWhole(0), "0");
+  EXPECT_EQ(FormatWhole(std::nan("")), "0");
+  EXPECT_EQ(NumberText(40), "40");
+  EXPECT_EQ(NumberText(5.5), "5.5");
+  EXPECT_EQ(NumberText(-0.0), "0");
+  for (QColor c : {QColor(0, 0, 0), QColor(255, 255, 255), QColor(1, 2, 3), QColor(250, 72, 72)})
+    EXPECT_EQ(TextColor(ColorText(c)), c);
+  EXPECT_EQ(ColorText(QColor(1, 2, 255)), "&h0102FF");
+  EXPECT_TRUE(TextBool(BoolText(true)));
+  EXPECT_FALSE(TextBool(BoolText(false)));
+  EXPECT_EQ(TextInt32(QString::number(-2147483647 - 1)), INT32_MIN);
+  EXPECT_EQ(TextInt32("1e40"), INT32_MAX);
+  EXPECT_EQ(TextInt32("nonsense"), 0);
+}
+
+TEST(Shapes, GroupAppendInsertAndItems) {
+  Group2D g;
+  auto a = std::make_shared<RectShape>();
+  auto b = std::make_shared<OvalShape>();
+  auto c = std::make_shared<StringShape>();
+  g.Append(a);
+  g.Insert(0, b);   // rearmost
+  g.Insert(99, c);  // beyond Count: appended
+  ASSERT_EQ(g.Count(), 3);
+  EXPECT_EQ(g.Item(0), b);
+  EXPECT_EQ(g.Item(1), a);
+  EXPECT_EQ(g.Item(2), c);
+  EXPECT_THROW(g.Item(3), OutOfBoundsException);
+  EXPECT_THROW(g.Item(-1), OutOfBoundsException);
+  EXPECT_THROW(g.Append(nullptr), NilObjectException);
+  EXPECT_EQ(g.ItemAs<OvalShape>(0), b);
+  EXPECT_EQ(g.ItemAs<OvalShape>(1), nullptr);
+  // Defaults, set once.
+  RoundRectShape r;
+  EXPECT_EQ(r.CornerWidth, RoundRectShape::kDefaultCorner);
+  EXPECT_EQ(r.Fill, 100);
+  EXPECT_EQ(r.Border, 100);
+  FigureShape f;
+  EXPECT_EQ(f.Fill, 100);
+  EXPECT_EQ(StringShape().TextSize, StringShape::kDefaultTextSize);
+}
+
+TEST(Shapes, ShapeNumbersReachIntoGroups) {
+  Group2D g;
+  auto inner = std::make_shared<Group2D>();
+  auto f = std::make_shared<FigureShape>();
+  f->AddLine(0, 0, std::nan(""), 1);
+  inner->Append(f);
+  g.Append(inner);
+  bool finite = true;
+  for (double v : ShapeNumbers(g)) finite = finite && std::isfinite(v);
+  EXPECT_FALSE(finite);
+}
+
+namespace {
+// Paints one shape on a white picture and gives the picture.
+PicturePtr PaintOne(const Object2DPtr& shape, int w = 40, int h = 40) {
+  auto pic = Picture::New(w, h, 24);
+  pic->Graphics().DrawObject(shape, 0, 0);
+  return pic;
+}
+}  // namespace
+
+TEST(Shapes, PaintingWhereTheLayerDecides) {
+  // A rectangle with a negative height is measured upwards from its centre.
+  auto bar = std::make_shared<RectShape>();
+  bar->X = 20, bar->Y = 20, bar->Width = 10, bar->Height = -16, bar->BorderWidth = 0;
+  bar->FillColor = QColor(200, 0, 0);
+  auto pic = PaintOne(bar);
+  EXPECT_EQ(pic->Pixel(20, 14), QColor(200, 0, 0));
+  EXPECT_EQ(pic->Pixel(20, 26), QColor(200, 0, 0));
+  EXPECT_EQ(bar->Height, -16);  // kept as set
+
+  // A 50 % fill blends with the white below.
+  auto half = std::make_shared<RectShape>();
+  half->X = 20, half->Y = 20, half->Width = 20, half->Height = 20, half->BorderWidth = 0, half->Fill = 50;
+  const QColor blended = PaintOne(half)->Pixel(20, 20);
+  EXPECT_NEAR(blended.red(), 128, 2);
+
+  // One segment is a line of its pixel row in the border colour.
+  auto line = std::make_shared<FigureShape>();
+  line->AddLine(5, 10, 30, 10);
+  line->BorderColor = QColor(0, 0, 255);
+  auto lp = PaintOne(line);
+  EXPECT_EQ(lp->Pixel(15, 10), QColor(0, 0, 255));
+  EXPECT_EQ(lp->Pixel(15, 12), QColor(255, 255, 255));
+
+  // Several segments fill the polygon through their ends, joined or not.
+  auto tri = std::make_shared<FigureShape>();
+  tri->AddLine(0, 0, 39, 0);
+  tri->AddLine(39, 39, 0, 39);  // does not join the first
+  tri->FillColor = QColor(0, 150, 0);
+  tri->Border = 0;
+  EXPECT_EQ(PaintOne(tri)->Pixel(20, 20), QColor(0, 150, 0));
+
+  // A string turned by a quarter runs downwards from its anchor.
+  auto text = std::make_shared<StringShape>();
+  text->Text = "IIIIIIIIII";
+  text->TextSize = 14;
+  text->Bold = true;
+  text->X = 20, text->Y = 20, text->Rotation = M_PI / 2;
+  auto tp = PaintOne(text);
+  int darkRows = 0, darkColumns = 0;
+  for (int i = 0; i < 40; ++i) {
+    bool row = false, col = false;
+    for (int j = 0; j < 40; ++j) {
+      if (tp->Pixel(j, i).red() < 128) row = true;
+      if (tp->Pixel(i, j).red() < 128) col = true;
+    }
+    darkRows += row, darkColumns += col;
+  }
+  EXPECT_GT(darkRows, darkColumns);
+
+  // An arc from twelve o'clock turning a quarter clockwise covers the upper right.
+  auto arc = std::make_shared<ArcShape>();
+  arc->X = 20, arc->Y = 20, arc->Width = 36, arc->Height = 36, arc->BorderWidth = 0;
+  arc->StartAngle = -M_PI / 2, arc->ArcAngle = M_PI / 2;
+  arc->FillColor = QColor(0, 0, 0);
+  auto ap = PaintOne(arc);
+  EXPECT_EQ(ap->Pixel(26, 12), QColor(0, 0, 0));
+  EXPECT_EQ(ap->Pixel(13, 12), QColor(255, 255, 255));
+  EXPECT_EQ(ap->Pixel(26, 28), QColor(255, 255, 255));
+}
+
+TEST(Pictures, DepthsPixelsAndClearing) {
+  auto opaque = Picture::New(4, 3, 24);
+  ASSERT_NE(opaque, nullptr);
+  EXPECT_EQ(opaque->Depth(), 24);
+  EXPECT_EQ(opaque->Pixel(3, 2), QColor(255, 255, 255));
+  opaque->SetPixel(1, 1, QColor(10, 20, 30));
+  EXPECT_EQ(opaque->Pixel(1, 1), QColor(10, 20, 30));
+  opaque->Graphics().ClearRect(0, 0, 8, 6);
+  EXPECT_EQ(opaque->Pixel(1, 1), QColor(255, 255, 255));
+  EXPECT_THROW(opaque->Pixel(4, 0), OutOfBoundsException);
+  EXPECT_THROW(opaque->SetPixel(0, -1, Qt::red), OutOfBoundsException);
+
+  auto clear = Picture::New(4, 3, 32);
+  EXPECT_EQ(clear->Depth(), 32);
+  EXPECT_EQ(clear->Pixel(0, 0).alpha(), 0);
+  EXPECT_EQ(Picture::New(0, 3, 24), nullptr);
+
+  auto rec = Graphics::Recording(10, 10);
+  auto g = std::make_shared<Group2D>();
+  rec->DrawObject(g, 3, 4);
+  ASSERT_EQ(rec->DrawnObjects().size(), 1u);
+  EXPECT_EQ(rec->Calls().back().args, (QStringList{"Group2D", "3", "4"}));
+  EXPECT_THROW(rec->DrawObject(nullptr, 0, 0), NilObjectException);
+}
+
+TEST(Xml, TreesQueriesAndLifetimes) {
+  XmlNodeList kept;
+  {
+    auto doc = std::make_shared<XmlDocument>();
+    doc->LoadXml("<theme name='t'/>");
+    XmlNode root = doc->DocumentElement();
+    EXPECT_EQ(root.Name(), "theme");
+    EXPECT_TRUE(root.Parent().IsNil());
+    XmlNode a = root.AppendElement("style");
+    a.SetAttribute("name", "a");
+    XmlNode b = a.AppendElement("style");
+    b.SetAttribute("name", "b");
+    XmlNode p = b.AppendElement("property");
+    p.SetAttribute("name", "FillColor");
+    XmlNode text = p.AppendText("&h010203");
+    EXPECT_EQ(text.Name(), "#text");
+    EXPECT_EQ(text.Value(), "&h010203");
+    EXPECT_EQ(p.ChildCount(), 1);
+    EXPECT_EQ(b.Parent(), a);
+    EXPECT_TRUE(root.Child(5).IsNil());
+    EXPECT_EQ(doc->XQL("//style[@name='b']").Length(), 1);
+    kept = doc->XQL("//style[property/@name = 'FillColor' ]");
+    doc->LoadXml("<other/>");  // the list keeps the old tree alive
+  }
+  ASSERT_EQ(kept.Length(), 1);
+  EXPECT_EQ(kept.Item(0).GetAttribute("name"), "b");
+  EXPECT_EQ(kept.Item(0).Parent().GetAttribute("name"), "a");
+  EXPECT_THROW(kept.Item(1), OutOfBoundsException);
+
+  XmlDocument bad;
+  EXPECT_THROW(bad.LoadXml("<unclosed>"), XmlException);
+  EXPECT_THROW(bad.XQL("//["), XmlException);
+  EXPECT_THROW(XmlNode().Name(), NilObjectException);
+}
