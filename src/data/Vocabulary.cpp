@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "framework/Conversions.h"
 #include "framework/Database.h"
 
 namespace data {
@@ -21,12 +22,7 @@ int ToInt(const QString& text) {
   return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
-int ToWhole(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(value);
-}
+int ToWhole(double value) { return fw::ToInt32(value); }
 
 std::optional<int> ParseCount(const QString& text, int max) {
   const auto n = fw::ParseWholeNumber(text, max);
