@@ -6,17 +6,15 @@
 #include "framework/App.h"
 #include "framework/Dialogs.h"
 #include "practice/PracticeWindows.h"
+#include "study/StudyWindowAccess.h"
 #include "study/frmMain.h"
 #include "terms/frmTerms.h"
 
 namespace {
 
-// Shows the study window (creating and opening it when it does not exist yet).
-frmMain& ShowStudyWindow() {
-  frmMain& main = fw::Get<frmMain>();
-  main.Show();
-  return main;
-}
+// Shows the study window (creating and opening it when it does not exist yet, and in
+// place of a hidden one left by a print).
+frmMain& ShowStudyWindow() { return study::StudyWindowForCommand(); }
 
 }  // namespace
 

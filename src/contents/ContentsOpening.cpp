@@ -91,7 +91,7 @@ bool frmContents::Reset_MouseDown(fw::EventArgs&) {
 void frmContents::List1_DoubleClick() {
   // A study window left behind by an earlier command would be shown without opening on
   // this choice; a session always starts in a fresh one.
-  if (frmMain* leftover = fw::Existing<frmMain>()) leftover->Close();
+  if (frmMain* leftover = fw::Existing<frmMain>()) leftover->CloseUnsaved();
   fw::Get<frmMain>().Show();
   txtNewMinutes->SetText("");
   txtNewHours->SetText("");

@@ -39,7 +39,7 @@ void StartLevel(frmContents& w, const LevelStart& level) {
 // or open behind this window) would be shown as it is, without opening on the new
 // choice, and the session would run on its old set. Every session starts in a fresh one.
 frmMain& FreshStudyWindow() {
-  if (frmMain* leftover = fw::Existing<frmMain>()) leftover->Close();
+  if (frmMain* leftover = fw::Existing<frmMain>()) leftover->CloseUnsaved();
   return fw::Get<frmMain>();
 }
 

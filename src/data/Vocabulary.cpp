@@ -24,10 +24,16 @@ int ToInt(const QString& text) {
 
 int ToWhole(double value) { return fw::ToInt32(value); }
 
-std::optional<int> ParseCount(const QString& text, int max) {
-  const auto n = fw::ParseWholeNumber(text, max);
-  if (!n || *n < 1) return std::nullopt;
-  return n;
+std::optional<int> ParseCount(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  long long value = 0;
+  for (const QChar ch : t) {
+    if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return std::nullopt;
+    // Saturates: once past INT_MAX the count is the largest whatever digits follow.
+    if (value <= INT_MAX) value = value * 10 + (ch.unicode() - '0');
+  }
+  return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
 }  // namespace data

@@ -74,8 +74,11 @@ int ToInt(const QString& text);
 // int range clamped. The one conversion of figures the program computes.
 int ToWhole(double value);
 
-// A count typed by the user for LIMIT and the like: digits only, 1 to max; nullopt for
-// "", "abc", "0", "-3" or a number above max.
-std::optional<int> ParseCount(const QString& text, int max = 1000000);
+// The program's one reader of a count the student types (random tests, printed random
+// tests, the multi-chapter builder): ASCII digits with blanks around them, 0 allowed;
+// a number beyond the int range is taken as INT_MAX. Signs, fractions, exponents and any
+// other text give nullopt, as does a text of blanks only. A caller with its own rule
+// for an empty field applies it first.
+std::optional<int> ParseCount(const QString& text);
 
 }  // namespace data

@@ -196,6 +196,10 @@ void Window::ApplyWindowFlags() {
   switch (mFrame) {
     case FloatingNoTitle: f = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint; break;
     case ModelessDialog: f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint; break;
+    case MovableModal:
+      f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      if (mMinButton) f |= Qt::WindowMinimizeButtonHint;
+      break;
     default:
       f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
       if (mMaxButton) f |= Qt::WindowMaximizeButtonHint;
@@ -205,6 +209,7 @@ void Window::ApplyWindowFlags() {
   if (mCloseButton && mFrame != FloatingNoTitle) f |= Qt::WindowCloseButtonHint;
   bool wasVisible = mTop->isVisible();
   mTop->setWindowFlags(f);
+  mTop->setWindowModality(mFrame == MovableModal ? Qt::ApplicationModal : Qt::NonModal);
   if (wasVisible) mTop->show();
 }
 

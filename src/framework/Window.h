@@ -29,8 +29,9 @@ class WindowWidget;
 
 class Window {
  public:
-  // Window kinds.
-  enum Frame { Document = 0, ModelessDialog = 3, FloatingNoTitle = 7 };
+  // Window kinds. A movable modal window is application-modal while it is shown, but
+  // showing it never waits: the code that shows it goes on at once.
+  enum Frame { Document = 0, MovableModal = 1, ModelessDialog = 3, FloatingNoTitle = 7 };
 
   Window();
   virtual ~Window();

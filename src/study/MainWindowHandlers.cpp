@@ -6,19 +6,10 @@
 
 bool frmMain::cmdPrint2_Action(fw::EventArgs&) { return false; }
 bool frmMain::PushButton2_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdClearSnoop_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdClearMemory_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdClearElephant_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdResume_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdResume2_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReport_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdUnanswered_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdRecall_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdClone_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdReview1_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdElephant_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdPrint_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdInput_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdLoadList_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdCancel1_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdClear_Action(fw::EventArgs&) { return false; }
@@ -44,6 +35,4 @@ bool frmMain::cmdLoad_Action(fw::EventArgs&) { return false; }
 bool frmMain::List2_Change(fw::EventArgs&) { return false; }
 bool frmMain::List2_DoubleClick(fw::EventArgs&) { return false; }
 bool frmMain::List2_MouseEnter(fw::EventArgs&) { return false; }
-bool frmMain::cmdReview_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdReport2_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdResume3_Action(fw::EventArgs&) { return false; }

@@ -34,18 +34,17 @@ void frmMain::ReselectSessionSet() {
 
 // Brings the position label, the progress bar and the session-mark cursor to the row
 // shown, so that Next stops at the set's end and the next answer marks this position.
+// The editor's sets carry their size as the bar's maximum; an empty one has no position.
 void frmMain::KeepPositionInStep() {
-  const int count = Count(rs);
-  const int position = (!rs || rs->Eof() || rs->Bof()) ? 0 : rs->Position() + 1;
-  txtSet->SetText(NumberText(position));
-  if (wq) {
-    wq->MoveFirst();
-    for (int k = 1; k < position && !wq->Eof(); ++k) wq->MoveNext();
-    lblX->SetText(position > 0 ? wq->Field("XX") : QString());
-    txtKey->SetText(position > 0 ? wq->Field("ID") : QString());
+  ProgressBar1->SetMaximum(Count(rs));
+  if (rs && !rs->Eof() && !rs->Bof()) {
+    StandOnShownRow();
+    return;
   }
-  ProgressBar1->SetMaximum(count);
-  ProgressBar1->SetValue(position);
+  txtSet->SetText("0");
+  lblX->SetText(QString());
+  txtKey->SetText(QString());
+  ProgressBar1->SetValue(0);
 }
 
 // ---- New and Save ----

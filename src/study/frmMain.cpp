@@ -17,6 +17,8 @@ frmMain::frmMain() {
   AddMenuHandlers();
   // The Questions menu and the renumbering items of the Edit menu.
   RegisterEditingMenus();
+  // Drills, filters, order, review, memory resets and random tests.
+  RegisterStudyModeMenus();
 }
 
 frmMain::~frmMain() = default;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "framework/Control.h"
 #include "framework/Database.h"
@@ -498,6 +499,52 @@ class frmMain : public ElasticWindow {
   void UpdateShownQuestion(bool fullColumns);
   bool NumberChapterThrough();
   void ReportRenumberFailure();
+ public:
+  // ---- study modes: drills, level filters, order, review, resets, resume, random tests ----
+  // The one position step after the shown set was re-selected or walked: the position
+  // label, the marks cursor with the mark shown and (unless the caller sets it itself)
+  // the progress bar follow the row on show; an empty set stands at position 1.
+  void StandOnShownRow(bool setProgress = true);
+  // Closes the window without keeping the session: the session marks are emptied first,
+  // nothing else is stored.
+  void CloseUnsaved();
+  // The same, with the contents window shown first.
+  void LeaveUnsaved();
+  // The random tests the question-count prompt starts, from txtInput (count) and txtKL
+  // (level name).
+  void CallRandomChapter();
+  void CallRandomAll();
+  // Whether the window was already in view when the contents window's command that
+  // showed it began (study::StudyWindowForCommand sets it).
+  bool InViewBeforeCommand = false;
+  bool _QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action();
+  bool _QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action();
+  bool _QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action();
+  bool _QuestionsAllElephant_Action();
+  bool _QuestionsDisplayLevel1QuestionsOnly_Action();
+  bool _QuestionsDisplayLevel2QuestionsOnly_Action();
+  bool _QuestionsResetToDisplayBothLevels_Action();
+  bool _QuestionsOrderQuestions_Action();
+  bool _QuestionsRamdomizeQuestions_Action();
+  bool _OptionsReviewMode_Action();
+  bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action();
+  bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action();
+  bool _ClearAllElephantMemory_Action();
+  bool _ClearElephantChapter_Action();
+  bool _ClearMarkers_Action();
+  bool _RandomFromCurrent_Action();
+  bool _RandomAll_Action();
+
+ private:
+  void RegisterStudyModeMenus();
+  void RunSelection(int command);
+  void ShowReviewUnlessAllChapters();
+  void RunStatementReset(int command);
+  void RunRowWalk(int command);
+  void ResumeLastTest(const QString& question, bool closeOnNo);
+  void OpenCountPrompt(const QString& mode);
+  void ShowRandomTest(const QString& sql, const std::vector<QString>& params);
+  void MoveMarksTo(int position);
 
  protected:
   void Layout() override;

@@ -66,7 +66,9 @@ TEST_F(ContentsCommandsTest, EachCommandShowsTheStudyWindowAndPushesItsButton) {
     w = &fw::Get<frmContents>();
     w->Show();
     w->txtUn->SetText("5");
-    WatchStudyWindow().Hide();
+    // A study window in view is used as it is (a hidden one would be replaced).
+    WatchStudyWindow().Show();
+    w->Show();
     pushes.clear();
     Run([&] { w->Find<fw::PushButton>(c.button)->Push(); });
     EXPECT_EQ(pushes, QStringList{c.pushed});
@@ -126,6 +128,8 @@ TEST_F(ContentsCommandsTest, ADrillThatFindsNothingLeavesTheContentsWindowInView
     w->Show();
     w->txtUn->SetText("5");
     frmMain& m = fw::Get<frmMain>();
+    m.Show();
+    w->Show();
     // The drill's own ending when it finds nothing: shows the contents window and closes
     // the study window, ending the session.
     for (fw::PushButton* b : {m.cmdUnanswered, m.cmdElephant})

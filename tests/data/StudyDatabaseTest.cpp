@@ -153,10 +153,33 @@ TEST(Vocabulary, TextToNumberNeverOverflows) {
                         {"1.9", 1}};
   for (const auto& c : cases) EXPECT_EQ(data::ToInt(c.text), c.value) << c.text;
 
-  EXPECT_EQ(data::ParseCount("25"), 25);
-  for (const char* bad : {"", "abc", "0", "-3", "99999999999", "10 OR 1=1"})
-    EXPECT_EQ(data::ParseCount(bad), std::nullopt) << bad;
-  EXPECT_EQ(data::ParseCount("500", 100), std::nullopt);
+}
+
+// The one reader of typed counts: digits with blanks around, 0 allowed, huge numbers
+// taken as the largest; signs, fractions, exponents and other text refused.
+TEST(Vocabulary, TypedCountsAcceptDigitsOnly) {
+  struct Case {
+    const char* typed;
+    std::optional<int> count;
+  };
+  const Case cases[] = {{"25", 25},
+                        {" 7\t", 7},
+                        {"0", 0},
+                        {"007", 7},
+                        {"2147483647", 2147483647},
+                        {"2147483648", 2147483647},
+                        {"99999999999999999999999", 2147483647},
+                        {"", std::nullopt},
+                        {"   ", std::nullopt},
+                        {"abc", std::nullopt},
+                        {"-3", std::nullopt},
+                        {"+3", std::nullopt},
+                        {"2.5", std::nullopt},
+                        {"1e3", std::nullopt},
+                        {"1 2", std::nullopt},
+                        {"10 OR 1=1", std::nullopt},
+                        {"\xd9\xa3", std::nullopt}};  // an Arabic-Indic digit
+  for (const auto& c : cases) EXPECT_EQ(data::ParseCount(QString::fromUtf8(c.typed)), c.count) << c.typed;
 }
 
 }  // namespace

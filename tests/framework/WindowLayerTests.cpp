@@ -360,3 +360,42 @@ TEST_F(WindowLayer, ProgressBarWithMaximumZeroShowsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+class wndPrompt : public Window {
+ public:
+  void Layout() override {
+    SetSize(300, 120);
+    SetFrame(MovableModal);
+    SetCloseButton(true);
+    SetMinimizeButton(true);
+    SetMaximizeButton(false);
+    SetResizeable(false);
+  }
+};
+}  // namespace
+
+// A movable modal window blocks the other windows while it is shown, yet showing it
+// returns at once; its own close-box setting holds.
+TEST_F(WindowLayer, MovableModalIsApplicationModalAndShowingItDoesNotWait) {
+  Get<wndOther>().Show();
+  bool returned = false;
+  App::Instance().Dispatch([&] {
+    Get<wndPrompt>().Show();
+    returned = true;
+    return true;
+  });
+  EXPECT_TRUE(returned);
+  wndPrompt& p = Get<wndPrompt>();
+  EXPECT_EQ(p.FrameKind(), Window::MovableModal);
+  EXPECT_TRUE(p.Visible());
+  EXPECT_EQ(p.TopWidget()->windowModality(), Qt::ApplicationModal);
+  const Qt::WindowFlags flags = p.TopWidget()->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(Get<wndOther>().TopWidget()->windowModality(), Qt::NonModal);
+  p.SetCloseButton(false);
+  EXPECT_FALSE(p.TopWidget()->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(p.TopWidget()->windowModality(), Qt::ApplicationModal) << "the kind survives a flag change";
+}
