@@ -80,7 +80,7 @@ TEST_F(ContentsCommandsTest, EachCommandShowsTheStudyWindowAndPushesItsButton) {
 TEST_F(ContentsCommandsTest, PrintTestResultsWorksOnTheLastSessionsChapter) {
   w->txtChapterLook->SetText("Ladders");
   w->txtK->SetText("Pumps");
-  WatchStudyWindow();
+  WatchStudyWindow().Show();
   Run([&] { w->cmdPrint->Push(); });
   EXPECT_EQ(w->txtK->Text(), "Ladders");
   EXPECT_EQ(pushes, QStringList{"cmdReport shown"});
