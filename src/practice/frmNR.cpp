@@ -8,6 +8,7 @@
 #include "framework/Speech.h"
 #include "practice/PracticeDesigns.h"
 #include "study/Scoring.h"
+#include "study/StudyWindowAccess.h"
 #include "study/frmMain.h"
 
 void frmNR::Layout() {
@@ -112,8 +113,7 @@ void frmNR::Launch() {
   fw::Get<frmContents>().txtK->SetText(txtChapter->Text());
   // A study window left hidden (by a print from the contents window) would show its old
   // set; it is closed so the session opens on the exam chapter. One in use is only shown.
-  if (frmMain* leftover = fw::Existing<frmMain>(); leftover && !leftover->Visible()) leftover->Close();
-  fw::Get<frmMain>().Show();
+  study::StudyWindowForCommand();
   Close();
 }
 
