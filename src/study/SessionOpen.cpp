@@ -27,7 +27,12 @@ void ShowItem(const QString& name, bool shown) {
 
 }  // namespace
 
-bool frmMain::HasCurrentQuestion() const { return rs && !rs->Eof() && !rs->Bof(); }
+// A resumed saved session whose rows were deleted meanwhile has no question to answer.
+bool frmMain::HasCurrentQuestion() {
+  if (!rs || rs->Eof() || rs->Bof()) return false;
+  if (rs->TableName().compare("Clone", Qt::CaseInsensitive) != 0) return true;
+  return KT9D.SQLSelect("SELECT COUNT(*) FROM Clone WHERE ID = ?", rs->Field("ID"))->IdxField(1) != "0";
+}
 
 void frmMain::RegisterSessionMenus() {
   OnMenu("mnuUserAnswerButton", [this] { return _mnuUserAnswerButton_Action(); });

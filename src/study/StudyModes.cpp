@@ -201,6 +201,7 @@ void frmMain::RegisterStudyModeMenus() {
       {"ClearMarkers", &frmMain::_ClearMarkers_Action},
       {"RandomFromCurrent", &frmMain::_RandomFromCurrent_Action},
       {"RandomAll", &frmMain::_RandomAll_Action},
+      {"RandomMultiple", &frmMain::_RandomMultiple_Action},
   };
   for (const auto& [name, handler] : items) OnMenu(QString::fromUtf8(name), [this, h = handler] { return (this->*h)(); });
 }

@@ -481,7 +481,7 @@ class frmMain : public ElasticWindow {
   static const QString& NoEditingOverAllMessage();
   // The refusal of the commands that write the shown question while a new one is open.
   static const QString& SaveNewQuestionFirstMessage();
-  bool HasCurrentQuestion() const;
+  bool HasCurrentQuestion();
   // The session's set selected anew (the chapter of every level, or the whole bank).
   void ReselectSessionSet();
   // The position label, progress bar and marks cursor brought to the row shown.
@@ -534,6 +534,8 @@ class frmMain : public ElasticWindow {
   bool _ClearMarkers_Action();
   bool _RandomFromCurrent_Action();
   bool _RandomAll_Action();
+  // The multi-chapter test builder's panel.
+  bool _RandomMultiple_Action();
 
  private:
   void RegisterStudyModeMenus();
