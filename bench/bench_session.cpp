@@ -1,7 +1,7 @@
 // Starting a study session over the whole bank of 20,000 questions: the contents
 // window's level button pushed with "All" chosen, until the study window shows its first
-// question; and the study window's own opening alone, driven as the contents window
-// drives it.
+// question. Its reference opens a raw connection and replays the statements that very
+// start ran, reading every column of every row.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,9 @@
 #include <QString>
 
 #include "BenchBank.h"
+#include "BenchPairs.h"
 #include "contents/frmContents.h"
+#include "data/StudyDatabase.h"
 #include "framework/App.h"
 #include "framework/Dialogs.h"
 #include "framework/Speech.h"
@@ -37,65 +39,59 @@ void CloseStudyWindow() {
   QApplication::processEvents();
 }
 
-void BM_LevelButtonStartsSessionOverAllChapters(benchmark::State& state) {
-  for (auto _ : state) {
-    fw::App::Instance().Dispatch([] {
-      frmContents& contents = fw::Get<frmContents>();
-      contents.txtK->SetText("All");
-      contents.txtChapter->SetText("All");
-      contents.cmdL3->Push();
-      return true;
-    });
-    frmMain* m = fw::Existing<frmMain>();
-    if (!m || m->txtQuestion->Text().isEmpty() || m->txtCount->Text() != QString::number(kQuestions)) {
-      state.SkipWithError("the session did not show the first of all questions");
-      break;
-    }
-    state.PauseTiming();
-    CloseStudyWindow();
-    state.ResumeTiming();
+// How often the question table's rows were read: selections over Questions without a
+// WHERE narrower than the whole bank.
+int WholeBankReads(const std::vector<std::string>& statements) {
+  int reads = 0;
+  for (const std::string& s : statements) {
+    QString sql = QString::fromStdString(s).toUpper();
+    if (sql.startsWith("SELECT") && sql.contains("FROM QUESTIONS") && !sql.contains("WHERE")) ++reads;
   }
+  return reads;
 }
-BENCHMARK(BM_LevelButtonStartsSessionOverAllChapters)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
 
-// The study window's opening alone: the contents window's fields set, then the first
-// use of the study window runs its opening.
-void BM_StudyWindowOpensOnAllChapters(benchmark::State& state) {
+void BM_LevelButtonOnAllPair(benchmark::State& state) {
   fw::App::Instance().Dispatch([] {
     frmContents& contents = fw::Get<frmContents>();
     contents.txtK->SetText("All");
     contents.txtChapter->SetText("All");
-    contents.txtKL->SetText("3All");
     return true;
   });
+  bench::Pair pair("level button on All to the first question");
+  size_t statements = 0;
+  int reads = 0;
   for (auto _ : state) {
-    fw::App::Instance().Dispatch([] {
-      fw::Get<frmMain>().Show();
-      return true;
+    bench::SqlTrace::Start();
+    pair.Ours([] {
+      fw::App::Instance().Dispatch([] {
+        fw::Get<frmContents>().cmdL3->Push();
+        return true;
+      });
     });
+    const std::vector<std::string> replay = bench::SqlTrace::Stop();
+    statements = replay.size();
+    reads = WholeBankReads(replay);
     frmMain* m = fw::Existing<frmMain>();
-    if (!m || m->txtQuestion->Text().isEmpty()) {
-      state.SkipWithError("the study window shows no question");
-      break;
-    }
-    state.PauseTiming();
+    if (!m || m->txtQuestion->Text().isEmpty() || m->txtCount->Text() != QString::number(kQuestions))
+      return state.SkipWithError("the session did not show the first of all questions");
     CloseStudyWindow();
-    state.ResumeTiming();
+    long long values = 0;
+    pair.Reference([&] {
+      // The study window opens its own connection: so does the reference.
+      bench::RawConnection raw(data::StudyDatabasePath(), false);
+      values = raw.ok() ? raw.Replay(replay) : -1;
+    });
+    if (values < 0) return state.SkipWithError("the replay failed");
   }
+  pair.Report(state, std::to_string(statements) + " statements, the question table read " + std::to_string(reads) +
+                         " time(s)");
 }
-BENCHMARK(BM_StudyWindowOpensOnAllChapters)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LevelButtonOnAllPair)->Unit(benchmark::kMillisecond)->Iterations(25);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::SqlTrace::Install();
   bench::BenchApp app(argc, argv);
   if (!bench::LayBankInHome(app.Home(), {.chapterRows = bench::kChapters})) return 1;
   QuietDialogs dialogs;

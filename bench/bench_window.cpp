@@ -1,70 +1,63 @@
-// Creating a window of 230 controls from its design table, through Open.
+// The real study window built from its design (every control of its design table) and
+// shown offscreen, through its opening on one chapter of 500 questions of the generated
+// bank; closed between runs outside the timing.
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <string>
-#include <vector>
 
 #include "BenchBank.h"
+#include "contents/frmContents.h"
 #include "framework/App.h"
-#include "framework/Window.h"
+#include "framework/Speech.h"
+#include "study/frmMain.h"
 
 namespace {
 
-std::vector<std::string>& Names() {
-  static std::vector<std::string> names;
-  return names;
-}
-
-// A design of 230 controls of the kinds a study window holds: group boxes with
-// labels, fields and buttons inside, lists, popups, canvases and nine timers.
-const fw::DesignTable& Design() {
-  static fw::DesignTable table;
-  if (!table.empty()) return table;
-  static const char* kinds[] = {"Label", "TextField", "PushButton", "CheckBox", "RadioButton",
-                                "Listbox", "PopupMenu", "Canvas", "TextArea", "ProgressBar"};
-  auto& names = Names();
-  names.reserve(230);
-  for (int i = 0; i < 230; ++i) names.push_back("ctl" + std::to_string(i));
-  for (int i = 0; i < 230; ++i) {
-    const char* name = names[size_t(i)].c_str();
-    if (i % 25 == 0) {
-      table.push_back({name, "Timer", "", 0, 0, 0, 0, "", true, true, "Action", {{"Mode", "0"}}});
-    } else if (i % 10 == 1) {
-      table.push_back({name, "GroupBox", "", (i * 7) % 1200, (i * 3) % 700, 120, 60, "", true, true, ""});
-    } else {
-      const char* container = (i % 10 > 1 && i % 3 == 0) ? names[size_t(i - i % 10 + 1)].c_str() : "";
-      table.push_back({name, kinds[i % 10], container, (i * 7) % 1200, (i * 3) % 700, 80, 20, "Text", i % 4 != 0,
-                       true, "Action", {{"TextSize", "12"}}});
-    }
-  }
-  return table;
-}
-
-class wndBench : public fw::Window {
- protected:
-  void Layout() override { SetSize(1277, 765); }
-  void CreateControls() override { ApplyDesign(Design()); }
-};
-
-void BM_CreateWindowOf230Controls(benchmark::State& state) {
+void BM_StudyWindowBuiltFromItsDesignAndShown(benchmark::State& state) {
+  fw::App::Instance().Dispatch([] {
+    frmContents& contents = fw::Get<frmContents>();
+    contents.txtK->SetText("Chapter 1");
+    contents.txtChapter->SetText("Chapter 1");
+    contents.txtKL->SetText("3Ch");
+    return true;
+  });
   for (auto _ : state) {
-    auto& w = fw::Get<wndBench>();
-    benchmark::DoNotOptimize(w.ControlCount());
-    state.PauseTiming();
+    int controls = 0;
     fw::App::Instance().Dispatch([&] {
-      w.Close();
+      frmMain& m = fw::Get<frmMain>();
+      m.Show();
+      controls = m.ControlCount();
       return true;
     });
+    QApplication::processEvents();  // the first paint
+    frmMain* m = fw::Existing<frmMain>();
+    if (!m || !m->Visible() || controls < 200 || m->txtQuestion->Text().isEmpty())
+      return state.SkipWithError("the study window was not shown with its controls");
+    state.PauseTiming();
+    fw::App::Instance().Dispatch([] {
+      fw::Existing<frmMain>()->Close();
+      return true;
+    });
+    QApplication::processEvents();
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_CreateWindowOf230Controls)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StudyWindowBuiltFromItsDesignAndShown)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  return bench::RunBenchmarks(argc, argv);
+  bench::BenchApp app(argc, argv);
+  fw::App::InitToolkit();
+  if (!bench::LayBankInHome(app.Home(), {.chapterRows = bench::kChapters})) return 1;
+  fw::RecordingSpeechSink speech;
+  fw::SetSpeechSink(&speech);
+  const int code = bench::RunBenchmarks(argc, argv);
+  fw::SetSpeechSink(nullptr);
+  return code;
 }

@@ -2,16 +2,20 @@
 
 #include <QDir>
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <set>
 
 #include "framework/Dialogs.h"
+#include "framework/TableCursor.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <sqlite3.h>
+#include <unordered_map>
 
 namespace fw {
 
@@ -45,9 +49,15 @@ struct Connection {
   // that reloading a large set reuses its memory instead of faulting in fresh pages.
   std::string spareText;
   std::vector<RecordSet::Span> spareSpans;
+  // Prepared statements kept for their next run, by their text; a statement in use is
+  // out of the map, so a nested run of the same text prepares its own.
+  std::unordered_map<QString, sqlite3_stmt*> prepared;
+  // What SQLSelect made of a statement: the text it ran and whether rows carry rowids.
+  std::unordered_map<QString, std::pair<QString, bool>> selections;
 
   ~Connection() {
     LiveConnections().erase(this);
+    for (auto& entry : prepared) sqlite3_finalize(entry.second);
     if (db) sqlite3_close_v2(db);
   }
   QString path;
@@ -74,14 +84,34 @@ struct Connection {
 
 namespace {
 
-// Statements are short-lived: one prepared statement per call, finalised on scope exit.
+// A prepared statement for one call. Given the connection, it is taken from the
+// connection's kept statements (or prepared and kept afterwards) and reset on scope
+// exit, which also ends its read of the file; otherwise it is finalised.
 class Statement {
  public:
   Statement(sqlite3* db, const QString& sql) {
     const QByteArray utf8 = sql.toUtf8();
     rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &stmt, nullptr);
   }
-  ~Statement() { sqlite3_finalize(stmt); }
+  Statement(Connection& conn, const QString& sql) : mConn(&conn), mSql(sql) {
+    const auto kept = conn.prepared.find(sql);
+    if (kept != conn.prepared.end()) {
+      stmt = kept->second;
+      conn.prepared.erase(kept);
+      return;
+    }
+    const QByteArray utf8 = sql.toUtf8();
+    rc = sqlite3_prepare_v3(conn.db, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                            &stmt, nullptr);
+  }
+  ~Statement() {
+    if (mConn && stmt && rc == SQLITE_OK && mConn->prepared.size() < kKept) {
+      sqlite3_reset(stmt);
+      sqlite3_clear_bindings(stmt);
+      if (mConn->prepared.emplace(mSql, stmt).second) return;
+    }
+    sqlite3_finalize(stmt);
+  }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
@@ -100,6 +130,11 @@ class Statement {
   }
   sqlite3_stmt* stmt = nullptr;
   int rc = SQLITE_OK;
+
+ private:
+  static constexpr size_t kKept = 64;
+  Connection* mConn = nullptr;
+  QString mSql;
 };
 
 // The journal mode the file is in ("wal", "delete", ...), read without writing.
@@ -136,6 +171,17 @@ void UnicodeUpper(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   }
   const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
   const int bytes = sqlite3_value_bytes(argv[0]);
+  // Plain ASCII (nearly every flag and name) upper-cases byte by byte to the same text.
+  char ascii[64];
+  if (bytes <= static_cast<int>(sizeof ascii)) {
+    bool plain = true;
+    for (int i = 0; i < bytes && plain; ++i) {
+      const char c = text[i];
+      plain = static_cast<unsigned char>(c) < 0x80;
+      ascii[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    if (plain) return sqlite3_result_text(ctx, ascii, bytes, SQLITE_TRANSIENT);
+  }
   const QByteArray upper = QString::fromUtf8(text, bytes).toUpper().toUtf8();
   sqlite3_result_text(ctx, upper.constData(), static_cast<int>(upper.size()), SQLITE_TRANSIENT);
 }
@@ -291,6 +337,10 @@ void Database::Close() { mConn.reset(); }
 
 void Database::CloseAllConnections() {
   for (Connection* c : LiveConnections()) {
+    // Kept statements hold the file open: finalise them first so the close is real and
+    // the write-ahead log is folded back and removed.
+    for (auto& entry : c->prepared) sqlite3_finalize(entry.second);
+    c->prepared.clear();
     if (c->db) sqlite3_close_v2(c->db);
     c->db = nullptr;
   }
@@ -355,15 +405,24 @@ RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QStri
   // does not work (a join, DISTINCT, an aggregate) gives a read-only set.
   std::unique_ptr<Statement> st;
   bool withRowid = false;
-  const auto head = SelectHead().match(sql);
-  if (head.hasMatch()) {
-    QString rewritten = sql;
-    rewritten.insert(head.capturedEnd(), QStringLiteral("rowid AS ") + kRowidColumn + ", ");
-    if (WantsStorageOrder(sql)) rewritten += QStringLiteral(" ORDER BY rowid");
-    st = std::make_unique<Statement>(mConn->db, rewritten);
-    withRowid = st->rc == SQLITE_OK;
+  const auto made = mConn->selections.find(sql);
+  if (made != mConn->selections.end()) {
+    withRowid = made->second.second;
+    st = std::make_unique<Statement>(*mConn, made->second.first);
+  } else {
+    const auto head = SelectHead().match(sql);
+    QString ran = sql;
+    if (head.hasMatch()) {
+      QString rewritten = sql;
+      rewritten.insert(head.capturedEnd(), QStringLiteral("rowid AS ") + kRowidColumn + ", ");
+      if (WantsStorageOrder(sql)) rewritten += QStringLiteral(" ORDER BY rowid");
+      st = std::make_unique<Statement>(*mConn, rewritten);
+      withRowid = st->rc == SQLITE_OK;
+      if (withRowid) ran = rewritten;
+    }
+    if (!withRowid) st = std::make_unique<Statement>(*mConn, sql);
+    if (st->rc == SQLITE_OK && mConn->selections.size() < 256) mConn->selections.emplace(sql, std::make_pair(ran, withRowid));
   }
-  if (!withRowid) st = std::make_unique<Statement>(mConn->db, sql);
   if (st->rc != SQLITE_OK) {
     mConn->Fail(st->rc);
     return EmptySet(mConn);
@@ -431,7 +490,7 @@ bool Database::SQLExecute(const QString& sql, const std::vector<QString>& params
   if (!IsConnected()) return Fail(SQLITE_MISUSE, QStringLiteral("Not connected"));
   mOwnError = 0;
   mConn->Clear();
-  Statement st(mConn->db, TrimStatement(sql));
+  Statement st(*mConn, TrimStatement(sql));
   if (st.rc != SQLITE_OK) return mConn->Fail(st.rc);
   if (!sqlite3_stmt_readonly(st.stmt)) ReadyForWrite(*mConn);
   if (!st.Bind(params)) {
@@ -460,7 +519,7 @@ bool Database::InsertRecord(const QString& table, const DatabaseRecord& record) 
                           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(QuoteIdentifier(table), names.join(','), marks.join(','));
   ReadyForWrite(*mConn);
-  Statement st(mConn->db, sql);
+  Statement st(*mConn, sql);
   if (st.rc != SQLITE_OK) return mConn->Fail(st.rc);
   int i = 1;
   for (const auto& e : record.Entries()) {
@@ -566,7 +625,59 @@ QString RecordSet::Cell(int row, int col) const {
   if (span.length <= 0) return {};
   const char* value = mText.data() + span.offset;
   if (span.length == 1 && static_cast<unsigned char>(value[0]) < 128) return SingleCharacter(value[0]);
-  return QString::fromUtf8(value, span.length);
+  // UTF-8 never takes fewer bytes than UTF-16 takes units; one more for the ending null
+  // that every text's data carries.
+  const qsizetype need = qsizetype(span.length) + 1;
+  if (!mArena.d_ptr() || mArenaUsed + need > mArena.constAllocatedCapacity()) {
+    constexpr qsizetype kBlock = 16384;
+    auto [header, data] = QTypedArrayData<char16_t>::allocate(std::max(kBlock, need));
+    if (!header) return QString::fromUtf8(value, span.length);
+    mArena = QString::DataPointer(header, data, 0);
+    mArenaUsed = 0;
+  }
+  char16_t* begin = mArena.data() + mArenaUsed;
+  // The same conversion as QString::fromUtf8: a byte order mark is kept, faults become
+  // replacement characters.
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  char16_t* end = reinterpret_cast<char16_t*>(
+      decoder.appendToBuffer(reinterpret_cast<QChar*>(begin), QByteArrayView(value, span.length)));
+  *end = u'\0';
+  mArenaUsed += (end - begin) + 1;
+  mArena.d_ptr()->ref();
+  return QString(QString::DataPointer(mArena.d_ptr(), begin, end - begin));
+}
+
+RecordSetPtr RecordSet::Derive(const std::vector<QString>& columns, const std::vector<int>& rows) const {
+  std::vector<int> from;
+  from.reserve(columns.size());
+  for (const QString& name : columns) {
+    const int c = ColumnIndex(name);
+    if (c < 0) return nullptr;
+    from.push_back(c);
+  }
+  std::string text;
+  std::vector<Span> spans;
+  std::vector<std::int64_t> rowids;
+  spans.reserve(rows.size() * from.size());
+  rowids.reserve(rows.size());
+  for (const int row : rows) {
+    if (row < 0 || row >= RecordCount()) continue;
+    rowids.push_back(mRowids[static_cast<size_t>(row)]);
+    for (const int c : from) {
+      const Span& span = mSpans[static_cast<size_t>(row) * mColumns.size() + c];
+      if (span.length < 0) {
+        spans.push_back(span);
+        continue;
+      }
+      spans.push_back({static_cast<std::uint32_t>(text.size()), span.length});
+      text.append(mText.data() + span.offset, static_cast<size_t>(span.length));
+    }
+  }
+  auto set = std::make_shared<RecordSet>(mConn, mTable, columns, std::move(text), std::move(spans), std::move(rowids));
+  size_t k = 0;
+  for (const int row : rows)
+    if (row >= 0 && row < RecordCount()) set->mDeleted[k++] = mDeleted[static_cast<size_t>(row)];
+  return set;
 }
 
 std::uint32_t RecordSet::ColorField(const QString& name) const {
@@ -614,7 +725,7 @@ bool RecordSet::Update() {
   QStringList sets;
   for (const auto& e : pending) sets << QuoteIdentifier(e.name) + QStringLiteral(" = ?");
   ReadyForWrite(*mConn);
-  Statement st(mConn->db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+  Statement st(*mConn, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                               .arg(QuoteIdentifier(mTable), sets.join(QStringLiteral(", "))));
   if (st.rc != SQLITE_OK) return mConn->Fail(st.rc);
   int i = 1;
@@ -650,7 +761,7 @@ bool RecordSet::DeleteRecord() {
   }
   mConn->Clear();
   ReadyForWrite(*mConn);
-  Statement st(mConn->db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuoteIdentifier(mTable)));
+  Statement st(*mConn, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuoteIdentifier(mTable)));
   if (st.rc != SQLITE_OK) return mConn->Fail(st.rc);
   sqlite3_bind_int64(st.stmt, 1, mRowids[mPos]);
   const int rc = sqlite3_step(st.stmt);
@@ -666,6 +777,22 @@ void RecordSet::Close() {
   mDeleted.clear();
   mPos = 0;
   mEditing = false;
+}
+
+// ---------------------------------------------------------------- TableCursor
+
+sqlite3* ConnectionHandle(const std::shared_ptr<Connection>& conn) { return conn ? conn->db : nullptr; }
+
+void ConnectionFailed(const std::shared_ptr<Connection>& conn, int rc) {
+  if (conn) conn->Fail(rc);
+}
+
+std::shared_ptr<TableCursor> Database::OpenCursor(const QString& table, std::vector<QString> columns) {
+  if (IsConnected()) {
+    mOwnError = 0;
+    mConn->Clear();
+  }
+  return std::make_shared<TableCursor>(mConn, table, std::move(columns));
 }
 
 std::optional<int> ParseWholeNumber(const QString& text, int max) {

@@ -28,6 +28,7 @@ namespace fw {
 
 struct Connection;  // the shared sqlite3 handle and the last error
 class RecordSet;
+class TableCursor;
 using RecordSetPtr = std::shared_ptr<RecordSet>;
 
 // A new row for InsertRecord: named columns set to texts (or colours).
@@ -85,6 +86,10 @@ class Database {
   RecordSetPtr SQLSelect(const QString& sql, const A&... values) {
     return SQLSelect(sql, std::vector<QString>{QString(values)...});
   }
+
+  // A cursor over all rows of a table that reads only the row it stands on (see
+  // TableCursor.h); the columns are read as text. An empty cursor when not connected.
+  std::shared_ptr<TableCursor> OpenCursor(const QString& table, std::vector<QString> columns);
 
   // Runs a statement that changes rows; true on success.
   bool SQLExecute(const QString& sql, const std::vector<QString>& params = {});
@@ -169,6 +174,13 @@ class RecordSet {
   // deletes row by row goes on with MoveNext), its values still readable.
   bool DeleteRecord();
 
+  // A snapshot of some of this set's rows (by index, in the order given) with the named
+  // columns (found without regard to case, named as given, in the order given), as if
+  // selected at the same moment; it stands on its first row and writes back as this
+  // set does. nullptr when a column is not in the set. One reading of a table can so
+  // serve several selections of it.
+  RecordSetPtr Derive(const std::vector<QString>& columns, const std::vector<int>& rows) const;
+
   // Whether the set can write its rows back (a single-table selection).
   bool Editable() const { return !mTable.isEmpty(); }
   QString TableName() const { return mTable; }
@@ -194,6 +206,11 @@ class RecordSet {
   mutable int mLastColumn = -1;
   bool mEditing = false;
   std::vector<DatabaseRecord::Entry> mPending;
+  // Texts that Field hands out are written one after another into a shared block of
+  // UTF-16 text, so a read makes no allocation of its own; each text holds the block
+  // while it lives, and a full block is left to the texts that still use it.
+  mutable QString::DataPointer mArena;
+  mutable qsizetype mArenaUsed = 0;
 };
 
 // A typed count as a whole number: digits only (blanks around allowed), no sign, at

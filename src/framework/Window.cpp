@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include "framework/ControlWidgets.h"
 #include "framework/Menu.h"
@@ -47,6 +48,7 @@ class ContentArea : public QWidget {
     QPainter p(this);
     Graphics g(&p, width(), height());
     mWindow->NotifyPaint(g);
+    mWindow->NotifyPainted();
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (!mWindow->NotifyMouseDown(int(e->position().x()), int(e->position().y()))) QWidget::mousePressEvent(e);
@@ -503,6 +505,28 @@ void Window::NotifyPaint(Graphics& g) {
         return true;
       },
       true);
+}
+
+void Window::AfterFirstPaint(std::function<void()> action) {
+  mAfterPaint.push_back(std::move(action));
+  if (mPainted) NotifyPainted();
+}
+
+void Window::NotifyPainted() {
+  mPainted = true;
+  if (mAfterPaint.empty()) return;
+  // After the paint has reached the screen: the next turn of the event loop.
+  QTimer::singleShot(0, mTop.get(), [this, actions = std::move(mAfterPaint)] {
+    if (mClosed) return;
+    for (const auto& action : actions)
+      App::Instance().Dispatch(
+          [&] {
+            action();
+            return true;
+          },
+          true);
+  });
+  mAfterPaint.clear();
 }
 
 void Window::NotifyActivate(bool active) {

@@ -126,6 +126,11 @@ class Window {
   virtual bool Event_MouseDown(int x, int y) { return false; }
   virtual bool Event_KeyDown(const QString& key) { return false; }
 
+  // Runs an action as a handler once the window has first been drawn on screen (at once
+  // when it already has been), so that slow work never holds the window back. Dropped
+  // when the window closes first.
+  void AfterFirstPaint(std::function<void()> action);
+
   // Runs the window's handler of a menu item; false when it has none or it did not
   // handle the item.
   bool HandleMenu(MenuItem* item);
@@ -144,6 +149,7 @@ class Window {
   // Raised by the widget layer.
   void NotifyResized();
   void NotifyPaint(Graphics& g);
+  void NotifyPainted();
   void NotifyActivate(bool active);
   bool NotifyMouseDown(int x, int y);
   bool NotifyKeyDown(const QString& key, bool isReturn, bool isEscape);
@@ -194,6 +200,8 @@ class Window {
   bool mNoMenuBar = false;
   bool mOpened = false;
   bool mPlaced = false;
+  bool mPainted = false;
+  std::vector<std::function<void()>> mAfterPaint;
   int mMinW = 64, mMinH = 64, mMaxW = 32000, mMaxH = 32000;
   int mWidth = 600, mHeight = 400;
   int mLastW = -1, mLastH = -1;

@@ -84,6 +84,13 @@ void frmSplash::Event_Open() {
   KT9D.SetDatabaseFile(data::StudyDatabasePath());
   KT9D.Connect();
 
+  // The chime starts once the splash is on screen: readying the media back-end the
+  // first time takes long, and the window never waits for it.
+  AfterFirstPaint([this] { StartChime(); });
+}
+
+void frmSplash::StartChime() {
+  if (!Visible()) return;  // launched already
   // A missing or unplayable sound leaves the player without a movie: silence.
   const fw::FolderItem sound = fw::FolderItem::ApplicationFolder().Child("splash1.aif");
   if (sound.Exists() && MoviePlayer1->OpenFile(sound.Path())) MoviePlayer1->Play();

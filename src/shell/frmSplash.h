@@ -42,4 +42,5 @@ class frmSplash : public fw::Window {
 
  private:
   void SetDatabaseKey(const QString& key);
+  void StartChime();
 };

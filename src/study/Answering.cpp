@@ -23,37 +23,37 @@ void frmMain::AnswerChosen(const QString& letter) {
   // Without a current question (a chapter with none) there is no row to answer.
   if (!HasCurrentQuestion()) return;
 
+  // One answer is one transaction: the row's flags, the letter and, in the modes that
+  // answer at once, the session mark are stored together or not at all. The answer
+  // step commits once the mark is written.
+  KT9D.Begin();
+  rs->Edit();
   if (SameText(txtAnswer->Text(), letter)) {
     if (lblX->Text().isEmpty()) txtCorrect->SetText(study::Incremented(txtCorrect->Text()));
     txtSA->SetText(kCorrect);
-    rs->Edit();
     txtX->SetText("");
     rs->SetField("X", txtX->Text().trimmed());
-    rs->Update();
-    KT9D.Commit();
   } else {
     txtSA->SetText(kIncorrect);
     if (lblX->Text().isEmpty()) txtIncorrect->SetText(study::Incremented(txtIncorrect->Text()));
-    rs->Edit();
     txtX->SetText(data::kFlagSet);
     rs->SetField("X", txtX->Text().trimmed());
     txtElephant->SetText(data::kFlagSet);
     rs->SetField("Elephant", txtElephant->Text().trimmed());
     txtE->SetText(data::kFlagSet);
     rs->SetField("E", txtE->Text().trimmed());
-    rs->Update();
-    KT9D.Commit();
   }
-
-  rs->Edit();
   txtSnoop->SetText(letter);
   rs->SetField("snoop", txtSnoop->Text().trimmed());
   txtRemember->SetText(data::kFlagSet);
   rs->SetField("Remember", txtRemember->Text().trimmed());
   rs->Update();
-  KT9D.Commit();
 
-  if (!SameText(txtOption->Text(), data::kModeUseAnswerButton)) cmdAnswer2->Push();
+  if (SameText(txtOption->Text(), data::kModeUseAnswerButton)) {
+    KT9D.Commit();
+  } else {
+    cmdAnswer2->Push();
+  }
 }
 
 bool frmMain::optA_Action(fw::EventArgs&) {
@@ -88,6 +88,8 @@ bool frmMain::cmdAnswer2_Action(fw::EventArgs&) {
     }
     UpDateMark();
   }
+  // Ends the answer's transaction (the choice opened it) before the speech and the move.
+  KT9D.Commit();
   if (chkSpeak->Value()) CallSpeak();
   if (SameText(mode, data::kModeTurboAnswer)) {
     txtSA->SetVisible(true);
@@ -108,13 +110,12 @@ void frmMain::UpDateMark() {
   wq->Update();
   KT9D.Commit();
 
-  fw::RecordSetPtr marks = KT9D.SQLSelect("select ID, Key, XX from Mark ORDER BY rowid");
-  if (!marks) return;
-  wq = marks;
-  const QString id = txtIDKey->Text();
-  while (!wq->Eof() && wq->Field("ID") != id) wq->MoveNext();
+  // The marks as stored: the cursor walks from the first row to the row of the copied ID.
+  wq->FindFirst("ID", txtIDKey->Text());
   lblX->SetText(wq->Field("XX"));
 }
+
+fw::TableCursorPtr frmMain::OpenMarks() { return KT9D.OpenCursor("Mark", {"ID", "Key", "XX"}); }
 
 bool frmMain::Timer4_Action(fw::EventArgs&) {
   ClearAnswerControls(true);

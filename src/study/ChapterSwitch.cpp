@@ -46,7 +46,7 @@ bool frmMain::cmb1_Change(fw::EventArgs&) {
   // The marks of the earlier chapter no longer describe the set.
   KT9D.SQLExecute("update Mark set XX=''");
   lblX->SetText("");
-  wq = KT9D.SQLSelect("select ID, Key, XX from Mark ORDER BY rowid");
+  wq = OpenMarks();
 
   txtK->SetText(chosen);
   cs = SelectAllQuestions(KT9D);

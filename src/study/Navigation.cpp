@@ -119,13 +119,8 @@ bool frmMain::cmdLast_Action(fw::EventArgs&) {
   if (!SameText(txtK->Text(), data::kAllChapters) && wq) {
     // Walk the marks forward to the row of the last position. When no row ahead has
     // that ID (an empty set, or marks already beyond it) the marks stay where they were.
-    const QString target = txtCount->Text();
     const int start = wq->Position();
-    while (!wq->Eof() && wq->Field("ID") != target) wq->MoveNext();
-    if (wq->Eof()) {
-      wq->MoveFirst();
-      while (wq->Position() < start && !wq->Eof()) wq->MoveNext();
-    }
+    if (!wq->FindForward("ID", txtCount->Text())) wq->MoveTo(start);
     txtKey->SetText(wq->Field("ID"));
   }
   UpdateDisplay();

@@ -35,6 +35,9 @@ QuestionSelect QuestionSetSelect(const QString& selector, const QString& levelCo
   if (all && SameText(levelCode, data::kLevel2All)) level = data::kFF2;
 
   QuestionSelect q;
+  q.level = level;
+  q.all = all;
+  if (!all) q.chapter = selector.toUpper();
   QString where;
   if (!level.isEmpty()) {
     where = QStringLiteral("UPPER(FF) = ?");
@@ -49,6 +52,14 @@ QuestionSelect QuestionSetSelect(const QString& selector, const QString& levelCo
   if (!where.isEmpty()) q.sql += QStringLiteral(" WHERE ") + where;
   q.sql += QStringLiteral(" ORDER BY rowid");
   return q;
+}
+
+bool QuestionSelect::Keeps(const std::optional<QString>& ff, const std::optional<QString>& chapterText) const {
+  // As the engine compares: a missing value never equals, texts compare exactly after
+  // the same upper-casing that UPPER uses.
+  if (!level.isEmpty() && (!ff || ff->toUpper() != level)) return false;
+  if (!all && (!chapterText || chapterText->toUpper() != chapter)) return false;
+  return true;
 }
 
 Light AnswerLight(const QString& chosen, const QString& correct) {

@@ -4,6 +4,7 @@
 // statement that loads a chapter at a level, and the colour of the answer light.
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace study {
@@ -33,6 +34,13 @@ QString NumberText(long long n);
 struct QuestionSelect {
   QString sql;
   std::vector<QString> params;
+  // The same conditions for rows already read: UPPER(FF) must equal level unless it is
+  // empty, and UPPER(Chapter) must equal chapter unless all is set.
+  QString level;
+  QString chapter;
+  bool all = true;
+  // Whether a row of Questions (read as texts; a missing value is nullopt) belongs.
+  bool Keeps(const std::optional<QString>& ff, const std::optional<QString>& chapterText) const;
 };
 QuestionSelect QuestionSetSelect(const QString& selector, const QString& levelCode);
 

@@ -30,9 +30,7 @@ const QString kReturn = QStringLiteral("\r");
 // Puts the session-mark cursor on the mark of a 1-based position (Mark row k belongs to
 // position k of the loaded set).
 void MoveMarksTo(frmMain& w, int position) {
-  if (!w.wq) return;
-  w.wq->MoveFirst();
-  for (int k = 1; k < position && !w.wq->Eof(); ++k) w.wq->MoveNext();
+  if (w.wq) w.wq->MoveTo(position - 1);
 }
 
 // Shows the current row of a set that was just selected or walked, with the position

@@ -27,6 +27,37 @@ void ShowItem(const QString& name, bool shown) {
 
 }  // namespace
 
+fw::RecordSetPtr frmMain::WholeBankFrom(const fw::RecordSetPtr& bank) {
+  static const std::vector<QString> kColumns = {"ID",   "Question", "Answer",  "QNUM",  "A",        "B",
+                                                "C",    "D",        "Chapter", "Picture", "Call",   "E",
+                                                "picbox", "X",      "Memo",    "FF",    "Elephant", "Snoop",
+                                                "Photo", "D_Strip1", "Video",  "Teach", "Remember", "XX"};
+  std::vector<int> rows(static_cast<size_t>(bank->RecordCount()));
+  for (size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
+  if (fw::RecordSetPtr set = bank->Derive(kColumns, rows)) return set;
+  // A bank without one of the columns: the selection tells what is wrong.
+  return KT9D.SQLSelect(
+      "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
+      "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid");
+}
+
+fw::RecordSetPtr frmMain::SessionSetFrom(const fw::RecordSetPtr& bank, const study::QuestionSelect& select) {
+  if (select.all && select.level.isEmpty()) return bank;
+  std::vector<QString> columns;
+  for (int i = 1; i <= bank->FieldCount(); ++i) columns.push_back(bank->FieldName(i));
+  // A bank without the columns the conditions read: the selection tells what is wrong.
+  if (!bank->Derive({"FF", "Chapter"}, {})) return KT9D.SQLSelect(select.sql, select.params);
+  auto value = [&](const QString& column) -> std::optional<QString> {
+    if (bank->FieldIsNull(column)) return std::nullopt;
+    return bank->Field(column);
+  };
+  std::vector<int> rows;
+  for (bank->MoveFirst(); !bank->Eof(); bank->MoveNext())
+    if (select.Keeps(value("FF"), value("Chapter"))) rows.push_back(bank->Position());
+  bank->MoveFirst();
+  return bank->Derive(columns, rows);
+}
+
 // A resumed saved session whose rows were deleted meanwhile has no question to answer.
 bool frmMain::HasCurrentQuestion() {
   if (!rs || rs->Eof() || rs->Bof()) return false;
@@ -66,7 +97,7 @@ void frmMain::Open() {
 
   txtCloneTell->SetText("");
   txtSet->SetText("1");
-  wq = KT9D.SQLSelect("select ID, Key, XX from Mark ORDER BY rowid");
+  wq = OpenMarks();
   cmdTransfer->SetVisible(true);
 
   txtSkin->SetText(contents.txtSkin->Text());
@@ -105,13 +136,13 @@ void frmMain::Open() {
     item->SetEnabled(!allChapters);
   }
 
-  cs = KT9D.SQLSelect(
-      "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-      "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid");
-  txtSqlCall->SetText(study::NumberText(cs ? cs->RecordCount() : 0));
-
+  // The question table is read once: the whole bank (cs) and the session's set (rs) are
+  // both taken from that one reading, as two selections at the same moment would give.
   const study::QuestionSelect select = study::QuestionSetSelect(txtK->Text(), txtKL->Text());
-  rs = KT9D.SQLSelect(select.sql, select.params);
+  const fw::RecordSetPtr bank = KT9D.SQLSelect("SELECT * FROM Questions ORDER BY rowid");
+  cs = WholeBankFrom(bank);
+  txtSqlCall->SetText(study::NumberText(cs ? cs->RecordCount() : 0));
+  rs = SessionSetFrom(bank, select);
 
   // The first question into the fields; an empty set leaves every field empty.
   ShowQuestionFields();

@@ -11,8 +11,13 @@
 
 #include "framework/Control.h"
 #include "framework/Database.h"
+#include "framework/TableCursor.h"
 #include "shell/ElasticWindow.h"
 #include "speller/RedozUvudoriTA.h"
+
+namespace study {
+struct QuestionSelect;
+}
 
 class frmMain : public ElasticWindow {
  public:
@@ -21,7 +26,9 @@ class frmMain : public ElasticWindow {
 
   // ---- the window's state besides its controls ----
   // Record sets of the window's connection.
-  fw::RecordSetPtr rs, cs, rs2, xc, cl, wq;
+  fw::RecordSetPtr rs, cs, rs2, xc, cl;
+  // The session marks: a cursor on the Mark table that reads only the row it stands on.
+  fw::TableCursorPtr wq;
   // The window's own connection to the question bank.
   fw::Database KT9D;
   bool AddMode = false;
@@ -403,6 +410,11 @@ class frmMain : public ElasticWindow {
   void UpDateCall();
   // Stores the session mark of the shown position.
   void UpDateMark();
+  // Opens the session-mark cursor on table Mark, standing on its first row.
+  fw::TableCursorPtr OpenMarks();
+  // The session opening's selections taken from one reading of the whole bank.
+  fw::RecordSetPtr WholeBankFrom(const fw::RecordSetPtr& bank);
+  fw::RecordSetPtr SessionSetFrom(const fw::RecordSetPtr& bank, const study::QuestionSelect& select);
   void UpDateXX();
   // Shows only the correct answer's text (the "Show Only Correct Answer" mode).
   void CallAnswerShow();

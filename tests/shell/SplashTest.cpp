@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
 
 #include "Fixtures.h"
 #include "TestBase.h"
@@ -80,6 +82,11 @@ class SplashTest : public HwTest {
   }
 
   frmSplash& Splash() { return fw::Get<frmSplash>(); }
+  // Lets the event loop run until the splash's chime has started (at most three seconds).
+  static bool AwaitChime(frmSplash& s) {
+    for (int i = 0; i < 300 && s.MoviePlayer1->Source().isEmpty(); ++i) Pump(10);
+    return !s.MoviePlayer1->Source().isEmpty();
+  }
   static void Run(const std::function<void()>& f) {
     fw::App::Instance().Dispatch([&] {
       f();
@@ -212,6 +219,7 @@ TEST_F(SplashTest, StartupSoundPlaysFromTheApplicationFolderAndAMissingOneIsSile
   LayDictionary();
   {
     frmSplash& s = Splash();
+    Pump(50);
     EXPECT_TRUE(s.MoviePlayer1->Source().isEmpty());
     EXPECT_FALSE(s.MoviePlayer1->IsPlaying());
     EXPECT_TRUE(responder().Messages().isEmpty());
@@ -219,8 +227,33 @@ TEST_F(SplashTest, StartupSoundPlaysFromTheApplicationFolderAndAMissingOneIsSile
   }
   LaySound();
   frmSplash& s = Splash();
+  ASSERT_TRUE(AwaitChime(s));
   EXPECT_EQ(QFileInfo(s.MoviePlayer1->Source()).fileName(), "splash1.aif");
   EXPECT_TRUE(responder().Messages().isEmpty());
+}
+
+// The splash shows at once; the chime (whose media back-end takes long to ready the
+// first time) starts only once the window has been drawn on screen.
+TEST_F(SplashTest, TheSplashIsShownBeforeTheChimeStarts) {
+  LayDictionary();
+  LaySound();
+  frmSplash& s = Splash();
+  // The opening has returned with the window shown and nothing of the chime begun.
+  EXPECT_TRUE(s.Visible());
+  EXPECT_TRUE(s.MoviePlayer1->Source().isEmpty());
+  EXPECT_FALSE(s.MoviePlayer1->IsPlaying());
+  ASSERT_TRUE(AwaitChime(s));
+  EXPECT_TRUE(s.TopWidget()->windowHandle() && s.TopWidget()->windowHandle()->isExposed());
+  EXPECT_TRUE(s.MoviePlayer1->IsPlaying());
+
+  // Launched before it was drawn: the chime never starts behind the contents window.
+  s.Close();
+  hwtest::InstallFixtureDatabase();
+  frmSplash& again = Splash();
+  Run([&] { again.cmdLaunch->Push(); });
+  Pump(100);
+  EXPECT_TRUE(again.MoviePlayer1->Source().isEmpty());
+  EXPECT_FALSE(again.MoviePlayer1->IsPlaying());
 }
 
 TEST_F(SplashTest, OpeningConnectsToTheStudyDatabaseAndIgnoresAFailure) {

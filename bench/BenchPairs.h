@@ -1,0 +1,73 @@
+#pragma once
+// Pairs of measurements: an operation of the program and its reference on a raw SQLite
+// connection, timed alternately in one run; the medians and their ratio are printed and
+// reported as the benchmark's counters.
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <chrono>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace bench {
+
+class Pair {
+ public:
+  explicit Pair(std::string name) : mName(std::move(name)) {}
+  template <class F>
+  void Ours(F&& f) {
+    mOurs.push_back(Time(f));
+  }
+  template <class F>
+  void Reference(F&& f) {
+    mReference.push_back(Time(f));
+  }
+  // Sets the counters ours_ms, reference_ms and ratio (medians) and prints one line.
+  void Report(benchmark::State& state, const std::string& note = {}) const;
+
+ private:
+  template <class F>
+  static double Time(F& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  std::string mName;
+  std::vector<double> mOurs, mReference;
+};
+
+double Median(std::vector<double> values);
+
+// Records every statement that any connection opened after Install() runs while a
+// recording is on, with its values written in (the engine's expanded text).
+class SqlTrace {
+ public:
+  static void Install();
+  // Also records the statements of a connection opened before Install().
+  static void Attach(sqlite3* db);
+  static void Start();
+  static std::vector<std::string> Stop();
+};
+
+// A raw connection to a study database: busy timeout and the program's UPPER, and with
+// pragmas the program's journal settings too.
+class RawConnection {
+ public:
+  RawConnection(const QString& path, bool pragmas);
+  ~RawConnection();
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+  bool ok() const { return mDb != nullptr; }
+  sqlite3* db() const { return mDb; }
+  // Prepares and steps each statement, reading the text of every column of every row;
+  // the number of values read, or -1 when a statement fails.
+  long long Replay(const std::vector<std::string>& statements);
+
+ private:
+  sqlite3* mDb = nullptr;
+};
+
+}  // namespace bench

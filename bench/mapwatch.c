@@ -1,0 +1,123 @@
+/* Times a program's start to its windows appearing on the X display.
+ *
+ *   mapwatch [--click X Y] [--timeout SECONDS] -- program args...
+ *
+ * Watches the root window for top-level windows being mapped, starts the program and
+ * prints "map <ms since start> <window> <width>x<height> <name>" for the first window
+ * of at least 100x100 pixels. With --click it then clicks at X,Y in that window (through
+ * xdotool), prints "click <ms before> <ms after>" around sending it and waits for the next
+ * such window. Ends the program (SIGTERM, then SIGKILL) before it exits. Built by
+ * bench/cold_start.sh. */
+
+#define _DEFAULT_SOURCE
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/select.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+static double Now(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+/* Waits for the next top-level map of a window of at least 100x100; 0 on timeout. */
+static Window NextMap(Display* d, double deadline, int* w, int* h) {
+  const int fd = ConnectionNumber(d);
+  for (;;) {
+    while (XPending(d)) {
+      XEvent e;
+      XNextEvent(d, &e);
+      if (e.type != MapNotify || e.xmap.override_redirect) continue;
+      XWindowAttributes a;
+      if (!XGetWindowAttributes(d, e.xmap.window, &a) || a.width < 100 || a.height < 100) continue;
+      *w = a.width;
+      *h = a.height;
+      return e.xmap.window;
+    }
+    const double left = deadline - Now();
+    if (left <= 0) return 0;
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(fd, &set);
+    struct timeval tv = {(time_t)(left / 1000), (suseconds_t)((long)left % 1000) * 1000};
+    select(fd + 1, &set, NULL, NULL, &tv);
+  }
+}
+
+static void Report(Display* d, const char* what, double start, Window win, int w, int h) {
+  char* name = NULL;
+  XFetchName(d, win, &name);
+  printf("%s %.1f 0x%lx %dx%d %s\n", what, Now() - start, (unsigned long)win, w, h, name ? name : "");
+  fflush(stdout);
+  if (name) XFree(name);
+}
+
+int main(int argc, char** argv) {
+  int clickX = -1, clickY = -1, i = 1;
+  double timeout = 30;
+  for (; i < argc && strcmp(argv[i], "--") != 0; ++i) {
+    if (!strcmp(argv[i], "--click") && i + 2 < argc) {
+      clickX = atoi(argv[++i]);
+      clickY = atoi(argv[++i]);
+    } else if (!strcmp(argv[i], "--timeout") && i + 1 < argc) {
+      timeout = atof(argv[++i]);
+    }
+  }
+  if (i + 1 >= argc) {
+    fprintf(stderr, "usage: mapwatch [--click X Y] [--timeout S] -- program args...\n");
+    return 2;
+  }
+  Display* d = XOpenDisplay(NULL);
+  if (!d) {
+    fprintf(stderr, "mapwatch: no display\n");
+    return 2;
+  }
+  XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+  XSync(d, True);
+
+  const double start = Now();
+  const pid_t child = fork();
+  if (child == 0) {
+    execvp(argv[i + 1], argv + i + 1);
+    _exit(127);
+  }
+  int code = 0, w = 0, h = 0;
+  Window first = NextMap(d, start + timeout * 1000, &w, &h);
+  if (!first) {
+    printf("timeout\n");
+    code = 1;
+  } else {
+    Report(d, "map", start, first, w, h);
+    if (clickX >= 0) {
+      char command[256];
+      snprintf(command, sizeof command, "xdotool mousemove --window 0x%lx %d %d click 1", (unsigned long)first, clickX,
+               clickY);
+      const double before = Now() - start;
+      if (system(command) != 0) code = 1;
+      printf("click %.1f %.1f\n", before, Now() - start);
+      fflush(stdout);
+      Window next = NextMap(d, Now() + timeout * 1000, &w, &h);
+      if (next)
+        Report(d, "map", start, next, w, h);
+      else {
+        printf("timeout\n");
+        code = 1;
+      }
+    }
+  }
+  kill(child, SIGTERM);
+  for (int k = 0; k < 50 && waitpid(child, NULL, WNOHANG) == 0; ++k) usleep(20000);
+  if (waitpid(child, NULL, WNOHANG) == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, NULL, 0);
+  }
+  XCloseDisplay(d);
+  return code;
+}
