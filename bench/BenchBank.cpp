@@ -3,7 +3,12 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QColor>
 #include <QDir>
+#include <optional>
+
+#include "framework/Dialogs.h"
+#include "framework/Speech.h"
 #include <QFile>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +98,28 @@ BenchApp::BenchApp(int& argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("HOME", QFile::encodeName(mHome.path()));
   mApp = std::make_unique<QApplication>(argc, argv);
+}
+
+namespace {
+class QuietDialogs : public fw::DialogResponder {
+ public:
+  void MsgBox(const QString&) override {}
+  bool AskYesNo(const QString&) override { return true; }
+  std::optional<QColor> ChooseColor(const QString&, const QColor&) override { return std::nullopt; }
+  QString OpenFile(const QString&, const QStringList&) override { return {}; }
+  std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
+};
+}  // namespace
+
+int RunQuietBenchmarks(int& argc, char** argv) {
+  QuietDialogs dialogs;
+  fw::SetDialogResponder(&dialogs);
+  fw::RecordingSpeechSink speech;
+  fw::SetSpeechSink(&speech);
+  const int code = RunBenchmarks(argc, argv);
+  fw::SetSpeechSink(nullptr);
+  fw::SetDialogResponder(nullptr);
+  return code;
 }
 
 int RunBenchmarks(int& argc, char** argv) {

@@ -44,5 +44,8 @@ class BenchApp {
 
 // Runs the benchmarks the command line chose; the exit code.
 int RunBenchmarks(int& argc, char** argv);
+// The same with message boxes answered at once (questions with Yes) and speech recorded
+// instead of spoken, for benchmarks that drive the windows.
+int RunQuietBenchmarks(int& argc, char** argv);
 
 }  // namespace bench

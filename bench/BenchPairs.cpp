@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <QFile>
+
+#include "framework/SqlFunctions.h"
 #include <algorithm>
 #include <cstdio>
 
@@ -30,26 +32,6 @@ int OnConnection(sqlite3* db, char**, const void*) {
   return SQLITE_OK;
 }
 
-// The program's UPPER: Unicode upper-casing as the C++ side does it, plain ASCII byte by
-// byte.
-void Upper(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-  const int bytes = sqlite3_value_bytes(argv[0]);
-  char ascii[64];
-  if (bytes <= static_cast<int>(sizeof ascii)) {
-    bool plain = true;
-    for (int i = 0; i < bytes && plain; ++i) {
-      const char c = text[i];
-      plain = static_cast<unsigned char>(c) < 0x80;
-      ascii[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    if (plain) return sqlite3_result_text(ctx, ascii, bytes, SQLITE_TRANSIENT);
-  }
-  const QByteArray upper = QString::fromUtf8(text, bytes).toUpper().toUtf8();
-  sqlite3_result_text(ctx, upper.constData(), static_cast<int>(upper.size()), SQLITE_TRANSIENT);
-}
-
 }  // namespace
 
 double Median(std::vector<double> values) {
@@ -63,12 +45,19 @@ void Pair::Report(benchmark::State& state, const std::string& note) const {
   const double ours = Median(mOurs);
   const double reference = Median(mReference);
   const double ratio = reference > 0 ? ours / reference : 0;
+  const double oursCpu = Median(mOursCpu);
+  const double referenceCpu = Median(mReferenceCpu);
+  const double cpuRatio = referenceCpu > 0 ? oursCpu / referenceCpu : 0;
   state.counters["ours_ms"] = ours;
   state.counters["reference_ms"] = reference;
   state.counters["ratio"] = ratio;
-  std::printf("PAIR %-44s ours %9.3f ms   reference %9.3f ms   ratio %5.2f   (%zu + %zu runs, medians)%s%s\n",
-              mName.c_str(), ours, reference, ratio, mOurs.size(), mReference.size(), note.empty() ? "" : "  ",
-              note.c_str());
+  state.counters["ours_cpu_ms"] = oursCpu;
+  state.counters["reference_cpu_ms"] = referenceCpu;
+  state.counters["cpu_ratio"] = cpuRatio;
+  std::printf("PAIR %-44s wall: ours %9.3f ms  reference %9.3f ms  ratio %5.2f | processor: ours %9.3f ms  "
+              "reference %9.3f ms  ratio %5.2f  (%zu + %zu runs, medians)%s%s\n",
+              mName.c_str(), ours, reference, ratio, oursCpu, referenceCpu, cpuRatio, mOurs.size(), mReference.size(),
+              note.empty() ? "" : "  ", note.c_str());
   std::fflush(stdout);
 }
 
@@ -100,8 +89,7 @@ RawConnection::RawConnection(const QString& path, bool pragmas) {
   }
   sqlite3_busy_timeout(mDb, 5000);
   if (pragmas) sqlite3_exec(mDb, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
-  sqlite3_create_function_v2(mDb, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &Upper, nullptr, nullptr,
-                             nullptr);
+  fw::RegisterSqlFunctions(mDb);
 }
 
 RawConnection::~RawConnection() {

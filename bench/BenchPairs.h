@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -19,24 +20,33 @@ class Pair {
   explicit Pair(std::string name) : mName(std::move(name)) {}
   template <class F>
   void Ours(F&& f) {
-    mOurs.push_back(Time(f));
+    Time(f, mOurs, mOursCpu);
   }
   template <class F>
   void Reference(F&& f) {
-    mReference.push_back(Time(f));
+    Time(f, mReference, mReferenceCpu);
   }
-  // Sets the counters ours_ms, reference_ms and ratio (medians) and prints one line.
+  // Sets the counters ours_ms, reference_ms and ratio (medians of the wall-clock times)
+  // and the same of the thread's processor time (*_cpu_ms, cpu_ratio), and prints them.
+  // On a busy machine the processor times are the steadier figures.
   void Report(benchmark::State& state, const std::string& note = {}) const;
 
  private:
+  static double CpuNow() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+  }
   template <class F>
-  static double Time(F& f) {
+  static void Time(F& f, std::vector<double>& wall, std::vector<double>& cpu) {
+    const double cpuStart = CpuNow();
     const auto start = std::chrono::steady_clock::now();
     f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    cpu.push_back(CpuNow() - cpuStart);
   }
   std::string mName;
-  std::vector<double> mOurs, mReference;
+  std::vector<double> mOurs, mReference, mOursCpu, mReferenceCpu;
 };
 
 double Median(std::vector<double> values);

@@ -12,20 +12,9 @@
 #include "contents/frmContents.h"
 #include "data/StudyDatabase.h"
 #include "framework/App.h"
-#include "framework/Dialogs.h"
-#include "framework/Speech.h"
 #include "study/frmMain.h"
 
 namespace {
-
-class QuietDialogs : public fw::DialogResponder {
- public:
-  void MsgBox(const QString&) override {}
-  bool AskYesNo(const QString&) override { return true; }
-  std::optional<QColor> ChooseColor(const QString&, const QColor&) override { return std::nullopt; }
-  QString OpenFile(const QString&, const QStringList&) override { return {}; }
-  std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
-};
 
 void BM_OneAnswerPair(benchmark::State& state) {
   frmMain* m = nullptr;
@@ -82,12 +71,5 @@ int main(int argc, char** argv) {
   if (!bench::LayBankInHome(app.Home(), {.chapterRows = bench::kChapters,
                                          .extraSql = "UPDATE Settings1 SET state = 'Bypass Answer Button'"}))
     return 1;
-  QuietDialogs dialogs;
-  fw::SetDialogResponder(&dialogs);
-  fw::RecordingSpeechSink speech;
-  fw::SetSpeechSink(&speech);
-  const int code = bench::RunBenchmarks(argc, argv);
-  fw::SetSpeechSink(nullptr);
-  fw::SetDialogResponder(nullptr);
-  return code;
+  return bench::RunQuietBenchmarks(argc, argv);
 }

@@ -13,23 +13,11 @@
 #include "contents/frmContents.h"
 #include "data/StudyDatabase.h"
 #include "framework/App.h"
-#include "framework/Dialogs.h"
-#include "framework/Speech.h"
 #include "study/frmMain.h"
 
 namespace {
 
 using bench::kQuestions;
-
-// Message boxes are answered at once; questions with Yes.
-class QuietDialogs : public fw::DialogResponder {
- public:
-  void MsgBox(const QString&) override {}
-  bool AskYesNo(const QString&) override { return true; }
-  std::optional<QColor> ChooseColor(const QString&, const QColor&) override { return std::nullopt; }
-  QString OpenFile(const QString&, const QStringList&) override { return {}; }
-  std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
-};
 
 void CloseStudyWindow() {
   fw::App::Instance().Dispatch([] {
@@ -94,12 +82,5 @@ int main(int argc, char** argv) {
   bench::SqlTrace::Install();
   bench::BenchApp app(argc, argv);
   if (!bench::LayBankInHome(app.Home(), {.chapterRows = bench::kChapters})) return 1;
-  QuietDialogs dialogs;
-  fw::SetDialogResponder(&dialogs);
-  fw::RecordingSpeechSink speech;
-  fw::SetSpeechSink(&speech);
-  const int code = bench::RunBenchmarks(argc, argv);
-  fw::SetSpeechSink(nullptr);
-  fw::SetDialogResponder(nullptr);
-  return code;
+  return bench::RunQuietBenchmarks(argc, argv);
 }

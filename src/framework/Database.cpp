@@ -7,6 +7,7 @@
 #include <set>
 
 #include "framework/Dialogs.h"
+#include "framework/SqlFunctions.h"
 #include "framework/TableCursor.h"
 
 #include <QFile>
@@ -45,10 +46,6 @@ struct Connection {
   bool wal = false;
   int code = SQLITE_OK;
   QString message;
-  // The stores of the last record set that went away, kept for the next selection so
-  // that reloading a large set reuses its memory instead of faulting in fresh pages.
-  std::string spareText;
-  std::vector<RecordSet::Span> spareSpans;
   // Prepared statements kept for their next run, by their text; a statement in use is
   // out of the map, so a nested run of the same text prepares its own.
   std::unordered_map<QString, sqlite3_stmt*> prepared;
@@ -83,6 +80,18 @@ struct Connection {
 };
 
 namespace {
+
+// The stores of the last large record set that went away, kept for the next selection
+// (on any connection: each window opens its own) so that reloading a large set reuses
+// its memory instead of faulting in fresh pages.
+struct SpareStores {
+  std::string text;
+  std::vector<RecordSet::Span> spans;
+};
+SpareStores& Spare() {
+  static SpareStores* spare = new SpareStores;  // never destroyed: sets may outlive statics
+  return *spare;
+}
 
 // A prepared statement for one call. Given the connection, it is taken from the
 // connection's kept statements (or prepared and kept afterwards) and reset on scope
@@ -226,6 +235,11 @@ const QString& SingleCharacter(char c) {
 
 }  // namespace
 
+bool RegisterSqlFunctions(sqlite3* db) {
+  return sqlite3_create_function_v2(db, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &UnicodeUpper,
+                                    nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 // ---------------------------------------------------------------- DatabaseRecord
 
 DatabaseRecord::Entry& DatabaseRecord::Slot(const QString& name) {
@@ -323,9 +337,7 @@ bool Database::Connect() {
     return Fail(SQLITE_ERROR, message);
   }
   conn->wal = JournalMode(conn->db) == QStringLiteral("wal");
-  if (sqlite3_create_function_v2(conn->db, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                 &UnicodeUpper, nullptr, nullptr, nullptr) != SQLITE_OK)
-    return Fail(SQLITE_ERROR, sqlite3_errmsg(conn->db));
+  if (!RegisterSqlFunctions(conn->db)) return Fail(SQLITE_ERROR, sqlite3_errmsg(conn->db));
 
   mConn = std::move(conn);
   return true;
@@ -451,8 +463,8 @@ RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QStri
     }
   }
 
-  std::string text = std::move(mConn->spareText);
-  std::vector<RecordSet::Span> spans = std::move(mConn->spareSpans);
+  std::string text = std::move(Spare().text);
+  std::vector<RecordSet::Span> spans = std::move(Spare().spans);
   text.clear();
   spans.clear();
   std::vector<std::int64_t> rowids;
@@ -567,8 +579,8 @@ RecordSet::RecordSet(std::shared_ptr<Connection> conn, QString table, std::vecto
 
 RecordSet::~RecordSet() {
   if (!mConn) return;
-  if (mText.capacity() > mConn->spareText.capacity()) mConn->spareText = std::move(mText);
-  if (mSpans.capacity() > mConn->spareSpans.capacity()) mConn->spareSpans = std::move(mSpans);
+  if (mText.capacity() > Spare().text.capacity()) Spare().text = std::move(mText);
+  if (mSpans.capacity() > Spare().spans.capacity()) Spare().spans = std::move(mSpans);
 }
 
 void RecordSet::MoveFirst() { mPos = 0; mEditing = false; }
@@ -655,8 +667,10 @@ RecordSetPtr RecordSet::Derive(const std::vector<QString>& columns, const std::v
     if (c < 0) return nullptr;
     from.push_back(c);
   }
-  std::string text;
-  std::vector<Span> spans;
+  std::string text = std::move(Spare().text);
+  std::vector<Span> spans = std::move(Spare().spans);
+  text.clear();
+  spans.clear();
   std::vector<std::int64_t> rowids;
   spans.reserve(rows.size() * from.size());
   rowids.reserve(rows.size());
