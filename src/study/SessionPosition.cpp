@@ -19,10 +19,7 @@ void frmMain::StandOnShownRow(bool setProgress) {
 
 // Mark row k belongs to the k-th question of the shown set.
 void frmMain::MoveMarksTo(int position) {
-  if (!wq) return;
-  const QString id = QString::number(position);
-  wq->MoveFirst();
-  while (!wq->Eof() && wq->Field("ID") != id) wq->MoveNext();
+  if (wq) wq->FindFirst("ID", QString::number(position));
 }
 
 void frmMain::CloseUnsaved() {
