@@ -1,0 +1,137 @@
+// The stacked column and stacked bar renderers, read from the shapes they build.
+#include <gtest/gtest.h>
+
+#include "ChartTestSupport.h"
+#include "charts/Chart123Graph.h"
+
+using namespace charts;
+using charttest::AllFinite;
+using charttest::At;
+using charttest::Kinds;
+
+namespace {
+
+struct Stack {
+  Chart123Graph graph;
+  Chart123DataPtr data = std::make_shared<Chart123Data>();
+  std::unique_ptr<fw::Graphics> g = fw::Graphics::Recording(622, 332);
+  Stack(float x, float y, float w, float h) {
+    graph.Constructor();
+    graph.ChartData = data;
+    graph.Style->x = x, graph.Style->y = y, graph.Style->width = w, graph.Style->height = h;
+    graph.xAxis = std::make_shared<ThemeStyle>();
+    graph.yAxis = std::make_shared<ThemeStyle>();
+    graph.xAxis->x = x, graph.xAxis->y = y + h + 20;
+    graph.yAxis->x = x - 25, graph.yAxis->y = y;
+  }
+  void Row(std::vector<double> values) {
+    const int32_t r = data->AddRow("s", "", values);
+    data->RowStyle[size_t(r)]->FillColor = RGB(250, 72, 72);
+    data->RowStyle[size_t(r)]->FillTransparent = 80;
+  }
+  fw::Group2DPtr Draw(int kind) {
+    data->CalculateStackedMinMax();
+    return graph.Draw(*g, kind);
+  }
+};
+
+}  // namespace
+
+TEST(StackedColumnChart, WorkedExampleFlatAnd3D) {
+  for (bool threeD : {false, true}) {
+    Stack t(50, 40, 300, 200);
+    t.Row({3, 4, 10});
+    t.Row({2, 0, 0});
+    t.data->ColumnTitle[0] = "C0";
+    t.graph.Style->Shadow = true;  // never honoured here
+    auto g = t.Draw(threeD ? 11 : 2);
+    auto lower = At<fw::RoundRectShape>(*g, 0);
+    EXPECT_NEAR(lower->Width, 90, 1e-3);
+    EXPECT_NEAR(lower->Height, 60, 1e-3);
+    EXPECT_NEAR(lower->X, threeD ? 85 : 100, 1e-3);
+    EXPECT_NEAR(lower->Y, threeD ? 230 : 210, 1e-3);
+    EXPECT_EQ(lower->CornerWidth, 0);
+    EXPECT_EQ(lower->Fill, 80);
+    EXPECT_EQ(lower->Border, 100);
+    if (!threeD) {
+      EXPECT_EQ(Kinds(*g).mid(0, 5),
+                (QStringList{"RoundRectShape", "StringShape", "RoundRectShape", "StringShape", "StringShape"}));
+      EXPECT_NEAR(At<fw::StringShape>(*g, 1)->Y, 195, 1e-3);
+      auto upper = At<fw::RoundRectShape>(*g, 2);
+      EXPECT_NEAR(upper->Y, 160, 1e-3);
+      EXPECT_NEAR(At<fw::StringShape>(*g, 3)->Y, 155, 1e-3);
+      auto title = At<fw::StringShape>(*g, 4);
+      EXPECT_EQ(title->Text, "C0");
+      EXPECT_NEAR(title->X, 100, 1e-3);
+    } else {
+      // Side face only for the lower segment, top and side for the last series.
+      EXPECT_EQ(Kinds(*g).mid(0, 7), (QStringList{"RoundRectShape", "FigureShape", "StringShape", "RoundRectShape",
+                                                  "FigureShape", "FigureShape", "StringShape"}));
+      EXPECT_NEAR(At<fw::RoundRectShape>(*g, 3)->Y, 180, 1e-3);
+      auto title = At<fw::StringShape>(*g, 7);
+      EXPECT_NEAR(title->X, 70, 1e-3);
+      // Faces 15 deep and 18 high: the size is the segment's own width.
+      auto side = At<fw::FigureShape>(*g, 1);
+      EXPECT_NEAR(side->Segments()[0].x2 - side->Segments()[0].x1, 15, 1e-3);
+      EXPECT_NEAR(side->Segments()[0].y1 - side->Segments()[0].y2, 18, 1e-3);
+    }
+  }
+}
+
+TEST(StackedBarChart, BandsAndWorkedExample) {
+  Stack five(50, 100, 300, 200);
+  five.Row({1, 1, 1, 1, 10});
+  auto flat = five.Draw(4);
+  const double centres[] = {118, 158, 198, 238, 278};
+  for (int i = 0; i < 5; ++i) {
+    auto seg = At<fw::RoundRectShape>(*flat, i * 3);
+    EXPECT_NEAR(seg->Y, centres[i], 1e-3);
+    EXPECT_NEAR(seg->Height, 36, 1e-3);
+    auto title = At<fw::StringShape>(*flat, i * 3 + 2);
+    EXPECT_NEAR(title->Y, 100 + 20 + 40 * i, 1e-3);
+    EXPECT_DOUBLE_EQ(title->Rotation, -1.57);
+  }
+  auto deep = five.Draw(13);
+  auto first = At<fw::RoundRectShape>(*deep, 0);
+  EXPECT_NEAR(first->Height, 28, 1e-3);
+  EXPECT_NEAR(first->Y, 142, 1e-3);
+
+  Stack t(50, 40, 300, 200);
+  t.Row({3, 10});
+  t.Row({2, 0});
+  auto g = t.Draw(4);
+  auto a = At<fw::RoundRectShape>(*g, 0);
+  EXPECT_NEAR(a->Width, 90, 1e-3);
+  EXPECT_NEAR(a->X, 95, 1e-3);
+  EXPECT_NEAR(At<fw::StringShape>(*g, 1)->X, 127, 1e-3);
+  auto b = At<fw::RoundRectShape>(*g, 2);
+  EXPECT_NEAR(b->X, 170, 1e-3);
+  EXPECT_NEAR(At<fw::StringShape>(*g, 3)->X, 187, 1e-3);
+}
+
+TEST(StackedCharts, LimitsDrawWithoutFailing) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> rows;
+    int columns;
+    int texts;
+  } cases[] = {
+      {"empty", {}, -2, 0},
+      {"zero range", {{0, 0}, {0, 0}}, -2, 2},
+      {"negative and zero", {{-5, 0}, {3, 7}}, -2, 6},
+      {"categories without series", {}, 3, 3},
+  };
+  for (const Case& c : cases) {
+    for (int kind : {2, 11, 4, 13}) {
+      Stack t(10, 10, 300, 200);
+      for (const auto& r : c.rows) t.Row(r);
+      if (c.columns >= 0) t.data->SetColumns(c.columns);
+      t.graph.Style->Gradient = true;
+      auto g = t.Draw(kind);
+      int texts = 0;
+      for (int i = 0; i < g->Count(); ++i) texts += g->Item(i)->Kind() == "StringShape";
+      EXPECT_EQ(texts, c.texts) << c.name << " kind " << kind;
+      EXPECT_TRUE(AllFinite(*g)) << c.name << " kind " << kind;
+    }
+  }
+}
