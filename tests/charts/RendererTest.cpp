@@ -156,8 +156,8 @@ TEST(ColumnChart, TwoCategoriesNegativeValuesAndTheOrderOfShadowAndGradient) {
   // s = 200 / 40 = 5; the zero line lies 50 above the bottom edge.
   auto negative = At<fw::RoundRectShape>(*g, 10);  // after ten shadow outlines
   EXPECT_NEAR(negative->Height, -50, 1e-3);
-  EXPECT_NEAR(negative->Y - negative->Height / 2, 150, 1e-3);
-  EXPECT_NEAR(negative->Y + negative->Height / 2 + 0, 200, 1e-3);
+  EXPECT_NEAR(negative->Y + negative->Height / 2, 150, 1e-3);  // from the zero line
+  EXPECT_NEAR(negative->Y - negative->Height / 2, 200, 1e-3);  // down to the bottom edge
   auto label = At<fw::StringShape>(*g, 11);  // a negative bar's gradient box has no lines
   EXPECT_EQ(label->Text, "-10");
   EXPECT_NEAR(label->Y, 200 - 10, 1e-3);
