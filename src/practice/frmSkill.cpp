@@ -1,6 +1,7 @@
 #include "practice/frmSkill.h"
 
 #include "contents/frmContents.h"
+#include "framework/Dialogs.h"
 #include "framework/FolderItem.h"
 #include "framework/Graphics.h"
 #include "practice/PracticeDesigns.h"
@@ -95,7 +96,17 @@ void frmSkill::List1_Change() {
 }
 
 void frmSkill::cmdPrint_Action() {
-  // Printing comes with the layer's print dialog.
+  // A sheet that cannot be read would give an empty page: say so instead of printing.
+  const fw::PicturePtr sheet = OpenSheet(txtImage->Text());
+  if (!sheet) {
+    fw::MsgBox("The skill sheet \"" + txtImage->Text() + "\" could not be opened, so nothing was printed.");
+    return;
+  }
+  const std::shared_ptr<fw::Graphics> page = fw::OpenPrinterDialog();
+  if (!page) return;
+  // One page, at a fixed scale from the page's corner: the sheet's top-left 2000 x 1200
+  // into 1200 x 700, whatever the paper; a smaller sheet keeps the same scale.
+  page->DrawPicture(sheet.get(), 0, 0, 1200, 700, 0, 0, 2000, 1200);
 }
 
 void frmSkill::PushButton1_Action() { Close(); }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "DesignListing.h"
+#include "PdfFiles.h"
 #include "PracticeTestBase.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
@@ -33,6 +34,12 @@ class SkillTest : public PracticeTestBase {
     QImage small(200, 250, QImage::Format_RGB32);
     small.fill(Qt::green);
     ASSERT_TRUE(small.save(mApp.path() + "/Pictures/KED.jpg", "PNG"));
+    // 2400 x 1500: green in its top-left 2000 x 1200, magenta beyond.
+    QImage large(2400, 1500, QImage::Format_RGB32);
+    large.fill(Qt::magenta);
+    for (int y = 0; y < 1200; ++y)
+      for (int x = 0; x < 2000; ++x) large.setPixelColor(x, y, Qt::green);
+    ASSERT_TRUE(large.save(mApp.path() + "/Pictures/Med.jpg", "PNG"));
     ASSERT_TRUE(QFile(mApp.path() + "/Pictures/Board.jpg").open(QIODevice::WriteOnly));  // unreadable
     fw::App::Instance().SetApplicationFolder(mApp.path());
   }
@@ -147,6 +154,69 @@ TEST_F(SkillTest, TheContentsBackdropIsCopiedOnceAtOpening) {
   Pump();
   EXPECT_EQ(fw::Existing<frmSkill>(), nullptr);
   EXPECT_EQ(Open().Backdrop(), second);
+}
+
+// Colours read back from a rasterised PDF, with room for the image compression.
+bool Near(const QColor& seen, const QColor& wanted) {
+  return std::abs(seen.red() - wanted.red()) < 40 && std::abs(seen.green() - wanted.green()) < 40 &&
+         std::abs(seen.blue() - wanted.blue()) < 40;
+}
+
+TEST_F(SkillTest, PrintPutsTheSheetOnOnePageAtAFixedScaleFromTheCorner) {
+  frmSkill& w = Open();
+  struct Case {
+    const char* skill;
+    QPoint inside;        // a point of the page the sheet covers, with its colour
+    QColor insideColour;
+    QPoint outside;       // a point past the scaled sheet: left white
+  };
+  // 800 x 500 shrinks to 480 x 291.7 (red left half, blue right half); 2400 x 1500 is cut
+  // to its top-left 2000 x 1200 and fills 1200 x 700 from the corner, so no magenta shows.
+  const Case cases[] = {
+      {"Oxygen Administration", {100, 285}, Qt::red, {100, 298}},
+      {"Oxygen Administration", {470, 10}, Qt::blue, {490, 10}},
+      {"Patient Assessment/Management - Medical", {600, 690}, Qt::green, {300, 712}},
+  };
+  QTemporaryDir out;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skill);
+    w.List1->SetListIndex(RowOf(w.List1, c.skill));
+    const QString pdf = out.filePath(QString("sheet%1.pdf").arg(++n));
+    responder().NextPrint(PrintAnswer::ToPdf(pdf));
+    w.cmdPrint->Push();
+    Pump();
+    EXPECT_EQ(hwtest::PdfPageCount(pdf), 1);
+    EXPECT_EQ(hwtest::PdfText(pdf).trimmed(), "");  // no title, footer or page number
+    const QImage page = hwtest::PdfPageImage(pdf);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(Near(page.pixelColor(c.inside), c.insideColour)) << page.pixelColor(c.inside).name().toStdString();
+    EXPECT_TRUE(Near(page.pixelColor(c.outside), Qt::white)) << page.pixelColor(c.outside).name().toStdString();
+  }
+  EXPECT_TRUE(responder().Messages().isEmpty());
+}
+
+TEST_F(SkillTest, PrintCancelledOrWithoutASheetPrintsNothing) {
+  frmSkill& w = Open();
+  w.List1->SetListIndex(RowOf(w.List1, "Oxygen Administration"));
+  responder().NextPrint(PrintAnswer::Cancelled());
+  w.cmdPrint->Push();
+  EXPECT_EQ(responder().PrintDialogsShown(), 1);
+  EXPECT_TRUE(responder().Printouts().empty());
+  EXPECT_TRUE(responder().Messages().isEmpty());
+
+  // A missing or unreadable sheet: a message, and no print dialog at all.
+  for (const char* skill : {"Spinal Immobilzation - Supine Patient", "Cardiac Arrest Management/AED"}) {
+    SCOPED_TRACE(skill);
+    responder().ClearMessages();
+    w.List1->SetListIndex(RowOf(w.List1, skill));
+    w.cmdPrint->Push();
+    EXPECT_EQ(responder().PrintDialogsShown(), 1);
+    ASSERT_EQ(responder().Messages().size(), 1);
+    EXPECT_TRUE(responder().Messages().first().contains(w.txtImage->Text()));
+    EXPECT_TRUE(responder().Messages().first().contains("nothing was printed"));
+  }
+  EXPECT_TRUE(responder().Printouts().empty());
 }
 
 }  // namespace

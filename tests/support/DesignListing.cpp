@@ -69,7 +69,9 @@ void ExpectAsListed(fw::Control* c, const ExpectedControl& e, const QStringList&
   EXPECT_EQ(r->Visible(), e.shown);
   EXPECT_EQ(r->Enabled(), e.enabled);
   EXPECT_DOUBLE_EQ(r->TextSize(), textSize);
-  if (compareText) EXPECT_EQ(r->Text(), e.text);
+  if (compareText) {
+    EXPECT_EQ(r->Text(), e.text);
+  }
 }
 
 void ExpectWindowListing(fw::Window& w, const std::vector<ExpectedControl>& expected) {

@@ -1,6 +1,8 @@
 #include "PdfFiles.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 namespace hwtest {
@@ -29,5 +31,16 @@ int PdfPageCount(const QString& path) {
 }
 
 QString PdfPageSize(const QString& path) { return InfoField(path, "Page size"); }
+
+QImage PdfPageImage(const QString& path, int page, int dpi) {
+  QTemporaryDir dir;
+  if (!dir.isValid()) return {};
+  const QString stem = dir.filePath("page");
+  const QString n = QString::number(page);
+  QProcess p;
+  p.start("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", n, "-l", n, "-singlefile", path, stem});
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+  return QImage(stem + ".png");
+}
 
 }  // namespace hwtest
