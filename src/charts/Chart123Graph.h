@@ -33,16 +33,16 @@ class Chart123Graph {
 
  protected:
   void DrawColumnChart(bool threeD);
-  void DrawLineChart() {}
-  void DrawAreaChart() {}
+  void DrawLineChart();
+  void DrawAreaChart();
   void DrawBarChart(bool threeD);
   void DrawStackedColumnChart(bool threeD);
   void DrawStackedBarChart(bool threeD);
-  void DrawStackedAreaChart() {}
-  void DrawScatterChart() {}
+  void DrawStackedAreaChart();
+  void DrawScatterChart();
   void MakeRect3D(const fw::RoundRectShape& shape, float size, bool noTop);
   void MakeRect3DHorz(const fw::RoundRectShape& shape, float size, bool noEnd);
-  void DrawPieChart(bool threeD) {}
+  void DrawPieChart(bool threeD);
 
   // The series style of row r; NilObjectException when the row has none.
   const ThemeStyle& RowStyleOf(int32_t r) const;

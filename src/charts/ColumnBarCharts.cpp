@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "charts/Chart123Graph.h"
+#include "charts/GraphShapes.h"
 #include "charts/modThemeStyle.h"
 #include "framework/Conversions.h"
 #include "framework/Errors.h"
@@ -9,25 +10,14 @@
 namespace charts {
 namespace {
 
+using graphshapes::Figure;
 using modThemeStyle::GetDarkerColor;
 
 std::shared_ptr<fw::StringShape> Text(const QString& text, double x, double y, double fill) {
-  auto s = std::make_shared<fw::StringShape>();
-  s->Text = text;
-  s->X = x;
-  s->Y = y;
-  s->Fill = fill;
-  return s;
+  return graphshapes::Label(text, x, y, fill);
 }
 
-std::shared_ptr<fw::FigureShape> Face(std::initializer_list<fw::Segment> segments) {
-  auto f = std::make_shared<fw::FigureShape>();
-  for (const fw::Segment& s : segments) f->AddLine(s.x1, s.y1, s.x2, s.y2);
-  return f;
-}
-
-// A quotient that is 0 instead of infinite or undefined when the divisor is 0.
-float Share(double total, double parts) { return parts == 0 ? 0.f : float(total / parts); }
+float Share(double total, double parts) { return float(graphshapes::FiniteShare(total, parts)); }
 
 }  // namespace
 
@@ -86,9 +76,9 @@ void Chart123Graph::MakeRect3D(const fw::RoundRectShape& shape, float size, bool
   const double w = shape.Width, h = std::fabs(shape.Height);
   const double left = shape.X - w / 2, top = shape.Y - h / 2, right = left + w, bottom = top + h;
   const bool full = w != 0 && double(size) / w == 1;
-  const double dx = full ? 15 : 10, dy = full ? 18 : 12;
+  const int32_t dx = full ? 15 : 10, dy = full ? 18 : 12;
   if (!noTop) {
-    auto face = Face({{left, top, left + dx, top - dy}, {left + dx, top - dy, left + dx + w, top - dy},
+    auto face = Figure({{left, top, left + dx, top - dy}, {left + dx, top - dy, left + dx + w, top - dy},
                       {left + dx + w, top - dy, right, top}});
     face->Border = shape.Border;
     face->BorderColor = shape.BorderColor;
@@ -96,10 +86,10 @@ void Chart123Graph::MakeRect3D(const fw::RoundRectShape& shape, float size, bool
     face->Fill = shape.Fill;
     ChartObjs->Append(face);
     if (Style->Gradient)
-      modThemeStyle::GradientRectAngle(*ChartObjs, int32_t(dy), face->FillColor, GetDarkerColor(face->FillColor, -60),
+      modThemeStyle::GradientRectAngle(*ChartObjs, dy, face->FillColor, GetDarkerColor(face->FillColor, -60),
                                        fw::ToInt32(left), float(top), float(dx), float(w), 1);
   }
-  auto side = Face({{right, top, right + dx, top - dy}, {right + dx, top - dy, right + dx, bottom - dy},
+  auto side = Figure({{right, top, right + dx, top - dy}, {right + dx, top - dy, right + dx, bottom - dy},
                     {right + dx, bottom - dy, right, bottom}});
   side->Border = shape.Border;
   side->BorderColor = shape.BorderColor;
@@ -167,22 +157,22 @@ void Chart123Graph::MakeRect3DHorz(const fw::RoundRectShape& shape, float size, 
   const double l = shape.X - w / 2, t = shape.Y - h / 2, e = l + w;
   const double dx = 15;
   const bool full = shape.Height != 0 && double(size) / shape.Height == 1;
-  const double dy = fw::ToInt32(full ? shape.Height / 4 : shape.Height / 3);
+  const int32_t dy = fw::ToInt32(full ? shape.Height / 4 : shape.Height / 3);
   if (!noEnd) {
-    auto end = Face({{e, t, e + dx, t - dy}, {e + dx, t - dy, e + dx, t + h - dy}, {e + dx, t + h - dy, e, t + h}});
+    auto end = Figure({{e, t, e + dx, t - dy}, {e + dx, t - dy, e + dx, t + h - dy}, {e + dx, t + h - dy, e, t + h}});
     end->Border = shape.Border;
     end->BorderColor = shape.BorderColor;
     end->FillColor = GetDarkerColor(shape.FillColor, -30);
     ChartObjs->Append(end);
   }
-  auto top = Face({{l, t, l + dx, t - dy}, {l + dx, t - dy, l + dx + w, t - dy}, {l + dx + w, t - dy, e, t}});
+  auto top = Figure({{l, t, l + dx, t - dy}, {l + dx, t - dy, l + dx + w, t - dy}, {l + dx + w, t - dy, e, t}});
   top->Border = shape.Border;
   top->BorderColor = shape.BorderColor;
   top->Fill = shape.Fill;
   top->FillColor = GetDarkerColor(shape.FillColor, 10);
   ChartObjs->Append(top);
   if (Style->Gradient)
-    modThemeStyle::GradientRectAngle(*ChartObjs, int32_t(dy), shape.FillColor, GetDarkerColor(shape.FillColor, -50),
+    modThemeStyle::GradientRectAngle(*ChartObjs, dy, shape.FillColor, GetDarkerColor(shape.FillColor, -50),
                                      fw::ToInt32(e), float(t), 15, float(h), 0);
 }
 

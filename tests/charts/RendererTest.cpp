@@ -2,7 +2,9 @@
 // renderers read from the shapes they build.
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <cmath>
+#include <map>
 
 #include "ChartTestSupport.h"
 #include "charts/Chart123Graph.h"
@@ -14,42 +16,8 @@ using charttest::At;
 using charttest::Kinds;
 using charttest::Rgb;
 
-namespace {
-
-// A graph over a data set with plot box and axis strips set as the chart model sets them.
-struct Graph {
-  Chart123Graph graph;
-  Chart123DataPtr data = std::make_shared<Chart123Data>();
-  std::unique_ptr<fw::Graphics> g = fw::Graphics::Recording(622, 332);
-  Graph(float x, float y, float w, float h) {
-    graph.Constructor();
-    graph.ChartData = data;
-    graph.Style->x = x, graph.Style->y = y, graph.Style->width = w, graph.Style->height = h;
-    graph.xAxis = std::make_shared<ThemeStyle>();
-    graph.yAxis = std::make_shared<ThemeStyle>();
-    graph.xAxis->x = x, graph.xAxis->y = y + h + 20;
-    graph.yAxis->x = x - 25, graph.yAxis->y = y;
-  }
-  void Row(const QString& title, std::vector<double> values, QColor fill = RGB(104, 174, 246)) {
-    const int32_t r = data->AddRow(title, "", values);
-    data->RowStyle[size_t(r)]->FillColor = fill;
-    data->RowStyle[size_t(r)]->BorderColor = RGB(1, 1, 1);
-    data->RowStyle[size_t(r)]->GradientColor = RGB(0, 84, 148);
-  }
-  fw::Group2DPtr Draw(int kind) {
-    data->CalculateStackedMinMax();
-    return graph.Draw(*g, kind);
-  }
-};
-
-QStringList Texts(const fw::Group2D& g) {
-  QStringList out;
-  for (int i = 0; i < g.Count(); ++i)
-    if (auto s = std::dynamic_pointer_cast<fw::StringShape>(g.Item(i))) out << s->Text;
-  return out;
-}
-
-}  // namespace
+using Graph = charttest::GraphFixture;
+using charttest::Texts;
 
 TEST(GraphDispatch, TypesShiftsAndNewGroups) {
   Graph t(100, 50, 300, 200);
@@ -276,4 +244,95 @@ TEST(BarChart, OneCategoryTitlesEachBar) {
   EXPECT_NEAR(label->X, 50 + 15, 1e-3);
   auto title = At<fw::StringShape>(*g, 2);
   EXPECT_NEAR(title->Y, 20 + 100 + 50, 1e-3);  // the middle of slot 1 (S = 100)
+}
+
+namespace {
+// The shapes of a drawing by kind, with marks for turned strings, bars at the series'
+// own opacity and square corners.
+QString Summary(const fw::Group2D& g) {
+  QMap<QString, int> counts;
+  bool turned = false;
+  for (int i = 0; i < g.Count(); ++i) {
+    counts[g.Item(i)->Kind()]++;
+    if (g.Item(i)->Kind() == "StringShape" && g.Item(i)->Rotation != 0) turned = true;
+  }
+  QStringList out;
+  for (auto it = counts.begin(); it != counts.end(); ++it) out << QString("%1:%2").arg(it.key()).arg(it.value());
+  if (turned) out << "rot";
+  for (int i = 0; i < g.Count(); ++i)
+    if (auto bar = std::dynamic_pointer_cast<fw::RoundRectShape>(g.Item(i))) {
+      if (bar->Fill == 80) out << "fill80";
+      if (bar->CornerWidth == 0) out << "sq";
+      break;
+    }
+  return out.join(' ');
+}
+}  // namespace
+
+TEST(GraphDispatch, EveryTypeReachesItsRendererInItsForm) {
+  const std::map<int, QString> expected = {
+      {1, "RoundRectShape:6 StringShape:9"},
+      {2, "RoundRectShape:6 StringShape:9 fill80 sq"},
+      {3, "RoundRectShape:6 StringShape:9 rot"},
+      {4, "RoundRectShape:6 StringShape:9 rot fill80"},
+      {5, "FigureShape:4 OvalShape:6 StringShape:3"},
+      {6, "FigureShape:2 StringShape:3"},
+      {7, "FigureShape:3 OvalShape:6 StringShape:3"},
+      {8, "ArcShape:6"},
+      {9, "OvalShape:2"},
+      {10, "FigureShape:12 RoundRectShape:6 StringShape:9"},
+      {11, "FigureShape:9 RoundRectShape:6 StringShape:9 fill80 sq"},
+      {12, "FigureShape:12 RoundRectShape:6 StringShape:9 rot"},
+      {13, "FigureShape:9 RoundRectShape:6 StringShape:9 rot fill80"},
+      {14, "FigureShape:4 StringShape:3"},
+      {15, "FigureShape:8 StringShape:3"},
+      {16, "FigureShape:7 StringShape:3"},
+      {17, "ArcShape:54"},  // depth 8 for several pies: nine layers
+  };
+  for (const auto& [kind, summary] : expected) {
+    Graph t(60, 20, 500, 260);
+    t.Row("a", {1, 2, 3}, Qt::red, 0, 80);
+    t.Row("b", {3, 2, 1}, Qt::blue, 0, 80);
+    auto g = t.Draw(kind);
+    EXPECT_EQ(Summary(*g), summary) << kind;
+    const bool shifted = kind >= 14 && kind <= 16;
+    EXPECT_EQ(t.graph.X3D, shifted ? -6 : 0) << kind;
+    EXPECT_EQ(t.graph.Y3D, shifted ? 12 : 0) << kind;
+    EXPECT_EQ(t.graph.Style->width, kind == 16 ? 492 : 500) << kind;  // the 3D stacked area takes 8 off
+  }
+}
+
+TEST(GraphDispatch, NoShapeHoldsANaNOrInfiniteNumberAtAnyLimit) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> rows;
+    int columns;  // set after the rows when >= 0
+  } cases[] = {
+      {"empty", {}, -2},
+      {"categories without series", {}, 3},
+      {"one category, no series", {}, 1},
+      {"no values", {{}, {}}, -2},
+      {"one category", {{4}, {-2}}, -2},
+      {"one series", {{4, 0, 7}}, -2},
+      {"every value 0", {{0, 0, 0}, {0, 0, 0}}, -2},
+      {"columns summing to 0", {{5, -2}, {-5, 2}}, -2},
+      {"all negative", {{-5, -2, -9}}, -2},
+      {"huge values", {{1e300, -1e300, 3e38}, {1e300, 1, -3e38}}, -2},
+      {"tiny values", {{1e-300, 0, -1e-300}}, -2},
+  };
+  for (const Case& c : cases) {
+    for (bool effects : {false, true}) {
+      for (int kind = 1; kind <= 17; ++kind) {
+        Graph t(40, 20, 540, 270);
+        for (const auto& r : c.rows) t.Row("a", r);
+        if (c.columns >= 0) t.data->SetColumns(c.columns);
+        t.graph.Style->Gradient = effects;
+        t.graph.Style->Shadow = effects;
+        auto g = t.Draw(kind);
+        EXPECT_TRUE(AllFinite(*g)) << c.name << " kind " << kind;
+        auto picture = fw::Picture::New(622, 332, 24);
+        picture->Graphics().DrawObject(g, 0, 0);  // and it paints
+      }
+    }
+  }
 }

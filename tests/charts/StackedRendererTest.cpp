@@ -11,28 +11,10 @@ using charttest::Kinds;
 
 namespace {
 
-struct Stack {
-  Chart123Graph graph;
-  Chart123DataPtr data = std::make_shared<Chart123Data>();
-  std::unique_ptr<fw::Graphics> g = fw::Graphics::Recording(622, 332);
-  Stack(float x, float y, float w, float h) {
-    graph.Constructor();
-    graph.ChartData = data;
-    graph.Style->x = x, graph.Style->y = y, graph.Style->width = w, graph.Style->height = h;
-    graph.xAxis = std::make_shared<ThemeStyle>();
-    graph.yAxis = std::make_shared<ThemeStyle>();
-    graph.xAxis->x = x, graph.xAxis->y = y + h + 20;
-    graph.yAxis->x = x - 25, graph.yAxis->y = y;
-  }
-  void Row(std::vector<double> values) {
-    const int32_t r = data->AddRow("s", "", values);
-    data->RowStyle[size_t(r)]->FillColor = RGB(250, 72, 72);
-    data->RowStyle[size_t(r)]->FillTransparent = 80;
-  }
-  fw::Group2DPtr Draw(int kind) {
-    data->CalculateStackedMinMax();
-    return graph.Draw(*g, kind);
-  }
+// Series in one colour, filled at their own opacity of 80.
+struct Stack : charttest::GraphFixture {
+  using GraphFixture::GraphFixture;
+  void Row(std::vector<double> values) { GraphFixture::Row("s", std::move(values), QColor(250, 72, 72), 0, 80); }
 };
 
 }  // namespace
