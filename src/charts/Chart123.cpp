@@ -2,6 +2,7 @@
 
 #include "charts/modThemeStyle.h"
 #include "framework/Conversions.h"
+#include "framework/Dialogs.h"
 #include "framework/Errors.h"
 #include "framework/ExportPicture.h"
 
@@ -182,7 +183,14 @@ void Chart123::ExportChart(float width, float height) {
 }
 
 void Chart123::Print(fw::Window*) {
-  // The print seam arrives with the printing center; until then nothing is printed.
+  const std::shared_ptr<fw::Graphics> page = fw::OpenPrinterDialog();
+  if (!page) return;  // cancelled
+  // One page: the chart rendered at the page's size and placed at its corner. Copies
+  // are the print system's.
+  fw::PicturePtr picture = fw::Picture::New(page->Width(), page->Height(), 24);
+  if (!picture) throw fw::NilObjectException("Print: no picture of the page's size");
+  Draw(picture->Graphics(), 0, 0, page->Width(), page->Height());
+  page->DrawPicture(picture.get(), 0, 0);
 }
 
 }  // namespace charts

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "ChartTestSupport.h"
+#include "ChartWindow.h"
 #include "TestBase.h"
 #include "charts/Chart123Canvas.h"
 #include "framework/App.h"
@@ -13,24 +14,9 @@
 using namespace charts;
 using charttest::FakeGraph;
 using charttest::Rgb;
+using charttest::wndChart;
 
 namespace {
-
-class wndChart : public fw::Window {
- public:
-  Chart123Canvas* Chart1 = nullptr;
-  static inline bool antiAlias = false;
-  void Layout() override { SetSize(660, 360); }
-  void CreateControls() override {
-    Chart123Canvas::Register();
-    const fw::DesignTable design = {
-        {"Chart1", "Chart123Canvas", "", 10, 10, 622, 332, "", true, true, "",
-         {{"AntiAlisis", antiAlias ? "True" : "False"}}},
-    };
-    ApplyDesign(design);
-    Bind(Chart1, "Chart1");
-  }
-};
 
 class ChartCanvas : public HwTest {
  protected:
