@@ -424,6 +424,12 @@ class ListBox : public RectControl {
   void SetSortedColumn(int c) { mSortedColumn = c; }
   int SortedColumn() const { return mSortedColumn; }
   void SetColumnSortDirection(int c, int dir);
+  // A column's alignment (Align codes; AlignDefault for a column never set).
+  int ColumnAlignment(int c) const;
+  void SetColumnAlignment(int c, int align);
+  // Whether the user can drag the columns' widths (true by default).
+  bool ColumnsResizable() const { return mColumnsResizable; }
+  void SetColumnsResizable(bool r);
   int ScrollPosition() const;
   void SetScrollPosition(int row);
   // Marks a cell for repainting; row and column -1 mark every cell.
@@ -452,6 +458,8 @@ class ListBox : public RectControl {
   QString mColumnWidths;
   int mSortedColumn = -1;
   std::map<int, int> mSortDirection;
+  std::map<int, int> mColumnAlignment;
+  bool mColumnsResizable = true;
   QColor mBackColor = Qt::white;
   friend class ListDelegate;
 };
@@ -597,10 +605,14 @@ class SegmentedControl : public RectControl {
   QStringList Segments() const { return mSegments; }
   int SelectedSegment() const { return mSelected; }
   void SetSelectedSegment(int i);
+  // Fixed segment widths in points, in segment order (none: the segments share the width).
+  std::vector<int> SegmentWidths() const { return mWidths; }
+  void SetSegmentWidths(const std::vector<int>& widths);
   bool ApplyProperty(const QString& name, const QString& value) override;
 
  private:
   void Rebuild();
+  std::vector<int> mWidths;
   QStringList mSegments;
   int mSelected = -1;
 };

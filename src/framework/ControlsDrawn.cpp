@@ -231,6 +231,24 @@ void ListBox::SetCellBold(int row, int column, bool b) {
 
 void ListBox::SetColumnSortDirection(int c, int dir) { mSortDirection[c] = dir; }
 
+int ListBox::ColumnAlignment(int c) const {
+  auto it = mColumnAlignment.find(c);
+  return it == mColumnAlignment.end() ? int(AlignDefault) : it->second;
+}
+
+void ListBox::SetColumnAlignment(int c, int align) {
+  mColumnAlignment[c] = align;
+  const Qt::Alignment a = align == AlignRight ? Qt::AlignRight : align == AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+  TW(mWidget)->headerItem()->setTextAlignment(c, a | Qt::AlignVCenter);
+  mWidget->update();
+}
+
+void ListBox::SetColumnsResizable(bool r) {
+  mColumnsResizable = r;
+  TW(mWidget)->header()->setSectionResizeMode(r ? QHeaderView::Interactive : QHeaderView::Fixed);
+  TW(mWidget)->header()->setStretchLastSection(true);
+}
+
 void ListBox::Sort() {
   if (mSortedColumn < 0) return;
   auto* t = TW(mWidget);
@@ -367,6 +385,7 @@ bool ListBox::ApplyProperty(const QString& name, const QString& value) {
     for (const QString& row : value.split('\r', Qt::SkipEmptyParts)) AddRow(row.split('\t'));
   } else if (name == "BackColor") SetBackColor(QColor(value));
   else if (name == "EnableDrag") SetEnableDrag(DesignBool(value));
+  else if (name == "ColumnsResizable") SetColumnsResizable(DesignBool(value));
   else if (name == "EnableDragReorder") SetEnableDragReorder(DesignBool(value));
   else if (name == "GridLines" || name == "Border" || name == "ScrollbarVertical" ||
            name == "ScrollbarHorizontal" || name == "DefaultRowHeight" || name == "RequiresSelection" ||
@@ -403,6 +422,8 @@ void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
   QStyleOptionViewItem opt = option;
   initStyleOption(&opt, index);
+  if (const int align = mList->ColumnAlignment(col); align == AlignRight || align == AlignCenter)
+    opt.displayAlignment = (align == AlignRight ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter;
   if (mList->IsWired("CellBackgroundPaint") && raise("CellBackgroundPaint", mList->TextColor(), nullptr)) {
     opt.backgroundBrush = Qt::NoBrush;
     opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
@@ -702,6 +723,7 @@ void SegmentedControl::Rebuild() {
   for (int i = 0; i < mSegments.size(); ++i) {
     auto* b = new QPushButton(mSegments[i], mWidget);
     b->setCheckable(true);
+    if (i < int(mWidths.size())) b->setFixedWidth(mWidths[i]);
     b->setChecked(i == mSelected);
     layout->addWidget(b);
     QObject::connect(b, &QPushButton::clicked, b, [this, i] {
@@ -720,8 +742,18 @@ void SegmentedControl::SetSelectedSegment(int i) {
   Rebuild();
 }
 
+void SegmentedControl::SetSegmentWidths(const std::vector<int>& widths) {
+  mWidths = widths;
+  Rebuild();
+}
+
 bool SegmentedControl::ApplyProperty(const QString& name, const QString& value) {
   if (name == "Segments") SetSegments(value.split('\t'));
+  else if (name == "SegmentWidths") {
+    std::vector<int> widths;
+    for (const QString& w : value.split(',', Qt::SkipEmptyParts)) widths.push_back(w.trimmed().toInt());
+    SetSegmentWidths(widths);
+  }
   else return RectControl::ApplyProperty(name, value);
   return true;
 }
