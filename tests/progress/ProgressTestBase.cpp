@@ -45,7 +45,11 @@ frmContents& ProgressTestBase::Contents() { return fw::Get<frmContents>(); }
 
 frmRemember& ProgressTestBase::OpenThroughContents() {
   frmContents& c = Contents();
-  c.cmdCharts->Push();
+  // Without a name the hidden button asks for one; the prompt's OK opens the window.
+  if (c.txtEnterName->Text().isEmpty())
+    c.cmdOK->Push();
+  else
+    c.cmdCharts->Push();
   frmRemember* w = fw::Existing<frmRemember>();
   EXPECT_NE(w, nullptr);
   return *w;
