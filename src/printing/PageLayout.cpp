@@ -14,8 +14,8 @@ namespace printing {
 QString PageJob::Title() const { return build->txtTestTitle->Text(); }
 QString PageJob::Typeface() const { return build->txtFont->Text(); }
 double PageJob::BodySize() const { return data::Val(build->txtPrintFont->Text()); }
-QColor PageJob::TitleColor() const { return build->recTitleColor->FillColor(); }
-QColor PageJob::TextColor() const { return build->recTextColor->FillColor(); }
+QColor PageJob::TitleColor() const { return titleColor ? *titleColor : build->recTitleColor->FillColor(); }
+QColor PageJob::TextColor() const { return textColor ? *textColor : build->recTextColor->FillColor(); }
 
 std::shared_ptr<fw::Graphics> PrintDialog() { return fw::OpenPrinterDialog(); }
 
@@ -84,10 +84,12 @@ void StandardItem(PageJob& job, frmMain& main, const std::function<void()>& furt
   if (furtherLines) furtherLines();
 }
 
-void QuestionWalk(frmMain& main, const std::function<void()>& itemSteps) {
+void QuestionWalk(frmMain& main, const std::function<void()>& itemSteps, bool fromShown) {
   fw::PrintJob running;
-  if (main.rs) main.rs->MoveFirst();
-  main.UpdateDisplay();
+  if (!fromShown) {
+    if (main.rs) main.rs->MoveFirst();
+    main.UpdateDisplay();
+  }
   while (main.rs && !main.rs->Eof()) {
     itemSteps();
     main.rs->MoveNext();

@@ -45,6 +45,8 @@ struct PageJob {
   int y = kBodyTop;
   int left = kLeftMargin;
   int wrap = kWrap;
+  // Fixed colours of a printout that does not print in the printing center's settings.
+  std::optional<QColor> titleColor, textColor;
 
   fw::Graphics& G() { return *g; }
   // The settings as the printing center's controls hold them now.
@@ -81,6 +83,10 @@ void BodyText(PageJob& job, const QString& text, bool gap);
 // gap, then the further lines.
 void StandardItem(PageJob& job, frmMain& main, const std::function<void()>& furtherLines);
 
+// The lines after the question line of a question with its correct answer alone: the
+// correct answer's line (all four answers when D reads "All the above.") and the notes.
+void CorrectAnswerLines(PageJob& job, frmMain& main);
+
 // Item step 1 of the standard layout: the item counter raised, both counters into txtN
 // and txtP.
 void CountItem(PageJob& job);
@@ -92,7 +98,8 @@ QString ItemText(const PageJob& job, frmMain& main);
 // yield; at the end the first row is shown in step with the position label and the
 // marks (the progress bar keeps its last value). Clicks and keys wait while it runs and
 // no window closes under it.
-void QuestionWalk(frmMain& main, const std::function<void()>& itemSteps);
+// fromShown starts at the row the study window shows instead of the first row.
+void QuestionWalk(frmMain& main, const std::function<void()>& itemSteps, bool fromShown = false);
 
 // The walk-end step: the first row shown in step with the position label and the marks,
 // the progress bar left as it is. Also for walks that move the set themselves.

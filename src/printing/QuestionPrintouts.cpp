@@ -8,8 +8,35 @@
 #include "study/Scoring.h"
 #include "study/frmMain.h"
 
+namespace printing {
+
+void CorrectAnswerLines(PageJob& job, frmMain& m) {
+  const double line = job.G().TextHeight();
+  auto answerLine = [&](const QString& text, int gaps) {
+    BodyText(job, text, false);
+    job.y += int(gaps * line);
+  };
+  const QString letter = m.txtAnswer->Text();
+  if (study::SameText(letter, "A")) answerLine("A) " + m.txtA->Text(), 2);
+  if (study::SameText(letter, "B")) answerLine("B) " + m.txtB->Text(), 2);
+  if (study::SameText(letter, "C")) answerLine("C) " + m.txtC->Text(), 2);
+  if (study::SameText(letter, "D")) {
+    // Only this one text lists all four answers on paper.
+    if (study::SameAsOneOf(m.txtD->Text(), {"All the above."})) {
+      answerLine("A) " + m.txtA->Text(), 0);
+      answerLine("B) " + m.txtB->Text(), 0);
+      answerLine("C) " + m.txtC->Text(), 0);
+      answerLine("D) " + m.txtD->Text(), 2);
+    } else {
+      answerLine("D) " + m.txtD->Text(), 1);
+    }
+  }
+  BodyText(job, "Notes) " + m.txtNotes->Text(), true);
+}
+
+}  // namespace printing
+
 namespace {
-const QString kAllTheAbove = QStringLiteral("All the above.");
 
 // The question's picture from the Pictures folder beside the application: only a bare
 // name; a missing, unreadable or refused file is no picture.
@@ -27,28 +54,7 @@ void frmBuild::PushButton1_Action() {
   printing::PageJob& job = *started;
   frmMain& m = *job.main;
   printing::QuestionWalk(m, [&] {
-    printing::StandardItem(job, m, [&] {
-      const double line = job.G().TextHeight();
-      auto answerLine = [&](const QString& text, int gaps) {
-        printing::BodyText(job, text, false);
-        job.y += int(gaps * line);
-      };
-      const QString letter = m.txtAnswer->Text();
-      if (study::SameText(letter, "A")) answerLine("A) " + m.txtA->Text(), 2);
-      if (study::SameText(letter, "B")) answerLine("B) " + m.txtB->Text(), 2);
-      if (study::SameText(letter, "C")) answerLine("C) " + m.txtC->Text(), 2);
-      if (study::SameText(letter, "D")) {
-        if (study::SameText(m.txtD->Text(), kAllTheAbove)) {
-          answerLine("A) " + m.txtA->Text(), 0);
-          answerLine("B) " + m.txtB->Text(), 0);
-          answerLine("C) " + m.txtC->Text(), 0);
-          answerLine("D) " + m.txtD->Text(), 2);
-        } else {
-          answerLine("D) " + m.txtD->Text(), 1);
-        }
-      }
-      printing::BodyText(job, "Notes) " + m.txtNotes->Text(), true);
-    });
+    printing::StandardItem(job, m, [&] { printing::CorrectAnswerLines(job, m); });
   });
 }
 

@@ -4,9 +4,4 @@
 
 #include "study/frmMain.h"
 
-bool frmMain::cmdPrint2_Action(fw::EventArgs&) { return false; }
-bool frmMain::PushButton2_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdReport_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdPrint_Action(fw::EventArgs&) { return false; }
 bool frmMain::cmdSpell_Action(fw::EventArgs&) { return false; }
-bool frmMain::cmdReport2_Action(fw::EventArgs&) { return false; }

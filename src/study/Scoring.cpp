@@ -8,6 +8,12 @@ namespace study {
 
 bool SameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+bool SameAsOneOf(const QString& text, std::initializer_list<const char*> accepted) {
+  for (const char* a : accepted)
+    if (SameText(text, QString::fromUtf8(a))) return true;
+  return false;
+}
+
 int Score(int correct, int incorrect) {
   const long long c = correct > 0 ? correct : 0;
   const long long i = incorrect > 0 ? incorrect : 0;

@@ -4,6 +4,7 @@
 // statement that loads a chapter at a level, and the colour of the answer light.
 
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace study {
 // The program's one comparison of whole texts: letter case is ignored, so "All" and
 // "ALL", "b" and "B" are the same.
 bool SameText(const QString& a, const QString& b);
+// Whether the text is one of the accepted texts, by that comparison (answer D's texts
+// that stand for all four answers differ from one printout to the next).
+bool SameAsOneOf(const QString& text, std::initializer_list<const char*> accepted);
 
 // Score in whole percent: 100 * correct / (correct + incorrect), truncated, computed on
 // whole numbers (97 of 97 is 100, not 99). Nothing counted gives 0. Negative counts
