@@ -61,6 +61,8 @@ void frmContents::List2_DoubleClick() {
 void frmContents::cmdReLoad_Action() { ShowStudyWindow().cmdResume2->Push(); }
 
 void frmContents::cmdPrint_Action() {
+  // Nothing counted yet: the report asks for no list.
+  if (txtN->Text().isEmpty()) chkQuestions->SetValue(false);
   txtK->SetText(txtChapterLook->Text());
   ShowStudyWindow().cmdReport->Push();
 }
