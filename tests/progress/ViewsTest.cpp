@@ -57,14 +57,14 @@ TEST_F(ViewsTest, FetchesHandTheChapterOverAndPlaceTheStatistics) {
 }
 
 TEST_F(ViewsTest, CoachMeComposesTheTextForAllOrTheChapter) {
-  // The composers are the coaching panel's; here the view shows txtCoach and the
-  // composer called leaves its text alone.
+  // The texts themselves are the coaching panel's tests; here the view shows txtCoach
+  // and composes it anew.
   Seed({{"Pumps", "95", {"40", "95"}}});
   frmRemember& w = OpenThroughContents();
-  w.txtCoach->SetText("kept");
+  w.txtCoach->SetText("stale");
   w.Seg1_Action(1);
   EXPECT_TRUE(w.txtCoach->Visible());
-  EXPECT_EQ(w.txtCoach->Text(), "kept");
+  EXPECT_TRUE(w.txtCoach->Text().startsWith("Summary And Recommendations For Sam\r\r"));
 }
 
 TEST_F(ViewsTest, ExitSilencesSpeechAndCloses) {
