@@ -187,8 +187,10 @@ void ListBox::ApplyColumnWidths() {
   int total = std::max(t->viewport()->width(), Width());
   int used = 0, stars = 0;
   std::vector<int> widths(t->columnCount(), -1);
-  for (int c = 0; c < t->columnCount() && c < parts.size(); ++c) {
-    QString p = parts[c].trimmed();
+  // Columns the text gives no width (a "*", an empty entry or none at all) share what
+  // the given widths leave.
+  for (int c = 0; c < t->columnCount(); ++c) {
+    const QString p = c < parts.size() ? parts[c].trimmed() : QString();
     if (p == "*" || p.isEmpty()) {
       ++stars;
       continue;

@@ -126,6 +126,33 @@ TEST_F(ListPainting, ControlsOpenBeforeTheWindowInCreationOrder) {
   EXPECT_EQ(wndLists::log, QStringList({"lstPainted.Open", "cnvCount.Open", "Open"}));
 }
 
+TEST_F(ListPainting, ColumnsWithoutAGivenWidthShareWhatTheGivenOnesLeave) {
+  wndLists& w = Get<wndLists>();
+  w.lstPainted->SetColumnCount(5);
+  const int total = std::max(Tree(w)->viewport()->width(), w.lstPainted->Width());
+  struct Case {
+    const char* widths;
+    std::vector<int> expected;  // -1: an equal share of the rest
+  };
+  const Case cases[] = {
+      {"40", {40, -1, -1, -1, -1}},              // fewer widths than columns
+      {"30, 50", {30, 50, -1, -1, -1}},
+      {"30, *, 60, , 30", {30, -1, 60, -1, 30}},  // stars and empty entries
+      {"30, 30, 30, 30, 30", {30, 30, 30, 30, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.widths);
+    w.lstPainted->SetColumnWidths(c.widths);
+    int given = 0, shared = 0;
+    for (int v : c.expected) (v < 0 ? shared : given) += v < 0 ? 1 : v;
+    const int share = shared ? (total - given) / shared : 0;
+    for (int col = 0; col < 5; ++col) {
+      const int want = c.expected[size_t(col)] < 0 ? share : c.expected[size_t(col)];
+      if (col < 4) EXPECT_EQ(Tree(w)->columnWidth(col), want) << "column " << col;  // the last may stretch
+    }
+  }
+}
+
 TEST_F(ListPainting, TextSizesThatAreNotFiniteOrHugeLeaveTheControlWorking) {
   wndLists& w = Get<wndLists>();
   for (double size : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 1e300,
