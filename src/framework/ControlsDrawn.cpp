@@ -389,8 +389,9 @@ bool ListBox::ApplyProperty(const QString& name, const QString& value) {
   else if (name == "EnableDrag") SetEnableDrag(DesignBool(value));
   else if (name == "ColumnsResizable") SetColumnsResizable(DesignBool(value));
   else if (name == "EnableDragReorder") SetEnableDragReorder(DesignBool(value));
-  else if (name == "GridLines" || name == "Border" || name == "ScrollbarVertical" ||
-           name == "ScrollbarHorizontal" || name == "DefaultRowHeight" || name == "RequiresSelection" ||
+  else if (name == "ScrollbarHorizontal")
+    TW(mWidget)->setHorizontalScrollBarPolicy(DesignBool(value) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  else if (name == "GridLines" || name == "Border" || name == "ScrollbarVertical" || name == "DefaultRowHeight" || name == "RequiresSelection" ||
            name == "UseFocusRing" || name == "SelectionType")
     {}
   else return RectControl::ApplyProperty(name, value);

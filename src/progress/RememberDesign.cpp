@@ -14,7 +14,7 @@ const fw::DesignTable& RememberWindowDesign() {
       "80 -\xC2\xA0" "99%\tPerfect 100%\t# Sessions";
   // clang-format off
   static const fw::DesignTable table = {
-      {"List1", "Listbox", "", 20, 68, 1237, 246, "", true, true, "Change Open", {{"ColumnCount", "12"}, {"HasHeading", "1"}, {"Headings", kList1Headings}, {"ColumnsResizable", "0"}}},
+      {"List1", "Listbox", "", 20, 68, 1237, 246, "", true, true, "Change Open", {{"ColumnCount", "12"}, {"HasHeading", "1"}, {"Headings", kList1Headings}, {"ColumnsResizable", "0"}, {"ScrollbarHorizontal", "0"}}},
       {"cmdExit", "PushButton", "", 1196, 725, 61, 20, "Exit", true, true, "Action", {}},
       {"txtK", "TextField", "", 20, 37, 385, 23, "", true, true, "", {{"ReadOnly", "1"}}},
       {"txtChapter", "TextField", "", 497, 799, 209, 26, "", false, true, "", {}},
@@ -25,7 +25,7 @@ const fw::DesignTable& RememberWindowDesign() {
       {"Label2", "Label", "", 728, 776, 100, 20, "Date", false, true, "", left},
       {"Label3", "Label", "", 888, 775, 100, 20, "Score", false, true, "", left},
       {"cmdCalculate", "PushButton", "", 1297, 475, 97, 20, "Calculate", false, true, "Action", {}},
-      {"List2", "Listbox", "", 20, 404, 599, 290, "", true, true, "Change CompareRows Open", {{"ColumnCount", "4"}, {"HasHeading", "1"}, {"Headings", "#\tChapter Name\tAvg. Score\tSessions"}, {"Border", "0"}, {"UseFocusRing", "0"}, {"ColumnsResizable", "0"}}},
+      {"List2", "Listbox", "", 20, 404, 599, 290, "", true, true, "Change CompareRows Open", {{"ColumnCount", "4"}, {"HasHeading", "1"}, {"Headings", "#\tChapter Name\tAvg. Score\tSessions"}, {"Border", "0"}, {"UseFocusRing", "0"}, {"ColumnsResizable", "0"}, {"ScrollbarHorizontal", "0"}}},
       {"txtCount2", "TextField", "", 1307, 286, 60, 28, "", true, true, "", right},
       {"txtAverage", "TextField", "", 1314, 340, 80, 22, "", false, true, "", {}},
       {"Chart123Canvas1", "Chart123Canvas", "", 640, 365, 622, 332, "", true, true, "", {{"AntiAlisis", "False"}}},
