@@ -3,8 +3,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <numbers>
 
 #include "framework/Errors.h"
@@ -30,13 +34,28 @@ void UsePenAndBrush(QPainter& p, const Object2D& s) {
   else p.setBrush(Qt::NoBrush);
 }
 
-// Turns the painter by the shape's rotation about (cx, cy).
-void Rotate(QPainter& p, double rotation, double cx, double cy) {
-  if (rotation == 0) return;
-  p.translate(cx, cy);
-  p.rotate(rotation * 180.0 / std::numbers::pi);
-  p.translate(-cx, -cy);
-}
+// Turns the painter by the shape's rotation about (cx, cy) for the shape's painting.
+// Every shape sets its own pen and brush, so a shape that is not turned leaves nothing to
+// restore and the painter's state is not saved for it (charts paint thousands of strips).
+class Turned {
+ public:
+  Turned(QPainter& p, double rotation, double cx, double cy) : mPainter(p), mSaved(rotation != 0) {
+    if (!mSaved) return;
+    p.save();
+    p.translate(cx, cy);
+    p.rotate(rotation * 180.0 / std::numbers::pi);
+    p.translate(-cx, -cy);
+  }
+  ~Turned() {
+    if (mSaved) mPainter.restore();
+  }
+  Turned(const Turned&) = delete;
+  Turned& operator=(const Turned&) = delete;
+
+ private:
+  QPainter& mPainter;
+  bool mSaved;
+};
 
 QRectF Box(const RectShape& s, double dx, double dy) {
   return QRectF(s.X + dx - s.Width / 2, s.Y + dy - s.Height / 2, s.Width, s.Height).normalized();
@@ -79,32 +98,25 @@ Object2DPtr Group2D::Item(int index) const {
 // ---- rectangle-like shapes --------------------------------------------------------------
 
 void RectShape::Paint(QPainter& p, double dx, double dy) const {
-  p.save();
-  Rotate(p, Rotation, X + dx, Y + dy);
+  const Turned turned(p, Rotation, X + dx, Y + dy);
   UsePenAndBrush(p, *this);
   p.drawRect(Box(*this, dx, dy));
-  p.restore();
 }
 
 void RoundRectShape::Paint(QPainter& p, double dx, double dy) const {
-  p.save();
-  Rotate(p, Rotation, X + dx, Y + dy);
+  const Turned turned(p, Rotation, X + dx, Y + dy);
   UsePenAndBrush(p, *this);
   p.drawRoundedRect(Box(*this, dx, dy), std::max(0.0, CornerWidth / 2), std::max(0.0, CornerHeight / 2));
-  p.restore();
 }
 
 void OvalShape::Paint(QPainter& p, double dx, double dy) const {
-  p.save();
-  Rotate(p, Rotation, X + dx, Y + dy);
+  const Turned turned(p, Rotation, X + dx, Y + dy);
   UsePenAndBrush(p, *this);
   p.drawEllipse(Box(*this, dx, dy));
-  p.restore();
 }
 
 void ArcShape::Paint(QPainter& p, double dx, double dy) const {
-  p.save();
-  Rotate(p, Rotation, X + dx, Y + dy);
+  const Turned turned(p, Rotation, X + dx, Y + dy);
   UsePenAndBrush(p, *this);
   // Qt counts angles anticlockwise in sixteenths of a degree.
   const auto sixteenths = [](double radians) {
@@ -112,21 +124,38 @@ void ArcShape::Paint(QPainter& p, double dx, double dy) const {
     return std::isfinite(v) ? int(std::clamp(v, -1e9, 1e9)) : 0;
   };
   p.drawPie(Box(*this, dx, dy), sixteenths(StartAngle), sixteenths(ArcAngle));
-  p.restore();
 }
 
 // ---- FigureShape ------------------------------------------------------------------------
 
+// A level or upright one-pixel line (a gradient strip) on an untransformed painter fills
+// the pixels an aliased line covers, from the row or column of the floor of its position,
+// between the floors of its ends: a filled box paints them at a fraction of a line's cost.
+// False when the line is not such a strip.
+bool FigureShape::PaintStrip(QPainter& p, const Segment& s, double dx, double dy) const {
+  if (BorderWidth != 1 || !p.transform().isIdentity()) return false;
+  const double x1 = s.x1 + dx, y1 = s.y1 + dy, x2 = s.x2 + dx, y2 = s.y2 + dy;
+  if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))) return false;
+  if (y1 != y2 && x1 != x2) return false;
+  if (Border <= 0) return true;  // no pen: nothing shows
+  const double left = std::floor(std::min(x1, x2)), top = std::floor(std::min(y1, y2));
+  const double right = std::floor(std::max(x1, x2)), bottom = std::floor(std::max(y1, y2));
+  p.fillRect(QRectF(left, top, right - left + 1, bottom - top + 1), WithOpacity(BorderColor, Border));
+  return true;
+}
+
 void FigureShape::Paint(QPainter& p, double dx, double dy) const {
   if (mSegments.empty()) return;
-  p.save();
-  Rotate(p, Rotation, X + dx, Y + dy);
+  if (mSegments.size() == 1 && Rotation == 0 && PaintStrip(p, mSegments.front(), dx, dy)) return;
+  const Turned turned(p, Rotation, X + dx, Y + dy);
   UsePenAndBrush(p, *this);
   if (mSegments.size() == 1) {
     // A one-pixel line covers its own pixel row or column, as the gradient strips need.
     const Segment& s = mSegments.front();
-    p.setRenderHint(QPainter::Antialiasing, false);
+    const bool smooth = p.testRenderHint(QPainter::Antialiasing);
+    if (smooth) p.setRenderHint(QPainter::Antialiasing, false);
     p.drawLine(QPointF(s.x1 + dx, s.y1 + dy), QPointF(s.x2 + dx, s.y2 + dy));
+    if (smooth) p.setRenderHint(QPainter::Antialiasing, true);
   } else {
     QPolygonF poly;
     for (const Segment& s : mSegments) {
@@ -136,7 +165,6 @@ void FigureShape::Paint(QPainter& p, double dx, double dy) const {
     }
     p.drawPolygon(poly);
   }
-  p.restore();
 }
 
 // ---- StringShape ------------------------------------------------------------------------
@@ -166,12 +194,12 @@ PixmapShape::PixmapShape(PicturePtr image) : Image(std::move(image)) {
 
 void PixmapShape::Paint(QPainter& p, double dx, double dy) const {
   if (!Image) return;
-  p.save();
-  Rotate(p, Rotation, X + dx, Y + dy);
-  p.setOpacity(std::clamp(Fill, 0.0, 100.0) / 100.0);
+  const Turned turned(p, Rotation, X + dx, Y + dy);
+  const double opacity = p.opacity();
+  p.setOpacity(opacity * std::clamp(Fill, 0.0, 100.0) / 100.0);
   const QRectF box = Box(*this, dx, dy);
   p.drawImage(box, Image->Image(), QRectF(SourceLeft, SourceTop, SourceWidth, SourceHeight));
-  p.setOpacity(1);
+  p.setOpacity(opacity);
   if (BorderWidth > 0 && Border > 0) {
     QPen pen(WithOpacity(BorderColor, Border));
     pen.setWidthF(BorderWidth);
@@ -179,7 +207,6 @@ void PixmapShape::Paint(QPainter& p, double dx, double dy) const {
     p.setBrush(Qt::NoBrush);
     p.drawRect(box);
   }
-  p.restore();
 }
 
 // ---- reading shapes -----------------------------------------------------------------------
@@ -205,6 +232,39 @@ std::vector<double> ShapeNumbers(const Object2D& shape) {
 
 // ---- Graphics.DrawObject ------------------------------------------------------------------
 
+namespace {
+
+// Qt's raster engine hands every long run of blended spans (a shape painted at less than
+// full opacity, an antialiased outline) to the global thread pool and waits for it: one
+// thread hand-over per shape, which dominates a chart's painting on a busy machine. From
+// one of the pool's own threads it blends in place. So shapes painted into a picture are
+// painted on a free pool thread while the caller waits; widgets and pages paint here.
+void PaintInPlace(QPainter& p, const Object2D& shape, double x, double y) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const bool picture = p.device() && p.device()->devType() == QInternal::Image;
+  if (picture && !pool->contains(QThread::currentThread())) {
+    QSemaphore done;
+    std::exception_ptr failure;
+    const bool started = pool->tryStart([&] {
+      try {
+        shape.Paint(p, x, y);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      done.release();
+    });
+    if (started) {
+      done.acquire();
+      if (failure) std::rethrow_exception(failure);
+      return;
+    }
+  }
+  shape.Paint(p, x, y);
+}
+
+}  // namespace
+
+
 void Graphics::DrawObject(const std::shared_ptr<Object2D>& shape, double x, double y) {
   if (!shape) throw NilObjectException("DrawObject: no shape");
   if (mRecording) {
@@ -214,7 +274,7 @@ void Graphics::DrawObject(const std::shared_ptr<Object2D>& shape, double x, doub
   }
   if (!mPainter) return;
   mPainter->save();
-  shape->Paint(*mPainter, x, y);
+  PaintInPlace(*mPainter, *shape, x, y);
   mPainter->restore();
 }
 

@@ -109,6 +109,7 @@ class FigureShape : public Object2D {
   int Count() const { return int(mSegments.size()); }
 
  private:
+  bool PaintStrip(QPainter& p, const Segment& s, double dx, double dy) const;
   std::vector<Segment> mSegments;
 };
 

@@ -2,6 +2,8 @@
 // conversion of real numbers to whole numbers.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <limits>
 
@@ -208,4 +210,29 @@ TEST(Xml, TreesQueriesAndLifetimes) {
   EXPECT_THROW(bad.LoadXml("<unclosed>"), XmlException);
   EXPECT_THROW(bad.XQL("//["), XmlException);
   EXPECT_THROW(XmlNode().Name(), NilObjectException);
+}
+
+TEST(Shapes, LevelAndUprightStripsCoverTheLinesPixels) {
+  // A one-segment figure paints exactly the pixels of an aliased one-pixel line, also
+  // where it takes the quick way of level and upright strips.
+  const Segment cases[] = {{5, 10, 30, 10},     {5.3, 10.2, 30.4, 10.2}, {5.7, 10.7, 29.6, 10.7}, {30, 9.5, 5, 9.5},
+                           {12, 3, 12, 33},     {12.6, 3.4, 12.6, 30.5}, {12.2, 30, 12.2, 3},     {0, 0, 39, 0},
+                           {-3.5, 20, 50, 20},  {20, -4, 20, 45},        {8, 8, 30, 25}};
+  for (const Segment& c : cases) {
+    auto line = std::make_shared<FigureShape>();
+    line->AddLine(c.x1, c.y1, c.x2, c.y2);
+    line->BorderColor = QColor(0, 0, 0);
+    auto ours = PaintOne(line);
+    QImage want(40, 40, QImage::Format_RGB32);
+    want.fill(Qt::white);
+    {
+      QPainter p(&want);
+      p.setPen(QPen(QColor(0, 0, 0), 1));
+      p.drawLine(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2));
+    }
+    int differ = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) differ += ours->Pixel(x, y) != want.pixelColor(x, y);
+    EXPECT_EQ(differ, 0) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+  }
 }
