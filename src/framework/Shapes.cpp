@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QSemaphore>
 #include <QThread>
@@ -32,6 +33,32 @@ void UsePenAndBrush(QPainter& p, const Object2D& s) {
   }
   if (s.Fill > 0) p.setBrush(WithOpacity(s.FillColor, s.Fill));
   else p.setBrush(Qt::NoBrush);
+}
+
+// A box, its corners rounded by (rx, ry). A see-through border is filled as the ring
+// between the box grown and shrunk by half the border width, which looks as the stroke
+// does: Qt strokes a see-through pen through a much slower path (a chart's soft shadow is
+// ten such outlines per bar).
+void PaintBox(QPainter& p, const Object2D& s, const QRectF& box, double rx, double ry) {
+  const bool seeThrough = s.BorderWidth > 0 && s.Border > 0 && s.Border < 100;
+  if (!seeThrough) {
+    UsePenAndBrush(p, s);
+    if (rx > 0 || ry > 0) p.drawRoundedRect(box, rx, ry);
+    else p.drawRect(box);
+    return;
+  }
+  if (s.Fill > 0) {
+    QPainterPath inside;
+    inside.addRoundedRect(box, rx, ry);
+    p.fillPath(inside, WithOpacity(s.FillColor, s.Fill));
+  }
+  const double h = s.BorderWidth / 2;
+  QPainterPath ring;
+  ring.setFillRule(Qt::OddEvenFill);
+  ring.addRoundedRect(box.adjusted(-h, -h, h, h), rx > 0 ? rx + h : 0, ry > 0 ? ry + h : 0);
+  const QRectF hole = box.adjusted(h, h, -h, -h);
+  if (hole.width() > 0 && hole.height() > 0) ring.addRoundedRect(hole, std::max(0.0, rx - h), std::max(0.0, ry - h));
+  p.fillPath(ring, WithOpacity(s.BorderColor, s.Border));
 }
 
 // Turns the painter by the shape's rotation about (cx, cy) for the shape's painting.
@@ -99,14 +126,12 @@ Object2DPtr Group2D::Item(int index) const {
 
 void RectShape::Paint(QPainter& p, double dx, double dy) const {
   const Turned turned(p, Rotation, X + dx, Y + dy);
-  UsePenAndBrush(p, *this);
-  p.drawRect(Box(*this, dx, dy));
+  PaintBox(p, *this, Box(*this, dx, dy), 0, 0);
 }
 
 void RoundRectShape::Paint(QPainter& p, double dx, double dy) const {
   const Turned turned(p, Rotation, X + dx, Y + dy);
-  UsePenAndBrush(p, *this);
-  p.drawRoundedRect(Box(*this, dx, dy), std::max(0.0, CornerWidth / 2), std::max(0.0, CornerHeight / 2));
+  PaintBox(p, *this, Box(*this, dx, dy), std::max(0.0, CornerWidth / 2), std::max(0.0, CornerHeight / 2));
 }
 
 void OvalShape::Paint(QPainter& p, double dx, double dy) const {
