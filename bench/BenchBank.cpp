@@ -7,6 +7,8 @@
 #include <QDir>
 #include <optional>
 
+#include "BenchPairs.h"
+#include "framework/App.h"
 #include "framework/Dialogs.h"
 #include "framework/Speech.h"
 #include <QFile>
@@ -127,6 +129,14 @@ int RunBenchmarks(int& argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
+}
+
+int RunOnBank(int& argc, char** argv, const BankShape& shape) {
+  SqlTrace::Install();
+  BenchApp app(argc, argv);
+  fw::App::InitToolkit();
+  LayBankInHome(app.Home(), shape);
+  return RunBenchmarks(argc, argv);
 }
 
 }  // namespace bench

@@ -44,6 +44,9 @@ class BenchApp {
 
 // Runs the benchmarks the command line chose; the exit code.
 int RunBenchmarks(int& argc, char** argv);
+// The same over a bank of the given shape in a temporary home, with the statements of
+// every connection traced and the layer's toolkit started.
+int RunOnBank(int& argc, char** argv, const BankShape& shape);
 // The same with message boxes answered at once (questions with Yes) and speech recorded
 // instead of spoken, for benchmarks that drive the windows.
 int RunQuietBenchmarks(int& argc, char** argv);

@@ -170,13 +170,9 @@ BENCHMARK(BM_ChartTypePair)->DenseRange(1, 17)->Unit(benchmark::kMillisecond)->I
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::SqlTrace::Install();
-  bench::BenchApp app(argc, argv);
-  fw::App::InitToolkit();
   // 20,000 finished sessions, 500 per chapter, scores 0 to 100.
-  bench::LayBankInHome(app.Home(),
-                       {.extraSql = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 19999) "
-                                    "INSERT INTO Remember (Chapter, Date, Score) SELECT 'Chapter ' || (i % 40 + 1), "
-                                    "'12/1/2026', CAST((i * 37) % 101 AS TEXT) FROM n"});
-  return bench::RunBenchmarks(argc, argv);
+  return bench::RunOnBank(argc, argv,
+                          {.extraSql = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 19999) "
+                                       "INSERT INTO Remember (Chapter, Date, Score) SELECT 'Chapter ' || (i % 40 + 1), "
+                                       "'12/1/2026', CAST((i * 37) % 101 AS TEXT) FROM n"});
 }

@@ -41,14 +41,10 @@ BENCHMARK(BM_StatisticsRecountAllPair)->Unit(benchmark::kMillisecond)->Iteration
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::SqlTrace::Install();
-  bench::BenchApp app(argc, argv);
-  fw::App::InitToolkit();
   // A third of the bank answered, a tenth in the question memory, and study time on the
   // first chapter.
-  bench::LayBankInHome(app.Home(),
-                       {.answered = true,
-                        .extraSql = "INSERT INTO Chapters (Chapter, Line, Minutes, Hours) "
-                                    "VALUES ('Chapter 1', 'E', '20', '1')"});
-  return bench::RunBenchmarks(argc, argv);
+  return bench::RunOnBank(argc, argv,
+                          {.answered = true,
+                           .extraSql = "INSERT INTO Chapters (Chapter, Line, Minutes, Hours) "
+                                       "VALUES ('Chapter 1', 'E', '20', '1')"});
 }
