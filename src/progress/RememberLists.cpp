@@ -31,16 +31,7 @@ void frmRemember::List1_Change() {
   lblName->SetText("This table shows the testing results for the last 10 sessions for the currently displayed chapter.");
   txtK->SetText(List1->Text());
   if (txtK->Text().isEmpty()) return;
-  rs = KT9D.SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY rowid", txtK->Text().toUpper());
-  // A chapter without its row (renamed since the walk) has no high score to show.
-  txtHighScore->SetText(rs ? rs->Field("Line") : QString());
-  cmdGetChapter->Push();
-  CalculateAverage();
-  GetLowScore();
-  Average10();
-  Average5();
-  Calculate70();
-  Calculate50();
+  RecountChosenChapter();
   Over80();
   cmdGetStuff->Push();
   // The coaching text reads the statistics the fetch has just recounted.

@@ -126,7 +126,12 @@ void frmRemember::CallSort() {
 void frmRemember::DoItBaby() {
   txtK->SetText(List1->Text());
   if (txtK->Text().isEmpty()) return;
+  RecountChosenChapter();
+}
+
+void frmRemember::RecountChosenChapter() {
   rs = KT9D.SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY rowid", txtK->Text().toUpper());
+  // A chapter without its row (renamed since the walk) has no high score to show.
   txtHighScore->SetText(rs ? rs->Field("Line") : QString());
   cmdGetChapter->Push();
   CalculateAverage();

@@ -168,6 +168,9 @@ class frmRemember : public ElasticWindow {
   // Writes a session row's Chapter, Date and Score into the row fields (only Score when
   // scoreOnly), as a walk leaves them on the last row it read.
   void CopyRowFields(int row, bool scoreOnly);
+  // For the chapter in txtK: its high score, its last sessions listed and graphed, and
+  // the figures of its sessions (the shared steps of a row choice and DoItBaby).
+  void RecountChosenChapter();
   // Connects KT9D anew (message and quit on failure).
   void Connect();
   // The chapter walk of the opening and the rebuild; true when a chapter was listed.

@@ -12,12 +12,6 @@ namespace {
 
 class ChoosingTest : public ProgressTestBase {
  protected:
-  static charts::Chart123Data& Graph(frmRemember& w) { return *w.Chart123Canvas1->iChart123->ChartData; }
-  static QStringList GraphTitles(frmRemember& w) {
-    QStringList out;
-    for (int r = 0; r <= Graph(w).Rows(); ++r) out << Graph(w).RowTitle.at(size_t(r));
-    return out;
-  }
   static QStringList Scores(int n, int from = 1) {
     QStringList out;
     for (int i = 0; i < n; ++i) out << QString::number(from + i);

@@ -1,6 +1,9 @@
 // Clearing results through the dialog and speech seams, the name change by Return, the
 // stopwatch.
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "ProgressTestBase.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
@@ -8,6 +11,14 @@
 #include "WindowDriving.h"
 
 namespace {
+
+// A key pressed and released in a control, as the keyboard delivers it.
+void PressKey(fw::RectControl* c, int key, Qt::KeyboardModifiers mods) {
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent ev(type, key, mods, "\r");
+    QApplication::sendEvent(c->Widget(), &ev);
+  }
+}
 
 class ClearingTest : public ProgressTestBase {
  protected:
@@ -119,10 +130,10 @@ TEST_F(ClearingTest, NameCommittedByReturnOnlyAndStoredAsTyped) {
   w.cmdChangeName->Push();
   EXPECT_TRUE(w.txtChangeName->Visible());
   hwtest::Type(w.txtChangeName, "  Ann ");
-  EXPECT_FALSE(w.txtChangeName_KeyDown(QString(QChar(3))));  // keypad Enter does not commit
+  PressKey(w.txtChangeName, Qt::Key_Enter, Qt::KeypadModifier);  // keypad Enter does not commit
   EXPECT_TRUE(w.txtChangeName->Visible());
   EXPECT_EQ(Column("SELECT Chapter FROM Recall ORDER BY rowid LIMIT 1"), (QStringList{"Sam"}));
-  EXPECT_FALSE(w.txtChangeName_KeyDown(QString(QChar(13))));
+  PressKey(w.txtChangeName, Qt::Key_Return, Qt::NoModifier);
   EXPECT_FALSE(w.txtChangeName->Visible());
   EXPECT_EQ(Column("SELECT Chapter FROM Recall ORDER BY rowid LIMIT 1"), (QStringList{"  Ann "}));
   EXPECT_EQ(Contents().txtEnterName->Text(), "  Ann ");

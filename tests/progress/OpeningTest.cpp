@@ -10,20 +10,7 @@
 
 namespace {
 
-class OpeningTest : public ProgressTestBase {
- protected:
-  static charts::Chart123Data& Graph(frmRemember& w) { return *w.Chart123Canvas1->iChart123->ChartData; }
-  static QStringList GraphTitles(frmRemember& w) {
-    QStringList out;
-    for (int r = 0; r <= Graph(w).Rows(); ++r) out << Graph(w).RowTitle.at(size_t(r));
-    return out;
-  }
-  static std::vector<double> GraphValues(frmRemember& w) {
-    std::vector<double> out;
-    for (int r = 0; r <= Graph(w).Rows(); ++r) out.push_back(Graph(w).Value(r, 0));
-    return out;
-  }
-};
+class OpeningTest : public ProgressTestBase {};
 
 TEST_F(OpeningTest, ChaptersWithResultsAreListedRankedAndGraphed) {
   // A has no results; B and C do; D was emptied by the whole-bank reset and has none.
@@ -155,6 +142,30 @@ TEST_F(OpeningTest, NamesInOtherCaseOrWithAnApostropheFindTheirSessions) {
   EXPECT_EQ(w.List1->Cell(0, 11), "2");
   // The ranking row is named as the chapter's newest session stores it.
   EXPECT_EQ(ColumnCells(w.List2, 1), (QStringList{"CHIEF'S ORDERS", "pumps"}));
+}
+
+TEST_F(OpeningTest, EveryGraphedValueZeroDrawsWithoutFailure) {
+  Seed({{"A", "0", {"0", "0"}}, {"B", "0", {"0"}}, {"C", "", {}}});
+  frmRemember& w = OpenThroughContents();
+  EXPECT_EQ(GraphValues(w), (std::vector<double>{0, 0, 0}));
+  w.Chart123Canvas1->Redraw();
+  ASSERT_NE(w.Chart123Canvas1->pblp, nullptr);
+  EXPECT_TRUE(responder().Messages().isEmpty());
+}
+
+TEST_F(OpeningTest, RunningTotalAndSortByNumber) {
+  Seed({{"A", "E", {}}});
+  frmRemember& w = OpenThroughContents();
+  w.txtCount3->SetText("");
+  w.txtCount2->SetText("4");
+  w.GetTotalSessionNumber();
+  EXPECT_EQ(w.txtCount3->Text(), "4");
+  w.txtCount2->SetText("3");
+  w.GetTotalSessionNumber();
+  EXPECT_EQ(w.txtCount3->Text(), "7");
+  for (const char* n : {"1", "2", "10"}) w.List2->AddRow(QStringList{n, "x", "0", "0"});
+  w.CallSort();
+  EXPECT_EQ(ColumnCells(w.List2, 0), (QStringList{"10", "2", "1"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Fixtures.h"
 #include "WindowDriving.h"
+#include "charts/Chart123Data.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
 #include "framework/Clock.h"
@@ -70,6 +71,20 @@ QStringList ProgressTestBase::RowCells(fw::ListBox* list, int row) {
 QStringList ProgressTestBase::ColumnCells(fw::ListBox* list, int column) {
   QStringList out;
   for (int r = 0; r < list->ListCount(); ++r) out << list->Cell(r, column);
+  return out;
+}
+
+charts::Chart123Data& ProgressTestBase::Graph(frmRemember& w) { return *w.Chart123Canvas1->iChart123->ChartData; }
+
+QStringList ProgressTestBase::GraphTitles(frmRemember& w) {
+  QStringList out;
+  for (int r = 0; r <= Graph(w).Rows(); ++r) out << Graph(w).RowTitle.at(size_t(r));
+  return out;
+}
+
+std::vector<double> ProgressTestBase::GraphValues(frmRemember& w) {
+  std::vector<double> out;
+  for (int r = 0; r <= Graph(w).Rows(); ++r) out.push_back(Graph(w).Value(r, 0));
   return out;
 }
 

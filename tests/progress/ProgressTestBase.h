@@ -15,6 +15,9 @@
 
 class frmContents;
 class frmRemember;
+namespace charts {
+class Chart123Data;
+}
 
 // A chapter row: name and Line, then its sessions' scores (stored in this order).
 struct ChapterSeed {
@@ -40,6 +43,10 @@ class ProgressTestBase : public HwTest {
   // The cells of a list row, or of a column over all rows.
   static QStringList RowCells(fw::ListBox* list, int row);
   static QStringList ColumnCells(fw::ListBox* list, int column);
+  // The graph's data table, its row titles and its values (column 0).
+  static charts::Chart123Data& Graph(frmRemember& w);
+  static QStringList GraphTitles(frmRemember& w);
+  static std::vector<double> GraphValues(frmRemember& w);
   QStringList Column(const QString& sql, const std::vector<QString>& params = {});
 
   QString mPath;
