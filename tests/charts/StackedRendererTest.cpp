@@ -117,3 +117,72 @@ TEST(StackedCharts, LimitsDrawWithoutFailing) {
     }
   }
 }
+
+namespace {
+// The order of a drawing in short: R a box, F a face (a figure of several segments),
+// g a run of gradient strips, S a text.
+QString Order(const fw::Group2D& g) {
+  QString out;
+  for (int i = 0; i < g.Count(); ++i) {
+    const QString kind = g.Item(i)->Kind();
+    if (kind == "RoundRectShape") out += 'R';
+    else if (kind == "StringShape") out += 'S';
+    else if (auto f = std::dynamic_pointer_cast<fw::FigureShape>(g.Item(i)); f && f->Count() > 1) out += 'F';
+    else if (!out.endsWith('g')) out += 'g';
+  }
+  return out;
+}
+}  // namespace
+
+TEST(StackedCharts, GradientsFacesAndNegativeSegmentsInOrder) {
+  struct Case {
+    int kind;
+    const char* order;  // series 0, then the last series, then the title
+  } cases[] = {
+      {2, "RgS" "RgS" "S"},
+      {11, "RFgS" "RFgFgS" "S"},  // top face and its strips on the last series only
+      {4, "RgS" "RgS" "S"},
+      {13, "RFgS" "RFFgS" "S"},  // the end face's strips (and the segment's) with every segment
+  };
+  for (const Case& c : cases) {
+    Stack t(50, 40, 300, 200);
+    t.Row({3});
+    t.Row({2});
+    t.graph.Style->Gradient = true;
+    auto g = t.Draw(c.kind);
+    EXPECT_EQ(Order(*g), c.order) << c.kind;
+  }
+  // The 3D stacked bar's faces rise by a quarter of the thickness: Q = 140, dy = 35.
+  Stack bar(50, 40, 300, 200);
+  bar.Row({3});
+  bar.Row({2});
+  auto g = bar.Draw(13);
+  auto top = At<fw::FigureShape>(*g, 1);
+  EXPECT_NEAR(top->Segments()[0].y1 - top->Segments()[0].y2, 35, 1e-3);
+  EXPECT_EQ(Kinds(*g).mid(3, 3), (QStringList{"RoundRectShape", "FigureShape", "FigureShape"}));
+
+  // A negative segment lies below the current top of the stack, gets no gradient strips,
+  // and its label stands 15 below its lower edge; the total falls.
+  Stack neg(50, 40, 300, 200);
+  neg.Row({4});
+  neg.Row({-1});
+  neg.Row({1});
+  neg.graph.Style->Gradient = true;
+  auto gn = neg.Draw(2);
+  EXPECT_EQ(Order(*gn), "RgS" "RS" "RgS" "S");
+  const double s = 200 / 4.0;  // the column sums to 4
+  std::vector<std::shared_ptr<fw::RoundRectShape>> boxes;
+  std::vector<std::shared_ptr<fw::StringShape>> labels;
+  for (int i = 0; i < gn->Count(); ++i) {
+    if (auto b = std::dynamic_pointer_cast<fw::RoundRectShape>(gn->Item(i))) boxes.push_back(b);
+    if (auto l = std::dynamic_pointer_cast<fw::StringShape>(gn->Item(i))) labels.push_back(l);
+  }
+  ASSERT_EQ(boxes.size(), 3u);
+  auto low = boxes[1];
+  EXPECT_NEAR(low->Height, -s, 1e-3);
+  EXPECT_NEAR(low->Y + low->Height / 2, 240 - 4 * s, 1e-3);  // its upper edge: the top of the first
+  EXPECT_EQ(labels[1]->Text, "-1");
+  EXPECT_NEAR(labels[1]->Y, 240 - 3 * s + 15, 1e-3);
+  auto last = boxes[2];
+  EXPECT_NEAR(last->Y - last->Height / 2, 240 - 4 * s, 1e-3);  // stands on the fallen total
+}
