@@ -3,6 +3,9 @@
 // from the question shown, each paper form with its reserve, the text block in slices
 // with txtPrintBox emptied, page numbers without repeat, and an empty chapter.
 
+#include <QTemporaryDir>
+
+#include "PdfFiles.h"
 #include "PrintTestBase.h"
 #include "framework/App.h"
 #include "study/PositionStep.h"
@@ -97,6 +100,22 @@ TEST_F(ChapterPrintsTest, PrintNootesStartsAtTheQuestionShownAndCancelChangesNot
     EXPECT_EQ(t.size, t.y == 20 ? 15 : 10);
   }
   EXPECT_EQ(m.txtQNUM->Text(), "1");
+  EXPECT_EQ(m.txtSet->Text(), "1");  // the walk ends with the position in step
+}
+
+TEST_F(ChapterPrintsTest, ChapterWithAnApostropheIsMatchedAndTheBlockReachesARealPdf) {
+  frmMain& m = OpenSession("Chief's Orders");
+  QTemporaryDir dir;
+  const QString path = dir.filePath("chapter.pdf");
+  responder().NextPrint(PrintAnswer::ToPdf(path));
+  m.cmdPrint->Push();
+  Pump();
+  const QString text = hwtest::PdfText(path);
+  for (const char* line : {"1) Who gives the order to withdraw?", "A) First answer to 5",
+                           "3) Who holds command at a single-unit call?", "D) Fourth answer to 7"})
+    EXPECT_TRUE(text.contains(line)) << line << "\n" << text.toStdString();
+  EXPECT_EQ(hwtest::PdfPageCount(path), 1);
+  EXPECT_EQ(m.txtCount->Text(), "3");
 }
 
 TEST_F(ChapterPrintsTest, EachPaperFormBreaksAtItsReserve) {
