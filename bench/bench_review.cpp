@@ -22,11 +22,11 @@ void BM_NumberedReviewPair(benchmark::State& state, fw::RecordingSpeechSink& spe
   frmRead* reader = nullptr;
   fw::App::Instance().Dispatch([&] {
     frmContents& contents = fw::Get<frmContents>();
-    contents.txtK->SetText("Chapter 1");
-    contents.txtChapter->SetText("Chapter 1");
+    contents.txtK->SetText("Long Chapter");
+    contents.txtChapter->SetText("Long Chapter");
     contents.txtKL->SetText("3Ch");
     main = &fw::Get<frmMain>();
-    main->rs = main->KT9D.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = 'CHAPTER 1' ORDER BY rowid");
+    main->rs = main->KT9D.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = 'LONG CHAPTER' ORDER BY rowid");
     reader = &fw::Get<frmRead>();
     return true;
   });
@@ -55,8 +55,8 @@ void BM_NumberedReviewPair(benchmark::State& state, fw::RecordingSpeechSink& spe
 int main(int argc, char** argv) {
   bench::BenchApp app(argc, argv);
   fw::App::InitToolkit();
-  // Chapter 1 holds the bank's first 2,000 questions.
-  if (!bench::LayBankInHome(app.Home(), {.extraSql = "UPDATE Questions SET Chapter = 'Chapter 1' WHERE rowid <= 2000; "
+  // The bank's first 2,000 questions make one chapter of their own.
+  if (!bench::LayBankInHome(app.Home(), {.extraSql = "UPDATE Questions SET Chapter = 'Long Chapter' WHERE rowid <= 2000; "
                                                      "UPDATE Questions SET Teach = 'Teach text ' || rowid "
                                                      "WHERE rowid % 3 = 0"}))
     return 1;
