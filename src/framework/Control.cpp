@@ -21,6 +21,7 @@
 #include <QToolTip>
 
 #include "framework/App.h"
+#include "framework/Clock.h"
 #include "framework/ControlWidgets.h"
 #include "framework/Errors.h"
 #include "framework/Keyboard.h"
@@ -309,6 +310,7 @@ bool RectControl::ApplyProperty(const QString& name, const QString& value) {
   else if (name == "LockBottom") SetLockBottom(DesignBool(value));
   else if (name == "TabIndex") { /* creation order gives the tab order */ }
   else if (name == "Caption") SetText(value);
+  else if (name == "AcceptFocus") { if (!DesignBool(value)) mWidget->setFocusPolicy(Qt::NoFocus); }
   else return false;
   return true;
 }
@@ -470,6 +472,7 @@ TextField::TextField() : TextEdit(new QLineEdit) {
     EventArgs a;
     RaiseFromUser("TextChange", a);
   });
+  WatchSelection();
 }
 
 QString TextField::Text() const {
@@ -491,6 +494,7 @@ void TextField::SetText(const QString& t) {
         LE(mWidget)->setText(flat);
       },
       before);
+  NoteSelection(true);
 }
 
 int TextField::SelStart() const {
@@ -763,8 +767,9 @@ bool ProgressBar::ApplyProperty(const QString& name, const QString& value) {
 Timer::Timer() : mTimer(std::make_unique<QTimer>()) {
   QObject::connect(mTimer.get(), &QTimer::timeout, mTimer.get(), [this] {
     if (mMode == 1) {
-      mMode = 0;
       mTimer->stop();
+      if (!IsWired("Action")) return;  // its Mode runs out by the clock
+      mMode = 0;
     }
     App& app = App::Instance();
     if (app.HandlerDepth() > 0) {
@@ -782,6 +787,11 @@ Timer::Timer() : mTimer(std::make_unique<QTimer>()) {
 
 Timer::~Timer() { App::Instance().ForgetTimer(this); }
 
+int Timer::Mode() const {
+  if (mMode == 1 && !IsWired("Action") && Microseconds() - mStartedAt >= mPeriod * 1000.0) return 0;
+  return mMode;
+}
+
 void Timer::SetMode(int m) {
   mMode = m;
   App::Instance().ForgetTimer(this);
@@ -797,6 +807,7 @@ void Timer::Reset() { Restart(); }
 
 void Timer::Restart() {
   mTimer->stop();
+  mStartedAt = Microseconds();
   if (mMode == 0 || !Owner() || Owner()->IsClosed()) return;
   mTimer->setSingleShot(mMode == 1);
   mTimer->start(std::max(mPeriod, 0));

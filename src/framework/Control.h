@@ -288,6 +288,12 @@ class TextField : public TextEdit {
   void Undo() override;
 
  private:
+  // Raises SelChange after every change of the caret or the selection, also when code
+  // sets the text or the caret (TextFieldSelection).
+  void WatchSelection();
+  void NoteSelection(bool textSet);
+  int mLastSelStart = 0;
+  int mLastSelLength = 0;
   QString mText;  // kept as set: line ends survive a single-line field
 };
 
@@ -446,9 +452,19 @@ class ListBox : public RectControl {
   // Text dragged onto the list is accepted and dropped without any change.
   void AcceptTextDrop();
   bool AcceptsTextDrop() const { return mAcceptTextDrop; }
+  // Change is raised also when code adds, inserts, removes or deletes rows (design value
+  // ChangeOnRows), so that a handler can tell a refill from a choice.
+  bool ChangeOnRows() const { return mChangeOnRows; }
+  void SetChangeOnRows(bool b) { mChangeOnRows = b; }
   bool ApplyProperty(const QString& name, const QString& value) override;
 
  private:
+  // CellClick (row, column, x and y in the cell) when the mouse goes down on a cell,
+  // before the list moves its selection; a handler answering true swallows the click.
+  void InstallCellClick();
+  void RowsChanged();
+  bool mChangeOnRows = false;
+  friend class CellClickFilter;
   void ApplyColumnWidths();
   void ApplyDragMode();
   bool mEnableDrag = false;
@@ -656,8 +672,10 @@ class Timer : public Control {
   Timer();
   ~Timer() override;
   QString ClassName() const override { return "Timer"; }
-  // 0 off, 1 fires once one period after the mode was set, 2 repeats.
-  int Mode() const { return mMode; }
+  // 0 off, 1 fires once one period after the mode was set, 2 repeats. A single shot
+  // without an action only marks a period: it runs out by the clock (Microseconds), also
+  // while a handler or a modal loop runs; only actions wait for the running handler.
+  int Mode() const;
   void SetMode(int m);
   int Period() const { return mPeriod; }
   void SetPeriod(int ms);
@@ -672,6 +690,7 @@ class Timer : public Control {
   std::unique_ptr<QTimer> mTimer;
   int mMode = 2;
   int mPeriod = 1000;
+  double mStartedAt = 0;  // Microseconds() when the count last started
 };
 
 // Mouse cursors of the application.

@@ -52,6 +52,7 @@ ListBox::ListBox() : RectControl(new QTreeWidget) {
     a.column = col;
     RaiseFromUser("DoubleClick", a);
   });
+  InstallCellClick();
 }
 
 static void CheckRow(const ListBox* l, int row) {
@@ -67,16 +68,22 @@ void ListBox::AddRow(const QStringList& cells) {
     item->setData(c, Qt::UserRole, cells[c]);
     item->setText(c, WithLineBreaks(cells[c]));
   }
-  QSignalBlocker block(mWidget);
-  TW(mWidget)->addTopLevelItem(item);
+  {
+    QSignalBlocker block(mWidget);
+    TW(mWidget)->addTopLevelItem(item);
+  }
+  RowsChanged();
 }
 
 void ListBox::InsertRow(int row, const QString& text) {
   auto* item = new QTreeWidgetItem();
   item->setData(0, Qt::UserRole, text);
   item->setText(0, WithLineBreaks(text));
-  QSignalBlocker block(mWidget);
-  TW(mWidget)->insertTopLevelItem(std::clamp(row, 0, ListCount()), item);
+  {
+    QSignalBlocker block(mWidget);
+    TW(mWidget)->insertTopLevelItem(std::clamp(row, 0, ListCount()), item);
+  }
+  RowsChanged();
 }
 
 void ListBox::RemoveRow(int row) {
@@ -86,7 +93,7 @@ void ListBox::RemoveRow(int row) {
     QSignalBlocker block(mWidget);
     delete TW(mWidget)->takeTopLevelItem(row);
   }
-  if (wasSelected) Raise("Change");
+  if (wasSelected || mChangeOnRows) Raise("Change");
 }
 
 void ListBox::DeleteAllRows() {
@@ -95,7 +102,7 @@ void ListBox::DeleteAllRows() {
     QSignalBlocker block(mWidget);
     TW(mWidget)->clear();
   }
-  if (hadSelection) Raise("Change");
+  if (hadSelection || mChangeOnRows) Raise("Change");
 }
 
 int ListBox::ListCount() const { return TW(mWidget)->topLevelItemCount(); }
@@ -378,6 +385,7 @@ void ListBox::AcceptTextDrop() {
 
 bool ListBox::ApplyProperty(const QString& name, const QString& value) {
   if (name == "ColumnCount") SetColumnCount(value.toInt());
+  else if (name == "ChangeOnRows") SetChangeOnRows(DesignBool(value));
   else if (name == "ColumnWidths") SetColumnWidths(value);
   else if (name == "HasHeading") SetHasHeading(DesignBool(value));
   else if (name == "Headings") {
@@ -789,7 +797,9 @@ void DisclosureTriangle::SetValue(bool v) {
 bool DisclosureTriangle::ApplyProperty(const QString& name, const QString& value) {
   if (name == "Value") {
     QSignalBlocker block(mWidget);
-    static_cast<QToolButton*>(mWidget.data())->setChecked(DesignBool(value));
+    auto* b = static_cast<QToolButton*>(mWidget.data());
+    b->setChecked(DesignBool(value));
+    b->setArrowType(b->isChecked() ? Qt::DownArrow : Qt::RightArrow);
   } else if (name == "Facing") {
   } else return RectControl::ApplyProperty(name, value);
   return true;

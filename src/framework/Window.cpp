@@ -574,6 +574,7 @@ bool Window::NotifyKeyDown(const QString& key, bool isReturn, bool isEscape) {
     for (auto& c : mControls) {
       auto* b = dynamic_cast<PushButton*>(c.get());
       if (!b || !(isReturn ? b->Default() : b->Cancel())) continue;
+      if (isEscape && mEscapeButton && b != mEscapeButton) continue;
       if (!b->IsShown() || !b->Widget()->isEnabled()) continue;
       if (b->Parent() && OutermostOf(b) != panel) continue;
       EventArgs a;

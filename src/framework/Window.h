@@ -84,6 +84,15 @@ class Window {
 
   bool Visible() const;
   void Show();  // shows and brings to the front
+  // Shows the window modally: a nested event loop that returns once the window is closed
+  // or hidden. The loop counts as a running handler, so timer actions wait until it ends.
+  // Within a parent, the window stays above that window.
+  void ShowModal();
+  void ShowModalWithin(Window* parent);
+  // Tests: called once a modal loop runs, with the window shown modally.
+  static void SetModalObserver(std::function<void(Window&)> observer);
+  // When several buttons carry the cancel flag, Escape pushes only this one.
+  void SetEscapeButton(PushButton* b) { mEscapeButton = b; }
   void Hide();
   void Close();
   bool IsClosed() const { return mClosed; }
@@ -177,6 +186,7 @@ class Window {
 
  private:
   void PlaceOnFirstShow();
+  void RunModal(Window* parent);
   void ApplyWindowFlags();
   void LayoutChrome();
 
@@ -198,6 +208,7 @@ class Window {
   bool mVisibleAtCreation = true;
   bool mClosed = false;
   bool mNoMenuBar = false;
+  PushButton* mEscapeButton = nullptr;
   bool mOpened = false;
   bool mPlaced = false;
   bool mPainted = false;

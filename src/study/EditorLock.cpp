@@ -132,4 +132,6 @@ void frmMain::RegisterEditingMenus() {
   OnMenu("QuestionsLockQuestions", [this] { return _QuestionsLockQuestions_Action(); });
   OnMenu("RenumberQuestions", [this] { return _RenumberQuestions_Action(); });
   OnMenu("RenumberDatabase", [this] { return _RenumberDatabase_Action(); });
+  // Spell Check works in every lock state, also while the Spell button is hidden.
+  OnMenu("SpellCheck", [this] { return _SpellCheck_Action(); });
 }

@@ -488,6 +488,9 @@ class frmMain : public ElasticWindow {
   bool _QuestionsLockQuestions_Action();
   bool _RenumberQuestions_Action();
   bool _RenumberDatabase_Action();
+  bool _SpellCheck_Action();
+  // The spell-check command of the Spell button and Edit > Spell Check.
+  void CheckSpellingOfQuestion();
   void RegisterEditingMenus();
   // The refusal of editing in a session over all chapters.
   static const QString& NoEditingOverAllMessage();

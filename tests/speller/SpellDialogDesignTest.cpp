@@ -1,0 +1,83 @@
+// The Spell Check dialog as it is created: its window settings and its 15 controls in
+// creation order, walked through the control list against the listing.
+
+#include <QToolButton>
+#include <QWidget>
+
+#include "DesignListing.h"
+#include "SpellDialogFixture.h"
+
+namespace {
+
+using SpellDialogDesignTest = SpellDialogTest;
+
+TEST_F(SpellDialogDesignTest, WindowSettingsAndControlsAsDesigned) {
+  StartOnFixture();
+  const auto expected = hwtest::ReadListing("RedozUvudoriInterfaceWnd.design.tsv");
+  ASSERT_EQ(expected.size(), 15u);
+  const bool ran = Check([&](Dialog& d) {
+    EXPECT_EQ(d.Title(), "Spell Check");
+    EXPECT_EQ(d.FrameKind(), int(fw::Window::MovableModal));
+    EXPECT_EQ(d.Width(), 345);
+    EXPECT_EQ(d.Height(), 365);
+    EXPECT_FALSE(d.CloseButton());
+    EXPECT_FALSE(d.Resizeable());
+    EXPECT_EQ(d.MinWidth(), 64);
+    EXPECT_EQ(d.MaxHeight(), 32000);
+    EXPECT_EQ(d.GetMenuBar(), nullptr);
+    EXPECT_EQ(d.TopWidget()->windowModality(), Qt::ApplicationModal);
+    ASSERT_EQ(d.ControlCount(), 15);
+    for (int i = 0; i < d.ControlCount(); ++i) {
+      hwtest::ExpectedControl e = expected[size_t(i)];
+      SCOPED_TRACE(e.name.toStdString());
+      QStringList wired = d.Control(i)->WiredEvents();
+      wired.sort();
+      if (e.name == "activityWheel") e.shown = false;  // the first step hides it as it ends
+      // The check is complete (no fields): the finished state has changed some controls.
+      if (e.name == "theWordEF" || e.name == "cancelBtn" || e.name == "addBtn" || e.name == "skipBtn") continue;
+      hwtest::ExpectAsListed(d.Control(i), e, wired, e.textSize, e.type != "Listbox");
+    }
+    EXPECT_TRUE(d.addBtn->Bold());
+    EXPECT_TRUE(d.contextFld->Multiline());
+    EXPECT_TRUE(d.theWordEF->ReadOnly());
+    EXPECT_TRUE(d.DisclosureTriangle1->Value());
+    EXPECT_EQ(static_cast<QToolButton*>(d.DisclosureTriangle1->Widget())->arrowType(), Qt::DownArrow);
+    EXPECT_EQ(d.DisclosureTriangle1->Widget()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(d.addBtn->Widget()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(d.dblClickTmr->Period(), 200);
+    EXPECT_EQ(d.dblClickTmr->Mode(), 0);
+    EXPECT_FALSE(d.gLoadingLst);
+  });
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(SpellDialogDesignTest, ButtonFlagsAndTheRowAlongTheBottomWhileAWordIsShown) {
+  StartOnFixture();
+  Walk({{Fields().area, "teh"}});
+  Check([&](Dialog& d) {
+    const auto expected = hwtest::ReadListing("RedozUvudoriInterfaceWnd.design.tsv");
+    for (int i = 0; i < d.ControlCount(); ++i) {
+      hwtest::ExpectedControl e = expected[size_t(i)];
+      SCOPED_TRACE(e.name.toStdString());
+      if (e.name == "theWordEF" || e.name == "contextFld") continue;  // they show the word
+      if (e.name == "activityWheel") e.shown = false;
+      QStringList wired = d.Control(i)->WiredEvents();
+      wired.sort();
+      hwtest::ExpectAsListed(d.Control(i), e, wired, e.textSize, e.type != "Listbox");
+    }
+    struct Flags {
+      fw::PushButton* button;
+      bool isDefault, isCancel;
+    } flags[] = {{d.replaceBtn, true, false}, {d.skipBtn, false, true}, {d.cancelBtn, false, true},
+                 {d.ignoreBtn, false, true}, {d.addBtn, false, false}};
+    for (const Flags& f : flags) {
+      EXPECT_EQ(f.button->Default(), f.isDefault) << f.button->Name().toStdString();
+      EXPECT_EQ(f.button->Cancel(), f.isCancel) << f.button->Name().toStdString();
+    }
+    EXPECT_LT(d.cancelBtn->Left(), d.skipBtn->Left());
+    EXPECT_LT(d.skipBtn->Left(), d.ignoreBtn->Left());
+    EXPECT_LT(d.ignoreBtn->Left(), d.replaceBtn->Left());
+  });
+}
+
+}  // namespace
