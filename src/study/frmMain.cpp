@@ -1,5 +1,5 @@
 // frmMain: the window itself, its properties and its bar. The controls come from
-// MainWindowDesign.cpp; the handlers from MainWindowHandlers.cpp.
+// MainWindowDesign.cpp; the handlers from the files of the subsystems.
 
 #include "study/frmMain.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // frmMain: the main study window. Its controls are created from the design table in
 // MainWindowDesign.cpp (eight runs in creation order) and reached as typed members; its
-// event handlers, one per wired control event, live in MainWindowHandlers.cpp and the
-// files of the subsystems that fill them in.
+// event handlers, one per wired control event, live in the files of the subsystems
+// (Answering.cpp, SpellCheckCommand.cpp, ...).
 
 #include <QString>
 #include <array>

@@ -98,7 +98,7 @@ TEST_F(SpellActionsTest, StringsAreWalkedAfterTheFieldsWithReplacementsInPlace) 
   StartOnFixture();
   SpellTestWindow& w = Fields();
   Walk({{w.area, "hoze"}});
-  RedozUvudori_stringsToCheck = {"teh hose", "nozle"};
+  RedozUvudori_stringsToCheck = {"teh hose", "nozle hozz"};
   Check([&](Dialog& d) {
     EXPECT_EQ(d.theWordEF->Text(), "hoze");
     w.area->SetSelStart(2);
@@ -108,13 +108,19 @@ TEST_F(SpellActionsTest, StringsAreWalkedAfterTheFieldsWithReplacementsInPlace) 
     EXPECT_EQ(Selection(w.area), std::make_pair(2, 0));  // a string selects nothing
     d.replacementEF->SetText("the");
     d.replaceBtn->Push();
-    EXPECT_EQ(d.theWordEF->Text(), "nozle");
+    EXPECT_EQ(d.theWordEF->Text(), "hozz");
     EXPECT_EQ(RedozUvudori_checkedStrings, QStringList{"the hose"});
+    // A string's step refills the list with a row chosen: "Replace With:" stays.
+    d.suggestionsLst->SetListIndex(0);
+    d.replacementEF->SetText("mine");
+    d.skipBtn->Push();
+    EXPECT_EQ(d.replacementEF->Text(), "mine");
+    EXPECT_EQ(d.theWordEF->Text(), "nozle");
     d.replacementEF->SetText("nozzle");
     d.replaceBtn->Push();
     EXPECT_EQ(d.theWordEF->Text(), "spell check complete");
   });
-  EXPECT_EQ(RedozUvudori_checkedStrings, (QStringList{"the hose", "nozzle"}));
+  EXPECT_EQ(RedozUvudori_checkedStrings, (QStringList{"the hose", "nozzle hozz"}));
   EXPECT_TRUE(RedozUvudori_stringsToCheck.isEmpty());
   EXPECT_EQ(w.area->Text(), "hoze");
 }

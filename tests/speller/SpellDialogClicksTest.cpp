@@ -136,7 +136,13 @@ TEST_F(SpellClicksTest, ReplaceRuleWhileTypingAfterReplaceAndReturnPushingReplac
     hwtest::Type(d.replacementEF, "the");
     Key(d.replacementEF, Qt::Key_Return);
     EXPECT_EQ(d.theWordEF->Text(), "hoze");
-    // Escape pushes Cancel, not Skip or Ignore, the other cancel buttons.
+    // Escape pushes Cancel, only while it is enabled, and never Skip or Ignore, the
+    // other cancel buttons.
+    d.cancelBtn->SetEnabled(false);
+    Key(d.replacementEF, Qt::Key_Escape);
+    EXPECT_FALSE(d.IsClosed());
+    EXPECT_EQ(d.theWordEF->Text(), "hoze");
+    d.cancelBtn->SetEnabled(true);
     Key(d.replacementEF, Qt::Key_Escape);
     EXPECT_TRUE(d.IsClosed());
   });
