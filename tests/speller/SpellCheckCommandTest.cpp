@@ -2,10 +2,7 @@
 // the question, the four answers and the notes in this order; the menu item works also
 // while the questions are locked, and a replacement starts no editing posture.
 
-#include <QFile>
-#include <QTemporaryDir>
-
-#include "StudyTestBase.h"
+#include "SpellingStudyTest.h"
 #include "framework/Menu.h"
 #include "shell/MenuBars.h"
 #include "speller/DialogCheck.h"
@@ -15,19 +12,11 @@
 
 namespace {
 
-class SpellCheckCommandTest : public StudyTestBase {
+class SpellCheckCommandTest : public SpellingStudyTest {
  protected:
-  void SetUp() override {
-    StudyTestBase::SetUp();
-    const QString dict = mDictDir.path() + "/" + kBaseDictionaryName;
-    ASSERT_TRUE(QFile::copy(HW_SPELL_FIXTURE, dict));
-    RedozUvudori_initialize(fw::FolderItem(dict));
-    RedozUvudori_maxSuggestions = 5;
-  }
   void TearDown() override {
     fw::Window::SetModalObserver(nullptr);
-    RedozUvudori_reset();
-    StudyTestBase::TearDown();
+    SpellingStudyTest::TearDown();
   }
   // Skips through every word the dialog shows, noting the field each one is in.
   void NoteStops(QStringList& stops) {
@@ -40,7 +29,6 @@ class SpellCheckCommandTest : public StudyTestBase {
       d.cancelBtn->Push();
     });
   }
-  QTemporaryDir mDictDir;
 };
 
 TEST_F(SpellCheckCommandTest, SpellButtonAndMenuItemWalkTheSixFieldsInOrder) {

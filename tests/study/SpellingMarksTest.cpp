@@ -8,26 +8,15 @@
 #include <QTemporaryDir>
 
 #include "../speller/SpellTestWindow.h"
-#include "StudyTestBase.h"
+#include "SpellingStudyTest.h"
 #include "framework/Menu.h"
 #include "speller/RedozUvudori.h"
 #include "study/frmMain.h"
 
 namespace {
 
-class SpellingMarksTest : public StudyTestBase {
+class SpellingMarksTest : public SpellingStudyTest {
  protected:
-  void SetUp() override {
-    StudyTestBase::SetUp();
-    const QString dict = mDictDir.path() + "/" + kBaseDictionaryName;
-    ASSERT_TRUE(QFile::copy(HW_SPELL_FIXTURE, dict));
-    RedozUvudori_initialize(fw::FolderItem(dict));
-    RedozUvudori_maxSuggestions = 5;
-  }
-  void TearDown() override {
-    RedozUvudori_reset();
-    StudyTestBase::TearDown();
-  }
   static bool Menu(fw::TextArea* field, fw::MenuItem& menu, int x = 4, int y = 8) {
     fw::EventArgs a;
     a.item = &menu;
@@ -40,7 +29,6 @@ class SpellingMarksTest : public StudyTestBase {
     for (int i = 0; i < menu.Count(); ++i) out << menu.Item(i)->Caption();
     return out;
   }
-  QTemporaryDir mDictDir;
 };
 
 TEST_F(SpellingMarksTest, TheQuestionAndAnswersABAndDMarkTheirMisspeltWordsOnFocus) {
