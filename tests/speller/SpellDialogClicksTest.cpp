@@ -3,6 +3,7 @@
 // it opens at, a missing dictionary, and the walk's refusal of answers during a step.
 
 #include <QFile>
+#include <QWindow>
 
 #include "SpellDialogFixture.h"
 #include "WindowDriving.h"
@@ -203,6 +204,23 @@ TEST_F(SpellClicksTest, FirstOpeningCentredOnTheMainScreenThenWhereItWasClosed) 
     EXPECT_EQ(d.Left(), x + 40);
     EXPECT_EQ(d.Top(), y + 30);
   });
+}
+
+TEST_F(SpellClicksTest, OpenTakesTheFirstStepBeforeTheDialogShowsAndAParentHoldsIt) {
+  StartOnFixture();
+  Walk({{Fields().area, "teh the"}});
+  std::vector<bool> shownDuringFirstStep;
+  fw::SetYieldObserver([&] {
+    if (Dialog* d = fw::Existing<Dialog>()) shownDuringFirstStep.push_back(d->TopWidget()->isVisible());
+  });
+  RedozUvudori_WindowParent = &Fields();
+  Check([&](Dialog& d) {
+    EXPECT_TRUE(d.TopWidget()->isVisible());
+    ASSERT_NE(d.TopWidget()->windowHandle(), nullptr);
+    EXPECT_EQ(d.TopWidget()->windowHandle()->transientParent(), Fields().TopWidget()->windowHandle());
+  });
+  ASSERT_FALSE(shownDuringFirstStep.empty());
+  EXPECT_EQ(shownDuringFirstStep, std::vector<bool>(shownDuringFirstStep.size(), false));
 }
 
 TEST_F(SpellClicksTest, WithoutADictionaryTheMessageThenCloseWithoutAWalk) {
