@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <numbers>
@@ -35,6 +36,60 @@ void UsePenAndBrush(QPainter& p, const Object2D& s) {
   else p.setBrush(Qt::NoBrush);
 }
 
+// The ring a border of width 2h covers around a box, corners rounded by (rx, ry).
+// On an unturned painter with round corners no smaller than h, the ring parts into four
+// level and upright bands (filled as boxes: Qt fills a box far faster than a curved
+// outline) and the four corner arcs, which share their centres with the outer and inner
+// outline; otherwise the whole ring is one path.
+void FillRing(QPainter& p, const QRectF& box, double rx, double ry, double h, const QColor& colour) {
+  const double w = box.width(), ht = box.height();
+  const bool parts = p.transform().isIdentity() && rx >= h && ry >= h && w >= 2 * rx && ht >= 2 * ry;
+  if (!parts) {
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addRoundedRect(box.adjusted(-h, -h, h, h), rx > 0 ? rx + h : 0, ry > 0 ? ry + h : 0);
+    const QRectF hole = box.adjusted(h, h, -h, -h);
+    if (hole.width() > 0 && hole.height() > 0) ring.addRoundedRect(hole, std::max(0.0, rx - h), std::max(0.0, ry - h));
+    p.fillPath(ring, colour);
+    return;
+  }
+  const double l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
+  if (w > 2 * rx) {
+    p.fillRect(QRectF(l + rx, t - h, w - 2 * rx, 2 * h), colour);
+    p.fillRect(QRectF(l + rx, b - h, w - 2 * rx, 2 * h), colour);
+  }
+  if (ht > 2 * ry) {
+    p.fillRect(QRectF(l - h, t + ry, 2 * h, ht - 2 * ry), colour);
+    p.fillRect(QRectF(r - h, t + ry, 2 * h, ht - 2 * ry), colour);
+  }
+  // Each corner: the quarter of the outer ellipse about the corner's centre, back along the
+  // quarter of the inner one, as short chords (the corners are a few pixels across).
+  constexpr int kChords = 8;
+  static const auto quarter = [] {
+    std::array<QPointF, kChords + 1> q;
+    for (int i = 0; i <= kChords; ++i) {
+      const double a = std::numbers::pi / 2 * i / kChords;
+      q[size_t(i)] = QPointF(std::cos(a), std::sin(a));
+    }
+    return q;
+  }();
+  const double ox = rx + h, oy = ry + h, ix = std::max(0.0, rx - h), iy = std::max(0.0, ry - h);
+  // Centres, and the signs that point each corner outwards.
+  const struct {
+    double cx, cy, sx, sy;
+  } corners[] = {{l + rx, t + ry, -1, -1}, {r - rx, t + ry, 1, -1}, {r - rx, b - ry, 1, 1}, {l + rx, b - ry, -1, 1}};
+  QPainterPath bands;
+  for (const auto& c : corners) {
+    bands.moveTo(c.cx + c.sx * ox * quarter[0].x(), c.cy + c.sy * oy * quarter[0].y());
+    for (int i = 1; i <= kChords; ++i)
+      bands.lineTo(c.cx + c.sx * ox * quarter[size_t(i)].x(), c.cy + c.sy * oy * quarter[size_t(i)].y());
+    for (int i = kChords; i >= 0; --i)
+      bands.lineTo(c.cx + c.sx * ix * quarter[size_t(i)].x(), c.cy + c.sy * iy * quarter[size_t(i)].y());
+    bands.closeSubpath();
+  }
+  p.fillPath(bands, colour);
+}
+
 // A box, its corners rounded by (rx, ry). A see-through border is filled as the ring
 // between the box grown and shrunk by half the border width, which looks as the stroke
 // does: Qt strokes a see-through pen through a much slower path (a chart's soft shadow is
@@ -52,13 +107,7 @@ void PaintBox(QPainter& p, const Object2D& s, const QRectF& box, double rx, doub
     inside.addRoundedRect(box, rx, ry);
     p.fillPath(inside, WithOpacity(s.FillColor, s.Fill));
   }
-  const double h = s.BorderWidth / 2;
-  QPainterPath ring;
-  ring.setFillRule(Qt::OddEvenFill);
-  ring.addRoundedRect(box.adjusted(-h, -h, h, h), rx > 0 ? rx + h : 0, ry > 0 ? ry + h : 0);
-  const QRectF hole = box.adjusted(h, h, -h, -h);
-  if (hole.width() > 0 && hole.height() > 0) ring.addRoundedRect(hole, std::max(0.0, rx - h), std::max(0.0, ry - h));
-  p.fillPath(ring, WithOpacity(s.BorderColor, s.Border));
+  FillRing(p, box, rx, ry, s.BorderWidth / 2, WithOpacity(s.BorderColor, s.Border));
 }
 
 // Turns the painter by the shape's rotation about (cx, cy) for the shape's painting.
@@ -165,7 +214,14 @@ bool FigureShape::PaintStrip(QPainter& p, const Segment& s, double dx, double dy
   if (Border <= 0) return true;  // no pen: nothing shows
   const double left = std::floor(std::min(x1, x2)), top = std::floor(std::min(y1, y2));
   const double right = std::floor(std::max(x1, x2)), bottom = std::floor(std::max(y1, y2));
-  p.fillRect(QRectF(left, top, right - left + 1, bottom - top + 1), WithOpacity(BorderColor, Border));
+  const QRectF area(left, top, right - left + 1, bottom - top + 1);
+  const QColor colour = Border >= 100 && BorderColor.alpha() == 255 ? BorderColor : WithOpacity(BorderColor, Border);
+  // Whole pixels take Qt's plain box fill; positions beyond a whole number's range keep the
+  // real box.
+  constexpr double kWhole = 1e8;
+  if (std::max({std::abs(left), std::abs(top), std::abs(right), std::abs(bottom)}) < kWhole)
+    p.fillRect(QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))), colour);
+  else p.fillRect(area, colour);
   return true;
 }
 
@@ -264,10 +320,20 @@ namespace {
 // thread hand-over per shape, which dominates a chart's painting on a busy machine. From
 // one of the pool's own threads it blends in place. So shapes painted into a picture are
 // painted on a free pool thread while the caller waits; widgets and pages paint here.
+// A few shapes paint here: the hand-over would cost more than their blending.
+bool FewShapes(const Object2D& shape, int& budget) {
+  if (--budget < 0) return false;
+  if (auto* g = dynamic_cast<const Group2D*>(&shape))
+    for (int i = 0; i < g->Count(); ++i)
+      if (!FewShapes(*g->Item(i), budget)) return false;
+  return true;
+}
+
 void PaintInPlace(QPainter& p, const Object2D& shape, double x, double y) {
   QThreadPool* pool = QThreadPool::globalInstance();
   const bool picture = p.device() && p.device()->devType() == QInternal::Image;
-  if (picture && !pool->contains(QThread::currentThread())) {
+  int budget = 32;
+  if (picture && !pool->contains(QThread::currentThread()) && !FewShapes(shape, budget)) {
     QSemaphore done;
     std::exception_ptr failure;
     const bool started = pool->tryStart([&] {

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 #include <limits>
 
@@ -234,5 +235,54 @@ TEST(Shapes, LevelAndUprightStripsCoverTheLinesPixels) {
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 40; ++x) differ += ours->Pixel(x, y) != want.pixelColor(x, y);
     EXPECT_EQ(differ, 0) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+  }
+}
+
+TEST(Shapes, SeeThroughBordersLookAsTheirWholeRing) {
+  // A see-through border (a chart's soft shadow) is filled in parts: level and upright
+  // bands and the corners. It must look as the whole ring between the outline grown and
+  // shrunk by half the border width filled at once, at whole and half positions, with
+  // round corners and without, and with a rotation.
+  struct Case {
+    double x, y, w, h, corner, rotation;
+  } cases[] = {{20, 20, 24, 30, 5, 0},   {20.5, 19.5, 23, 29, 5, 0}, {20, 20, 25, 31, 5, 0},
+               {20, 20, 24, 30, 0, 0},   {20, 20, 6, 6, 5, 0},       {20, 20, 24, 30, 12, 0},
+               {20, 20, 24, 30, 5, 0.3}, {20, 20, 3, 40, 5, 0}};
+  for (const Case& c : cases) {
+    auto box = std::make_shared<RoundRectShape>();
+    box->X = c.x, box->Y = c.y, box->Width = c.w, box->Height = c.h;
+    box->CornerWidth = box->CornerHeight = c.corner;
+    box->Rotation = c.rotation;
+    box->Fill = 0;
+    box->Border = 30;
+    box->BorderColor = QColor(90, 90, 90);
+    auto ours = PaintOne(box);
+    QImage want(40, 40, QImage::Format_RGB32);
+    want.fill(Qt::white);
+    {
+      QPainter p(&want);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.translate(c.x, c.y);
+      p.rotate(c.rotation * 180 / 3.14159265358979);
+      QColor pen(90, 90, 90);
+      pen.setAlphaF(0.3);
+      const double r = c.corner / 2;
+      QPainterPath ring;
+      ring.setFillRule(Qt::OddEvenFill);
+      ring.addRoundedRect(QRectF(-c.w / 2 - 0.5, -c.h / 2 - 0.5, c.w + 1, c.h + 1), r > 0 ? r + 0.5 : 0, r > 0 ? r + 0.5 : 0);
+      ring.addRoundedRect(QRectF(-c.w / 2 + 0.5, -c.h / 2 + 0.5, c.w - 1, c.h - 1), std::max(0.0, r - 0.5),
+                          std::max(0.0, r - 0.5));
+      p.fillPath(ring, pen);
+    }
+    int worst = 0, shown = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const QColor a = ours->Pixel(x, y), b = want.pixelColor(x, y);
+        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                          std::abs(a.blue() - b.blue())});
+        shown += b != QColor(Qt::white);
+      }
+    EXPECT_GT(shown, 0);
+    EXPECT_LE(worst, 6) << c.x << "," << c.y << " " << c.w << "x" << c.h << " corner " << c.corner;
   }
 }
