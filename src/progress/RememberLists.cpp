@@ -51,10 +51,15 @@ void frmRemember::List2_Open() {
 void frmRemember::cmdCalculate_Action() {
   const QStringList& scores = ChapterScores();
   txtCount2->SetText(Whole(rs->RecordCount()));
-  if (scores.isEmpty())
+  if (scores.isEmpty()) {
     txtChapter->SetText(txtK->Text());  // a chapter without sessions is named as listed
-  else
-    CopyRowFields(int(scores.size()) - 1, false);
+  } else {
+    // The walk over the rows ends on the newest one.
+    rs->MoveLast();
+    txtChapter->SetText(rs->Field("Chapter"));
+    txtDate->SetText(rs->Field("Date"));
+    txtScore->SetText(rs->Field("Score"));
+  }
   txtAverage->SetText(Whole(progress::AverageAll(scores)));
   List2->AddRow(QString());
   const int row = List2->LastIndex();

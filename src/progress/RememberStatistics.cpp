@@ -1,6 +1,7 @@
 // The progress window's statistics methods: each reads the sessions of the chapter in
 // txtK into rs and leaves one figure in its field. The figures come from the plain
-// functions of SessionStatistics; the row fields end on the last row a walk would read.
+// functions of SessionStatistics. They leave the row fields (txtChapter, txtDate,
+// txtScore) alone: nothing reads what a walk would leave there.
 
 #include "data/Vocabulary.h"
 #include "progress/SessionStatistics.h"
@@ -31,87 +32,27 @@ const QStringList& frmRemember::ChapterScores() {
   return mScores;
 }
 
-void frmRemember::CopyRowFields(int row, bool scoreOnly) {
-  if (row < 0 || row >= rs->RecordCount()) return;
-  rs->MoveLast();
-  for (int i = rs->RecordCount() - 1; i > row; --i) rs->MovePrevious();
-  if (!scoreOnly) {
-    txtChapter->SetText(rs->Field("Chapter"));
-    txtDate->SetText(rs->Field("Date"));
-  }
-  txtScore->SetText(rs->Field("Score"));
-}
-
-void frmRemember::GetLowScore() {
-  const QStringList& scores = ChapterScores();
-  CopyRowFields(int(scores.size()) - 1, true);
-  txtLowScore->SetText(Whole(progress::LowScore(scores)));
-}
+void frmRemember::GetLowScore() { txtLowScore->SetText(Whole(progress::LowScore(ChapterScores()))); }
 
 void frmRemember::CalculateAverage() {
   const QStringList& scores = ChapterScores();
   txtCount2->SetText(Whole(rs->RecordCount()));
-  CopyRowFields(int(scores.size()) - 1, false);
   txtAllSessions->SetText(Whole(progress::AverageAll(scores)));
 }
 
-// The backward walk visits the newest rows, at most `count`, and stops at the first
-// empty score: that row is the last one read.
-static int LastVisited(const QStringList& scores, int count) {
-  int visited = 0, row = -1;
-  for (int i = int(scores.size()) - 1; i >= 0 && visited < count; --i) {
-    row = i;
-    if (scores[i].isEmpty()) break;
-    ++visited;
-  }
-  return row;
-}
+void frmRemember::Average10() { txtLast10->SetText(Whole(progress::AverageRecent(ChapterScores(), 10))); }
 
-void frmRemember::Average10() {
-  const QStringList& scores = ChapterScores();
-  CopyRowFields(LastVisited(scores, 10), false);
-  txtLast10->SetText(Whole(progress::AverageRecent(scores, 10)));
-}
+void frmRemember::Average5() { txtLast5->SetText(Whole(progress::AverageRecent(ChapterScores(), 5))); }
 
-void frmRemember::Average5() {
-  const QStringList& scores = ChapterScores();
-  CopyRowFields(LastVisited(scores, 5), false);
-  txtLast5->SetText(Whole(progress::AverageRecent(scores, 5)));
-}
+void frmRemember::Calculate50() { txtUnder50->SetText(Whole(progress::CountInBand(ChapterScores(), Band::Under50))); }
 
-static void CountBand(const QStringList& scores, Band band, fw::TextField* out) {
-  out->SetText(Whole(progress::CountInBand(scores, band)));
-}
+void frmRemember::Calculate70() { txtUnder70->SetText(Whole(progress::CountInBand(ChapterScores(), Band::Under70))); }
 
-void frmRemember::Calculate50() {
-  const QStringList& scores = ChapterScores();
-  CopyRowFields(int(scores.size()) - 1, true);
-  CountBand(scores, Band::Under50, txtUnder50);
-}
+void frmRemember::Over80() { txtOver80->SetText(Whole(progress::CountInBand(ChapterScores(), Band::From70To79))); }
 
-void frmRemember::Calculate70() {
-  const QStringList& scores = ChapterScores();
-  CopyRowFields(int(scores.size()) - 1, true);
-  CountBand(scores, Band::Under70, txtUnder70);
-}
+void frmRemember::Over90() { txtOver90->SetText(Whole(progress::CountInBand(ChapterScores(), Band::From80To99))); }
 
-void frmRemember::Over80() {
-  const QStringList& scores = ChapterScores();
-  CopyRowFields(int(scores.size()) - 1, true);
-  CountBand(scores, Band::From70To79, txtOver80);
-}
-
-void frmRemember::Over90() {
-  const QStringList& scores = ChapterScores();
-  CopyRowFields(int(scores.size()) - 1, true);
-  CountBand(scores, Band::From80To99, txtOver90);
-}
-
-void frmRemember::Got100() {
-  const QStringList& scores = ChapterScores();
-  CopyRowFields(int(scores.size()) - 1, true);
-  CountBand(scores, Band::Perfect, txt100);
-}
+void frmRemember::Got100() { txt100->SetText(Whole(progress::CountInBand(ChapterScores(), Band::Perfect))); }
 
 void frmRemember::GetTotalSessionNumber() {
   txtCount3->SetText(Whole(progress::ScoreOf(txtCount3->Text()) + (long long)progress::ScoreOf(txtCount2->Text())));

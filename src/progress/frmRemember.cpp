@@ -3,6 +3,9 @@
 
 #include "progress/frmRemember.h"
 
+#include <QHash>
+#include <vector>
+
 #include "contents/frmContents.h"
 #include "data/StudyDatabase.h"
 #include "data/Vocabulary.h"
@@ -226,40 +229,39 @@ bool frmRemember::WalkChapters() {
   // an older count for the coaching text.
   int listed = 0;
   txtNum->SetText("0");
+  // Every session is read once, in storage order, and grouped by the upper-cased chapter
+  // (the same upper-casing as the statements' UPPER), so each chapter's figures come from
+  // its own rows without a scan of the table per chapter.
+  const fw::RecordSetPtr sessions = KT9D.SQLSelect("SELECT Chapter, Date, Score FROM Remember ORDER BY rowid");
+  QHash<QString, std::vector<int>> rowsOf;
+  sessions->MoveFirst();
+  for (int row = 0; !sessions->Eof(); sessions->MoveNext(), ++row)
+    rowsOf[sessions->Field("Chapter").toUpper()].push_back(row);
   for (rm->MoveFirst(); !rm->Eof(); rm->MoveNext()) {
     txtE->SetText(rm->Field("Line"));
     if (txtE->Text() == data::kNoResults) continue;
     ++listed;
     txtNum->SetText(Whole(listed));
     const QString chapter = rm->Field("Chapter");
-    List1->AddRow(chapter);
-    const int row = List1->LastIndex();
     txtK->SetText(chapter);
-    // The chapter's sessions are read once and serve its figures and its ranking row.
+    // The chapter's sessions serve its figures and its ranking row.
     mWalkKey = chapter.toUpper();
-    mWalkSessions = SelectChapterSessions();
+    mWalkSessions = sessions->Derive({"Chapter", "Date", "Score"}, rowsOf.value(mWalkKey));
     GetLowScore();
-    List1->SetCell(row, 1, txtLowScore->Text());
     txtHighScore->SetText(rm->Field("Line"));
-    List1->SetCell(row, 2, txtHighScore->Text());
     Average10();
-    List1->SetCell(row, 3, txtLast10->Text());
     Average5();
-    List1->SetCell(row, 4, txtLast5->Text());
     CalculateAverage();
-    List1->SetCell(row, 5, txtAllSessions->Text());
     Calculate50();
-    List1->SetCell(row, 6, txtUnder50->Text());
     Calculate70();
-    List1->SetCell(row, 7, txtUnder70->Text());
     Over80();
-    List1->SetCell(row, 8, txtOver80->Text());
     Over90();
-    List1->SetCell(row, 9, txtOver90->Text());
     Got100();
-    List1->SetCell(row, 10, txt100->Text());
     GetTotalSessionNumber();
-    List1->SetCell(row, 11, txtCount2->Text());
+    // The row goes in whole once its figures are known.
+    List1->AddRow(QStringList{chapter, txtLowScore->Text(), txtHighScore->Text(), txtLast10->Text(),
+                              txtLast5->Text(), txtAllSessions->Text(), txtUnder50->Text(), txtUnder70->Text(),
+                              txtOver80->Text(), txtOver90->Text(), txt100->Text(), txtCount2->Text()});
     cmdCalculate->Push();
     mWalkSessions.reset();
     mWalkKey.clear();

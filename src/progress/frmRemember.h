@@ -165,9 +165,6 @@ class frmRemember : public ElasticWindow {
   // The chapter's sessions into rs (the walk's reading when it is at that chapter) and
   // their score texts in storage order.
   const QStringList& ChapterScores();
-  // Writes a session row's Chapter, Date and Score into the row fields (only Score when
-  // scoreOnly), as a walk leaves them on the last row it read.
-  void CopyRowFields(int row, bool scoreOnly);
   // For the chapter in txtK: its high score, its last sessions listed and graphed, and
   // the figures of its sessions (the shared steps of a row choice and DoItBaby).
   void RecountChosenChapter();

@@ -8,6 +8,7 @@
 
 #include "Fixtures.h"
 #include "TestBase.h"
+#include "data/Numbers.h"
 #include "data/StudyDatabase.h"
 #include "data/Vocabulary.h"
 #include "framework/App.h"
@@ -183,3 +184,14 @@ TEST(Vocabulary, TypedCountsAcceptDigitsOnly) {
 }
 
 }  // namespace
+
+// Val reads the leading number of a text; plain digits take a shorter road to the same value.
+TEST(Numbers, ValReadsTheLeadingNumber) {
+  const std::pair<const char*, double> cases[] = {
+      {"0", 0},        {"007", 7},          {"95", 95},           {"123456789", 123456789},
+      {"1234567890", 1234567890.0},         {"10.5", 10.5},       {"12abc", 12},
+      {" 42", 42},     {"-3", -3},          {"+4", 4},            {"abc", 0},
+      {"", 0},         {"1e3", 1000},       {".5", 0.5},          {"\xD9\xA3", 0},  // an Arabic-Indic three
+  };
+  for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(data::Val(QString::fromUtf8(text)), value) << text;
+}
