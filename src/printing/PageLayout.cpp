@@ -30,6 +30,16 @@ std::optional<PageJob> StartQuestionJob(frmBuild& build) {
   return job;
 }
 
+std::optional<PageJob> StartStudyJob(frmMain& main) {
+  PageJob job;
+  job.g = PrintDialog();
+  if (!job.g) return std::nullopt;
+  job.main = &main;
+  job.txtN = main.txtN;
+  job.txtP = main.txtP;
+  return job;
+}
+
 void PageStart(PageJob& job, const std::optional<QString>& title) {
   fw::Graphics& g = job.G();
   const bool firstPage = job.page == 0;

@@ -62,6 +62,9 @@ std::shared_ptr<fw::Graphics> PrintDialog();
 // The print dialog, then a job over the study window's set with its txtN and txtP and
 // the printing center's settings; nullopt when the dialog was cancelled.
 std::optional<PageJob> StartQuestionJob(frmBuild& build);
+// The print dialog, then a job over the set of the study window given, numbering with its
+// txtN and txtP; nullopt when the dialog was cancelled.
+std::optional<PageJob> StartStudyJob(frmMain& main);
 
 // Title at (left, 20) in 15 points and the title colour, the footer at (left, 730) in
 // 10 points, then the page number (txtP; "1" on page 1, which also sets the page counter

@@ -37,13 +37,8 @@ void SelectChapter(frmMain& m) {
 // The page graphics of a chapter print at 10 points, y at the body top; nullopt when
 // the dialog was cancelled.
 std::optional<printing::PageJob> StartChapterJob(frmMain& m) {
-  printing::PageJob job;
-  job.g = printing::PrintDialog();
-  if (!job.g) return std::nullopt;
-  job.main = &m;
-  job.txtN = m.txtN;
-  job.txtP = m.txtP;
-  job.G().SetTextSize(kChapterTextSize);
+  std::optional<printing::PageJob> job = printing::StartStudyJob(m);
+  if (job) job->G().SetTextSize(kChapterTextSize);
   return job;
 }
 

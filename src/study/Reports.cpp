@@ -41,14 +41,10 @@ void SelectFlagged(frmMain& m) {
 // A report job: the page graphics with the report's fixed colours; nullopt when the
 // print dialog was cancelled.
 std::optional<printing::PageJob> StartReport(frmMain& m) {
-  printing::PageJob job;
-  job.g = printing::PrintDialog();
-  if (!job.g) return std::nullopt;
-  job.main = &m;
-  job.txtN = m.txtN;
-  job.txtP = m.txtP;
-  job.titleColor = kRed;
-  job.textColor = kDarkGrey;
+  std::optional<printing::PageJob> job = printing::StartStudyJob(m);
+  if (!job) return std::nullopt;
+  job->titleColor = kRed;
+  job->textColor = kDarkGrey;
   return job;
 }
 
