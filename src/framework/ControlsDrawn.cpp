@@ -191,7 +191,8 @@ void ListBox::ApplyColumnWidths() {
   if (mColumnWidths.trimmed().isEmpty()) return;
   auto* t = TW(mWidget);
   const QStringList parts = mColumnWidths.split(',');
-  int total = std::max(t->viewport()->width(), Width());
+  // The control's own width: the viewport of a list not yet laid out can be any size.
+  int total = Width();
   int used = 0, stars = 0;
   std::vector<int> widths(t->columnCount(), -1);
   // Columns the text gives no width (a "*", an empty entry or none at all) share what
