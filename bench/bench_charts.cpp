@@ -9,14 +9,20 @@
 // BM_ChartTypePair/N: chart type N with 10 series x 12 categories (gradient and shadow
 // on where the type honours them) built and painted by the canvas's Redraw into its
 // 622 x 332 picture; its reference fills the same shapes with a bare QPainter into an
-// image of the same size.
+// image of the same size, each with the plain call that paints what it shows, on a pool
+// thread as the layer paints.
 
 #include <benchmark/benchmark.h>
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <algorithm>
 #include <QPolygonF>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <numbers>
 
 #include "BenchBank.h"
@@ -41,8 +47,23 @@ class wndBenchChart : public fw::Window {
   }
 };
 
-// The cheapest QPainter call for each shape, without the layer: boxes filled, figures as
-// polygons or lines, arcs as pies, texts in one font.
+// The shape's colours at its opacities, its pen at its border width (none without a
+// border) and its brush (none without a fill).
+QColor Seen(QColor c, double percent) {
+  c.setAlphaF(std::clamp(percent, 0.0, 100.0) / 100.0);
+  return c;
+}
+void PenAndBrush(QPainter& p, const fw::Object2D& s) {
+  if (s.BorderWidth > 0 && s.Border > 0) p.setPen(QPen(Seen(s.BorderColor, s.Border), s.BorderWidth));
+  else p.setPen(Qt::NoPen);
+  if (s.Fill > 0) p.setBrush(Seen(s.FillColor, s.Fill));
+  else p.setBrush(Qt::NoBrush);
+}
+
+// The cheapest QPainter call that paints what each shape shows, without the layer: boxes
+// filled (a see-through border as the one ring it covers, since Qt strokes a see-through
+// pen through a much slower path), figures as polygons or lines, arcs as pies, ovals as
+// ellipses, texts at their size; colours at the shapes' opacities and pens at their widths.
 void BareFill(QPainter& p, const fw::Object2D& shape, int& count) {
   if (auto* g = dynamic_cast<const fw::Group2D*>(&shape)) {
     for (int i = 0; i < g->Count(); ++i) BareFill(p, *g->Item(i), count);
@@ -50,45 +71,72 @@ void BareFill(QPainter& p, const fw::Object2D& shape, int& count) {
   }
   ++count;
   if (auto* f = dynamic_cast<const fw::FigureShape*>(&shape)) {
-    p.setPen(f->BorderColor);
+    PenAndBrush(p, *f);
     if (f->Count() == 1) {
       const fw::Segment& s = f->Segments().front();
       p.drawLine(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2));
     } else {
       QPolygonF poly;
       for (const fw::Segment& s : f->Segments()) poly << QPointF(s.x1, s.y1) << QPointF(s.x2, s.y2);
-      p.setBrush(f->FillColor);
       p.drawPolygon(poly);
     }
   } else if (auto* s = dynamic_cast<const fw::StringShape*>(&shape)) {
-    p.setPen(s->FillColor);
+    QFont font = p.font();
+    if (font.pointSizeF() != s->TextSize) {
+      font.setPointSizeF(std::clamp(s->TextSize, 1.0, 500.0));
+      p.setFont(font);
+    }
+    p.setPen(Seen(s->FillColor, s->Fill));
     p.drawText(QPointF(s->X, s->Y), s->Text);
   } else if (auto* r = dynamic_cast<const fw::RectShape*>(&shape)) {
     const QRectF box = QRectF(r->X - r->Width / 2, r->Y - r->Height / 2, r->Width, r->Height).normalized();
     if (auto* a = dynamic_cast<const fw::ArcShape*>(&shape)) {
-      p.setPen(a->BorderColor);
-      p.setBrush(a->FillColor);
+      PenAndBrush(p, *a);
       p.drawPie(box, int(-a->StartAngle * 2880 / std::numbers::pi), int(-a->ArcAngle * 2880 / std::numbers::pi));
     } else if (dynamic_cast<const fw::OvalShape*>(&shape)) {
-      p.setPen(r->BorderColor);
-      p.setBrush(r->FillColor);
+      PenAndBrush(p, *r);
       p.drawEllipse(box);
     } else {
-      p.fillRect(box, r->FillColor);
+      auto* rr = dynamic_cast<const fw::RoundRectShape*>(&shape);
+      const double rx = rr ? std::max(0.0, rr->CornerWidth / 2) : 0, ry = rr ? std::max(0.0, rr->CornerHeight / 2) : 0;
+      const bool border = r->BorderWidth > 0 && r->Border > 0;
+      if (border && r->Border < 100) {
+        if (r->Fill > 0) p.fillRect(box, Seen(r->FillColor, r->Fill));
+        const double h = r->BorderWidth / 2;
+        QPainterPath ring;
+        ring.setFillRule(Qt::OddEvenFill);
+        ring.addRoundedRect(box.adjusted(-h, -h, h, h), rx > 0 ? rx + h : 0, ry > 0 ? ry + h : 0);
+        ring.addRoundedRect(box.adjusted(h, h, -h, -h), std::max(0.0, rx - h), std::max(0.0, ry - h));
+        p.fillPath(ring, Seen(r->BorderColor, r->Border));
+      } else if (border || rx > 0 || ry > 0) {
+        PenAndBrush(p, *r);
+        p.drawRoundedRect(box, rx, ry);
+      } else if (r->Fill > 0) {
+        p.fillRect(box, Seen(r->FillColor, r->Fill));
+      }
     }
   }
 }
 
 // Fills every shape the chart drew in its last drawing into a new image; the number of
-// shapes.
+// shapes. Painted on a pool thread, as the layer paints into a picture: from any other
+// thread Qt hands each long run of blended spans to its pool and waits, which would time
+// the hand-overs rather than the fills.
 int BareChart(const std::vector<fw::Object2DPtr>& drawn) {
   QImage image(622, 332, QImage::Format_RGB32);
   image.fill(Qt::white);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setFont(QFont("Sans", 12));
   int count = 0;
-  for (const auto& shape : drawn) BareFill(p, *shape, count);
+  QSemaphore done;
+  QThreadPool::globalInstance()->start([&] {
+    {
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setFont(QFont("Sans", 12));
+      for (const auto& shape : drawn) BareFill(p, *shape, count);
+    }
+    done.release();
+  });
+  done.acquire();
   return count;
 }
 
