@@ -21,8 +21,8 @@ namespace bench {
 namespace {
 
 std::string ReadAsset(const char* name) {
-  const auto root = std::filesystem::path(__FILE__).parent_path().parent_path();
-  std::ifstream in(root / "assets" / name);
+  // The source tree's own path, whatever folder the benchmark runs from.
+  std::ifstream in(std::filesystem::path(HW_SOURCE_DIR) / "assets" / name);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();

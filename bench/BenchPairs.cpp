@@ -77,6 +77,12 @@ void SqlTrace::Start() {
 
 std::vector<std::string> SqlTrace::Stop() {
   gRecording = false;
+  // HW_BENCH_SQL=1 lists the statements of the first recording, to check a replay by eye.
+  static bool listed = false;
+  if (!listed && qEnvironmentVariableIsSet("HW_BENCH_SQL")) {
+    listed = true;
+    for (const std::string& sql : Recorded()) std::printf("SQL %s\n", sql.substr(0, 300).c_str());
+  }
   return std::move(Recorded());
 }
 

@@ -52,7 +52,8 @@ class Pair {
 double Median(std::vector<double> values);
 
 // Records every statement that any connection opened after Install() runs while a
-// recording is on, with its values written in (the engine's expanded text).
+// recording is on, with its values written in (the engine's expanded text). With
+// HW_BENCH_SQL set, the first recording is printed.
 class SqlTrace {
  public:
   static void Install();

@@ -93,6 +93,22 @@ SpareStores& Spare() {
   return *spare;
 }
 
+// Before a store outgrows its memory: once it is large it moves into the spare one when
+// that is larger (so the many small sets never hold it), or else it grows as usual.
+// Fresh memory is costly here: every new page is a fault.
+template <class Store>
+void GrowIntoSpare(Store& store, Store& spare) {
+  constexpr size_t kLarge = 65536;
+  if (store.capacity() < kLarge / sizeof(typename Store::value_type) || spare.capacity() <= store.capacity()) {
+    store.reserve(std::max<size_t>(store.capacity() * 2, 256));
+    return;
+  }
+  spare.clear();
+  spare.insert(spare.end(), store.begin(), store.end());
+  store.swap(spare);
+  spare = Store();
+}
+
 // A prepared statement for one call. Given the connection, it is taken from the
 // connection's kept statements (or prepared and kept afterwards) and reset on scope
 // exit, which also ends its read of the file; otherwise it is finalised.
@@ -463,15 +479,15 @@ RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QStri
     }
   }
 
-  std::string text = std::move(Spare().text);
-  std::vector<RecordSet::Span> spans = std::move(Spare().spans);
-  text.clear();
-  spans.clear();
+  // A large selection grows into the stores of the last large set that went away.
+  std::string text;
+  std::vector<RecordSet::Span> spans;
   std::vector<std::int64_t> rowids;
   int rc;
   int row = 0;
   while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
     rowids.push_back(withRowid ? sqlite3_column_int64(s, 0) : row);
+    if (spans.capacity() - spans.size() < static_cast<size_t>(total)) GrowIntoSpare(spans, Spare().spans);
     for (int c = first; c < total; ++c) {
       // sqlite3_column_text gives nullptr for NULL, so one call tells both.
       const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
@@ -480,6 +496,7 @@ RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QStri
         continue;
       }
       const int bytes = sqlite3_column_bytes(s, c);
+      if (text.capacity() - text.size() < static_cast<size_t>(bytes)) GrowIntoSpare(text, Spare().text);
       spans.push_back({static_cast<std::uint32_t>(text.size()), bytes});
       text.append(value, static_cast<size_t>(bytes));
     }
@@ -564,24 +581,51 @@ void Database::Rollback() {
 
 // ---------------------------------------------------------------- RecordSet
 
+RecordSet::Store::~Store() {
+  if (text.capacity() > Spare().text.capacity()) Spare().text = std::move(text);
+  if (spans.capacity() > Spare().spans.capacity()) Spare().spans = std::move(spans);
+}
+
+namespace {
+std::shared_ptr<RecordSet::Store> MakeStore(std::string text, std::vector<RecordSet::Span> spans,
+                                            std::vector<std::int64_t> rowids, size_t width) {
+  auto store = std::make_shared<RecordSet::Store>();
+  store->text = std::move(text);
+  store->spans = std::move(spans);
+  store->rowids = std::move(rowids);
+  store->width = width;
+  return store;
+}
+
+std::vector<int> Identity(size_t n) {
+  std::vector<int> v(n);
+  for (size_t i = 0; i < n; ++i) v[i] = static_cast<int>(i);
+  return v;
+}
+}  // namespace
+
 RecordSet::RecordSet(std::shared_ptr<Connection> conn, QString table, std::vector<QString> columns,
                      std::string text, std::vector<Span> spans, std::vector<std::int64_t> rowids)
+    : RecordSet(std::move(conn), std::move(table), columns,
+                MakeStore(std::move(text), std::move(spans), std::move(rowids), columns.size()),
+                Identity(columns.size()), {}) {}
+
+RecordSet::RecordSet(std::shared_ptr<Connection> conn, QString table, std::vector<QString> columns,
+                     std::shared_ptr<Store> store, std::vector<int> columnOf, std::vector<int> rowOf)
     : mConn(std::move(conn)),
       mTable(std::move(table)),
       mColumns(std::move(columns)),
-      mText(std::move(text)),
-      mSpans(std::move(spans)),
-      mRowids(std::move(rowids)),
-      mDeleted(mRowids.size(), 0) {
+      mStore(std::move(store)),
+      mColumnOf(std::move(columnOf)),
+      mRowOf(std::move(rowOf)),
+      mRows(static_cast<int>(mRowOf.empty() ? mStore->rowids.size() : mRowOf.size())),
+      mDeleted(static_cast<size_t>(mRows), 0) {
   mUpperColumns.reserve(mColumns.size());
   for (const auto& c : mColumns) mUpperColumns.push_back(c.toUpper());
 }
 
-RecordSet::~RecordSet() {
-  if (!mConn) return;
-  if (mText.capacity() > Spare().text.capacity()) Spare().text = std::move(mText);
-  if (mSpans.capacity() > Spare().spans.capacity()) Spare().spans = std::move(mSpans);
-}
+RecordSet::~RecordSet() = default;
+
 
 void RecordSet::MoveFirst() { mPos = 0; mEditing = false; }
 void RecordSet::MoveLast() { mPos = RecordCount() == 0 ? 0 : RecordCount() - 1; mEditing = false; }
@@ -629,13 +673,13 @@ QString RecordSet::IdxField(int index) const {
 bool RecordSet::FieldIsNull(const QString& name) const {
   if (!OnRow()) return true;
   const int c = ColumnIndex(name);
-  return c < 0 || mSpans[static_cast<size_t>(mPos) * mColumns.size() + c].length < 0;
+  return c < 0 || SpanOf(mPos, c).length < 0;
 }
 
 QString RecordSet::Cell(int row, int col) const {
-  const Span& span = mSpans[static_cast<size_t>(row) * mColumns.size() + col];
+  const Span& span = SpanOf(row, col);
   if (span.length <= 0) return {};
-  const char* value = mText.data() + span.offset;
+  const char* value = mStore->text.data() + span.offset;
   if (span.length == 1 && static_cast<unsigned char>(value[0]) < 128) return SingleCharacter(value[0]);
   // UTF-8 never takes fewer bytes than UTF-16 takes units; one more for the ending null
   // that every text's data carries.
@@ -648,11 +692,22 @@ QString RecordSet::Cell(int row, int col) const {
     mArenaUsed = 0;
   }
   char16_t* begin = mArena.data() + mArenaUsed;
-  // The same conversion as QString::fromUtf8: a byte order mark is kept, faults become
-  // replacement characters.
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-  char16_t* end = reinterpret_cast<char16_t*>(
-      decoder.appendToBuffer(reinterpret_cast<QChar*>(begin), QByteArrayView(value, span.length)));
+  // Plain ASCII (nearly every value) widens byte by byte; anything else takes the same
+  // conversion as QString::fromUtf8 (a byte order mark is kept, faults become
+  // replacement characters).
+  unsigned char high = 0;
+  for (std::int32_t i = 0; i < span.length; ++i) {
+    const auto byte = static_cast<unsigned char>(value[i]);
+    high |= byte;
+    begin[i] = byte;
+  }
+  char16_t* end = begin + span.length;
+  if (high & 0x80) {
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    end = reinterpret_cast<char16_t*>(
+        decoder.appendToBuffer(reinterpret_cast<QChar*>(begin), QByteArrayView(value, span.length)));
+  }
   *end = u'\0';
   mArenaUsed += (end - begin) + 1;
   mArena.d_ptr()->ref();
@@ -660,37 +715,30 @@ QString RecordSet::Cell(int row, int col) const {
 }
 
 RecordSetPtr RecordSet::Derive(const std::vector<QString>& columns, const std::vector<int>& rows) const {
-  std::vector<int> from;
-  from.reserve(columns.size());
+  // The new set shares this set's store: only the maps of its rows and columns are made.
+  std::vector<int> columnOf;
+  columnOf.reserve(columns.size());
   for (const QString& name : columns) {
     const int c = ColumnIndex(name);
     if (c < 0) return nullptr;
-    from.push_back(c);
+    columnOf.push_back(mColumnOf[static_cast<size_t>(c)]);
   }
-  std::string text = std::move(Spare().text);
-  std::vector<Span> spans = std::move(Spare().spans);
-  text.clear();
-  spans.clear();
-  std::vector<std::int64_t> rowids;
-  spans.reserve(rows.size() * from.size());
-  rowids.reserve(rows.size());
+  std::vector<int> rowOf;
+  std::vector<std::uint8_t> deleted;
+  rowOf.reserve(rows.size());
+  deleted.reserve(rows.size());
+  bool same = mRowOf.empty() && static_cast<int>(rows.size()) == RecordCount();
   for (const int row : rows) {
     if (row < 0 || row >= RecordCount()) continue;
-    rowids.push_back(mRowids[static_cast<size_t>(row)]);
-    for (const int c : from) {
-      const Span& span = mSpans[static_cast<size_t>(row) * mColumns.size() + c];
-      if (span.length < 0) {
-        spans.push_back(span);
-        continue;
-      }
-      spans.push_back({static_cast<std::uint32_t>(text.size()), span.length});
-      text.append(mText.data() + span.offset, static_cast<size_t>(span.length));
-    }
+    same = same && row == static_cast<int>(rowOf.size());
+    rowOf.push_back(mRowOf.empty() ? row : mRowOf[static_cast<size_t>(row)]);
+    deleted.push_back(mDeleted[static_cast<size_t>(row)]);
   }
-  auto set = std::make_shared<RecordSet>(mConn, mTable, columns, std::move(text), std::move(spans), std::move(rowids));
-  size_t k = 0;
-  for (const int row : rows)
-    if (row >= 0 && row < RecordCount()) set->mDeleted[k++] = mDeleted[static_cast<size_t>(row)];
+  // Every row of the store in its order: the store's own rows serve.
+  if (same) rowOf.clear();
+  auto set = std::make_shared<RecordSet>(mConn, mTable, columns, mStore, std::move(columnOf), std::move(rowOf));
+  set->mDeleted = std::move(deleted);
+  set->mWritten = mWritten;
   return set;
 }
 
@@ -751,15 +799,16 @@ bool RecordSet::Update() {
       sqlite3_bind_text(st.stmt, i++, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
     }
   }
-  sqlite3_bind_int64(st.stmt, i, mRowids[mPos]);
+  sqlite3_bind_int64(st.stmt, i, RowidOf(mPos));
   const int rc = sqlite3_step(st.stmt);
   if (rc != SQLITE_DONE) return mConn->Fail(rc);
+  std::string& text = mStore->text;
   for (const auto& e : pending) {
     const int c = ColumnIndex(e.name);
     if (c < 0) continue;
     const QByteArray utf8 = e.text.toUtf8();
-    SpanAt(mPos, c) = {static_cast<std::uint32_t>(mText.size()), static_cast<std::int32_t>(utf8.size())};
-    mText.append(utf8.constData(), static_cast<size_t>(utf8.size()));
+    mWritten[StoreIndex(mPos, c)] = {static_cast<std::uint32_t>(text.size()), static_cast<std::int32_t>(utf8.size())};
+    text.append(utf8.constData(), static_cast<size_t>(utf8.size()));
   }
   return true;
 }
@@ -777,7 +826,7 @@ bool RecordSet::DeleteRecord() {
   ReadyForWrite(*mConn);
   Statement st(*mConn, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuoteIdentifier(mTable)));
   if (st.rc != SQLITE_OK) return mConn->Fail(st.rc);
-  sqlite3_bind_int64(st.stmt, 1, mRowids[mPos]);
+  sqlite3_bind_int64(st.stmt, 1, RowidOf(mPos));
   const int rc = sqlite3_step(st.stmt);
   if (rc != SQLITE_DONE) return mConn->Fail(rc);
   mDeleted[mPos] = 1;
@@ -785,9 +834,11 @@ bool RecordSet::DeleteRecord() {
 }
 
 void RecordSet::Close() {
-  mText.clear();
-  mSpans.clear();
-  mRowids.clear();
+  mStore = MakeStore({}, {}, {}, mColumns.size());
+  mColumnOf = Identity(mColumns.size());
+  mRowOf.clear();
+  mRows = 0;
+  mWritten.clear();
   mDeleted.clear();
   mPos = 0;
   mEditing = false;

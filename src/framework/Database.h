@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,18 @@ class RecordSet {
   // spans holds the rows one after another, columns.size() values each.
   RecordSet(std::shared_ptr<Connection> conn, QString table, std::vector<QString> columns,
             std::string text, std::vector<Span> spans, std::vector<std::int64_t> rowids);
+  // The rows as read from the engine, shared by a set and the sets derived from it. The
+  // text only grows (a written value is added at its end), so a span stays valid.
+  struct Store {
+    std::string text;
+    std::vector<Span> spans;  // the rows one after another, width values each
+    std::vector<std::int64_t> rowids;
+    size_t width = 0;
+    ~Store();
+  };
+  // A set over some rows and columns of a store (see Derive).
+  RecordSet(std::shared_ptr<Connection> conn, QString table, std::vector<QString> columns,
+            std::shared_ptr<Store> store, std::vector<int> columnOf, std::vector<int> rowOf);
   ~RecordSet();
   RecordSet(const RecordSet&) = delete;
   RecordSet& operator=(const RecordSet&) = delete;
@@ -146,7 +159,7 @@ class RecordSet {
   // RecordCount() after the last (EOF). An empty set is at both ends.
   bool Eof() const { return mPos >= RecordCount(); }
   bool Bof() const { return mPos < 0 || RecordCount() == 0; }
-  int RecordCount() const { return static_cast<int>(mRowids.size()); }
+  int RecordCount() const { return mRows; }
   int Position() const { return mPos; }
   void MoveFirst();
   void MoveNext();
@@ -190,17 +203,38 @@ class RecordSet {
   bool OnRow() const { return mPos >= 0 && mPos < RecordCount(); }
   int ColumnIndex(const QString& name) const;
   QString Cell(int row, int col) const;
-  Span& SpanAt(int row, int col) { return mSpans[static_cast<size_t>(row) * mColumns.size() + col]; }
+  // Where a cell of this set lies in the store, and its span there (as this set last
+  // wrote it).
+  size_t StoreIndex(int row, int col) const {
+    const size_t r = mRowOf.empty() ? static_cast<size_t>(row) : static_cast<size_t>(mRowOf[row]);
+    return r * mStore->width + static_cast<size_t>(mColumnOf[col]);
+  }
+  const Span& SpanOf(int row, int col) const {
+    const size_t at = StoreIndex(row, col);
+    if (!mWritten.empty()) {
+      const auto written = mWritten.find(at);
+      if (written != mWritten.end()) return written->second;
+    }
+    return mStore->spans[at];
+  }
+  std::int64_t RowidOf(int row) const {
+    return mStore->rowids[mRowOf.empty() ? static_cast<size_t>(row) : static_cast<size_t>(mRowOf[row])];
+  }
 
   std::shared_ptr<Connection> mConn;
   QString mTable;
   std::vector<QString> mColumns;
   std::vector<QString> mUpperColumns;
   // The values are kept as UTF-8 in one store and made into texts when read, which
-  // keeps loading a large set to one allocation instead of one per value.
-  std::string mText;
-  std::vector<Span> mSpans;
-  std::vector<std::int64_t> mRowids;
+  // keeps loading a large set to one allocation instead of one per value; a derived set
+  // shares its source's store and maps its rows and columns onto it.
+  std::shared_ptr<Store> mStore;
+  std::vector<int> mColumnOf;  // this set's column -> the store's
+  std::vector<int> mRowOf;     // this set's row -> the store's; empty: the same
+  int mRows = 0;
+  // Cells written through this set, by store index: the store itself is shared and
+  // stays as read, so that every other set keeps its own snapshot.
+  std::unordered_map<size_t, Span> mWritten;
   std::vector<std::uint8_t> mDeleted;
   int mPos = 0;
   mutable int mLastColumn = -1;

@@ -2,6 +2,7 @@
 // UPPER, several connections, and what a killed writer leaves behind.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -323,6 +324,81 @@ TEST_F(DatabaseTest, RowsKeepStorageOrderAfterEditsAndDeletes) {
   for (; !ladders->Eof(); ladders->MoveNext()) ASSERT_TRUE(ladders->DeleteRecord());
   EXPECT_EQ(Count("SELECT * FROM Questions WHERE UPPER(Chapter) = 'LADDERS'"), 0);
   EXPECT_EQ(Count("SELECT * FROM Questions"), 9);
+}
+
+// Sets derived from one reading share its rows but are snapshots of their own: each
+// reads its own rows and columns, what one writes the others do not see (the file
+// does), and a set derived later carries what its source wrote or deleted. Values that
+// are not plain ASCII read as QString::fromUtf8 reads them.
+TEST_F(DatabaseTest, DerivedSetsAreSnapshotsOfTheirOwn) {
+  const QString accented = QString::fromUtf8("\xC3\xA9clairage \xE2\x80\x94 d\xC3\xA9bit");
+  const QByteArray broken("ab\xFF" "cd");
+  ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET Memo = ? WHERE Call = '2'", accented));
+  ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET Memo = NULL WHERE Call = '3'"));
+  {
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db.Handle(), "UPDATE Questions SET Teach = ? WHERE Call = '3'", -1, &st, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(st, 1, broken.constData(), static_cast<int>(broken.size()), SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+  }
+  auto base = db.SQLSelect("SELECT Call, Memo, Teach, Snoop FROM Questions");
+  ASSERT_EQ(base->RecordCount(), 12);
+
+  // Rows 3, 1 and 2 (0-based: 2, 0, 1) with the columns reordered and one spelt otherwise.
+  auto part = base->Derive({"teach", "Call", "Memo"}, {2, 0, 1, 99});
+  ASSERT_TRUE(part);
+  EXPECT_EQ(base->Derive({"Call", "NoSuchColumn"}, {0}), nullptr);
+  ASSERT_EQ(part->RecordCount(), 3);
+  EXPECT_EQ(part->FieldName(1), "teach");
+  EXPECT_EQ(part->Field("Call"), "3");
+  EXPECT_EQ(part->Field("Teach"), QString::fromUtf8(broken));
+  part->MoveLast();
+  EXPECT_EQ(part->Field("Call"), "2");
+  EXPECT_EQ(part->Field("Memo"), accented);
+  EXPECT_EQ(part->Field("Snoop"), "");  // not one of its columns
+
+  // Writing through the derived set: the file and that set change, the source does not.
+  part->MoveFirst();
+  part->Edit();
+  part->SetField("Memo", accented + "!");
+  ASSERT_TRUE(part->Update());
+  EXPECT_EQ(part->Field("Memo"), accented + "!");
+  base->MoveFirst();
+  base->MoveNext();
+  base->MoveNext();
+  EXPECT_EQ(base->Field("Call"), "3");
+  EXPECT_TRUE(base->FieldIsNull("Memo"));
+  EXPECT_EQ(db.SQLSelect("SELECT Memo FROM Questions WHERE Call = '3'")->Field("Memo"), accented + "!");
+
+  // Writing through the source: a set derived afterwards carries it, the earlier one not.
+  base->MoveFirst();
+  base->Edit();
+  base->SetField("Snoop", "B");
+  ASSERT_TRUE(base->Update());
+  ASSERT_TRUE(base->DeleteRecord());
+  auto later = base->Derive({"Snoop", "Call"}, {0, 1});
+  EXPECT_EQ(later->Field("Snoop"), "B");
+  EXPECT_FALSE(later->DeleteRecord());  // already gone
+  part->MoveNext();
+  EXPECT_EQ(part->Field("Call"), "1");
+
+  // Every row in order, then a set of a set: the values follow through both maps.
+  auto whole = base->Derive({"Memo", "Call"}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  ASSERT_EQ(whole->RecordCount(), 12);
+  auto inner = whole->Derive({"Call"}, {11, 1});
+  EXPECT_EQ(inner->Field("Call"), "12");
+  inner->MoveNext();
+  EXPECT_EQ(inner->Field("Call"), "2");
+
+  // Closing the source leaves the derived sets whole.
+  base->Close();
+  EXPECT_EQ(base->RecordCount(), 0);
+  whole->MoveLast();
+  EXPECT_EQ(whole->Field("Call"), "12");
+  part->MoveLast();
+  EXPECT_EQ(part->Field("Memo"), accented);
 }
 
 TEST_F(DatabaseTest, InsertRecordNamesOnlyItsColumnsAndColoursRoundTrip) {
