@@ -13,10 +13,10 @@ void frmContents::cmdGet_Action() {
   const contents::QuestionCounts c = contents::CountQuestions(KT9D, txtK->Text());
 
   List2->DeleteAllRows();
-  for (const QString& question : c.incorrect) {
-    List2->AddRow(question);
-    List2->AddRow(QString());
-  }
+  QStringList rows;
+  rows.reserve(c.incorrect.size() * 2);
+  for (const QString& question : c.incorrect) rows << question << QString();
+  List2->AddRows(rows);
 
   txtL1->SetText(FormatWhole(c.level1));
   txtL2->SetText(FormatWhole(c.level2));

@@ -396,6 +396,8 @@ class ListBox : public RectControl {
 
   void AddRow(const QString& text);
   void AddRow(const QStringList& cells);
+  // The same as AddRow for each text in turn, with the list told once.
+  void AddRows(const QStringList& texts);
   void InsertRow(int row, const QString& text);
   void RemoveRow(int row);
   void DeleteAllRows();

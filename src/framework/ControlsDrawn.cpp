@@ -75,6 +75,19 @@ void ListBox::AddRow(const QStringList& cells) {
   RowsChanged();
 }
 
+void ListBox::AddRows(const QStringList& texts) {
+  QList<QTreeWidgetItem*> items;
+  items.reserve(texts.size());
+  for (const QString& text : texts) {
+    auto* item = new QTreeWidgetItem();
+    item->setData(0, Qt::UserRole, text);
+    item->setText(0, WithLineBreaks(text));
+    items.append(item);
+  }
+  QSignalBlocker block(mWidget);
+  TW(mWidget)->addTopLevelItems(items);
+}
+
 void ListBox::InsertRow(int row, const QString& text) {
   auto* item = new QTreeWidgetItem();
   item->setData(0, Qt::UserRole, text);

@@ -608,17 +608,19 @@ RecordSet::RecordSet(std::shared_ptr<Connection> conn, QString table, std::vecto
                      std::string text, std::vector<Span> spans, std::vector<std::int64_t> rowids)
     : RecordSet(std::move(conn), std::move(table), columns,
                 MakeStore(std::move(text), std::move(spans), std::move(rowids), columns.size()),
-                Identity(columns.size()), {}) {}
+                Identity(columns.size()), std::nullopt) {}
 
 RecordSet::RecordSet(std::shared_ptr<Connection> conn, QString table, std::vector<QString> columns,
-                     std::shared_ptr<Store> store, std::vector<int> columnOf, std::vector<int> rowOf)
+                     std::shared_ptr<Store> store, std::vector<int> columnOf,
+                     std::optional<std::vector<int>> rowOf)
     : mConn(std::move(conn)),
       mTable(std::move(table)),
       mColumns(std::move(columns)),
       mStore(std::move(store)),
       mColumnOf(std::move(columnOf)),
-      mRowOf(std::move(rowOf)),
-      mRows(static_cast<int>(mRowOf.empty() ? mStore->rowids.size() : mRowOf.size())),
+      mAllRows(!rowOf),
+      mRowOf(rowOf ? std::move(*rowOf) : std::vector<int>{}),
+      mRows(static_cast<int>(mAllRows ? mStore->rowids.size() : mRowOf.size())),
       mDeleted(static_cast<size_t>(mRows), 0) {
   mUpperColumns.reserve(mColumns.size());
   for (const auto& c : mColumns) mUpperColumns.push_back(c.toUpper());
@@ -727,16 +729,17 @@ RecordSetPtr RecordSet::Derive(const std::vector<QString>& columns, const std::v
   std::vector<std::uint8_t> deleted;
   rowOf.reserve(rows.size());
   deleted.reserve(rows.size());
-  bool same = mRowOf.empty() && static_cast<int>(rows.size()) == RecordCount();
+  bool same = mAllRows && static_cast<int>(rows.size()) == RecordCount();
   for (const int row : rows) {
     if (row < 0 || row >= RecordCount()) continue;
     same = same && row == static_cast<int>(rowOf.size());
-    rowOf.push_back(mRowOf.empty() ? row : mRowOf[static_cast<size_t>(row)]);
+    rowOf.push_back(mAllRows ? row : mRowOf[static_cast<size_t>(row)]);
     deleted.push_back(mDeleted[static_cast<size_t>(row)]);
   }
+  same = same && static_cast<int>(rowOf.size()) == RecordCount();
   // Every row of the store in its order: the store's own rows serve.
-  if (same) rowOf.clear();
-  auto set = std::make_shared<RecordSet>(mConn, mTable, columns, mStore, std::move(columnOf), std::move(rowOf));
+  auto set = std::make_shared<RecordSet>(mConn, mTable, columns, mStore, std::move(columnOf),
+                                         same ? std::nullopt : std::optional(std::move(rowOf)));
   set->mDeleted = std::move(deleted);
   set->mWritten = mWritten;
   return set;
@@ -836,6 +839,7 @@ bool RecordSet::DeleteRecord() {
 void RecordSet::Close() {
   mStore = MakeStore({}, {}, {}, mColumns.size());
   mColumnOf = Identity(mColumns.size());
+  mAllRows = true;
   mRowOf.clear();
   mRows = 0;
   mWritten.clear();

@@ -148,9 +148,10 @@ class RecordSet {
     size_t width = 0;
     ~Store();
   };
-  // A set over some rows and columns of a store (see Derive).
+  // A set over some rows and columns of a store (see Derive); every row of the store in
+  // its order when rowOf is nullopt.
   RecordSet(std::shared_ptr<Connection> conn, QString table, std::vector<QString> columns,
-            std::shared_ptr<Store> store, std::vector<int> columnOf, std::vector<int> rowOf);
+            std::shared_ptr<Store> store, std::vector<int> columnOf, std::optional<std::vector<int>> rowOf);
   ~RecordSet();
   RecordSet(const RecordSet&) = delete;
   RecordSet& operator=(const RecordSet&) = delete;
@@ -206,7 +207,7 @@ class RecordSet {
   // Where a cell of this set lies in the store, and its span there (as this set last
   // wrote it).
   size_t StoreIndex(int row, int col) const {
-    const size_t r = mRowOf.empty() ? static_cast<size_t>(row) : static_cast<size_t>(mRowOf[row]);
+    const size_t r = mAllRows ? static_cast<size_t>(row) : static_cast<size_t>(mRowOf[row]);
     return r * mStore->width + static_cast<size_t>(mColumnOf[col]);
   }
   const Span& SpanOf(int row, int col) const {
@@ -218,7 +219,7 @@ class RecordSet {
     return mStore->spans[at];
   }
   std::int64_t RowidOf(int row) const {
-    return mStore->rowids[mRowOf.empty() ? static_cast<size_t>(row) : static_cast<size_t>(mRowOf[row])];
+    return mStore->rowids[mAllRows ? static_cast<size_t>(row) : static_cast<size_t>(mRowOf[row])];
   }
 
   std::shared_ptr<Connection> mConn;
@@ -230,7 +231,8 @@ class RecordSet {
   // shares its source's store and maps its rows and columns onto it.
   std::shared_ptr<Store> mStore;
   std::vector<int> mColumnOf;  // this set's column -> the store's
-  std::vector<int> mRowOf;     // this set's row -> the store's; empty: the same
+  bool mAllRows = true;        // every row of the store, in its order
+  std::vector<int> mRowOf;     // otherwise: this set's row -> the store's
   int mRows = 0;
   // Cells written through this set, by store index: the store itself is shared and
   // stays as read, so that every other set keeps its own snapshot.

@@ -350,6 +350,18 @@ TEST_F(DatabaseTest, DerivedSetsAreSnapshotsOfTheirOwn) {
   auto part = base->Derive({"teach", "Call", "Memo"}, {2, 0, 1, 99});
   ASSERT_TRUE(part);
   EXPECT_EQ(base->Derive({"Call", "NoSuchColumn"}, {0}), nullptr);
+  // As many rows asked as there are, one of them beyond the end: that one is left out.
+  auto most = base->Derive({"Call"}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12});
+  ASSERT_EQ(most->RecordCount(), 11);
+  most->MoveLast();
+  EXPECT_EQ(most->Field("Call"), "11");
+  for (const std::vector<int>& none : {std::vector<int>{}, std::vector<int>{-1, 12}}) {
+    auto empty = base->Derive({"Call"}, none);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->RecordCount(), 0);
+    EXPECT_TRUE(empty->Eof() && empty->Bof());
+    EXPECT_EQ(empty->Field("Call"), "");
+  }
   ASSERT_EQ(part->RecordCount(), 3);
   EXPECT_EQ(part->FieldName(1), "teach");
   EXPECT_EQ(part->Field("Call"), "3");

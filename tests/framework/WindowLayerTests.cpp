@@ -189,6 +189,25 @@ TEST_F(WindowLayer, ValueChangesFromCodeRaiseTheirEvents) {
   EXPECT_EQ(w.Find<ComboBox>("cmbFace")->Text(), "Select A New Type Face");
 }
 
+// Rows added together are the rows added one by one: the same texts (line ends kept),
+// after the rows already there, and no event.
+TEST_F(WindowLayer, RowsAddedTogetherAreTheRowsAddedOneByOne) {
+  auto& w = Get<wndProbe>();
+  auto* l = w.Find<ListBox>("lstItems");
+  const QStringList texts = {"first", "", "two\r\nlines", "last"};
+  l->AddRow("before");
+  wndProbe::log.clear();
+  App::Instance().Dispatch([&] {
+    l->AddRows(texts);
+    l->AddRows({});
+    return true;
+  });
+  EXPECT_TRUE(wndProbe::log.isEmpty());
+  ASSERT_EQ(l->ListCount(), 5);
+  EXPECT_EQ(l->List(0), "before");
+  for (int i = 0; i < texts.size(); ++i) EXPECT_EQ(l->List(i + 1), texts[i]) << i;
+}
+
 TEST_F(WindowLayer, RadioButtonsOfOneContainerFormAGroupThatCodeCanSwitchOff) {
   auto& w = Get<wndProbe>();
   auto* a = w.Find<RadioButton>("optA");
