@@ -115,6 +115,10 @@ class QuietDialogs : public fw::DialogResponder {
 
 int RunQuietBenchmarks(int& argc, char** argv) {
   QuietDialogs dialogs;
+  return RunBenchmarksAnswering(argc, argv, dialogs);
+}
+
+int RunBenchmarksAnswering(int& argc, char** argv, fw::DialogResponder& dialogs) {
   fw::SetDialogResponder(&dialogs);
   fw::RecordingSpeechSink speech;
   fw::SetSpeechSink(&speech);

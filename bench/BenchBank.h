@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/Dialogs.h"
+
 namespace bench {
 
 inline constexpr int kQuestions = 20000;
@@ -50,5 +52,7 @@ int RunOnBank(int& argc, char** argv, const BankShape& shape);
 // The same with message boxes answered at once (questions with Yes) and speech recorded
 // instead of spoken, for benchmarks that drive the windows.
 int RunQuietBenchmarks(int& argc, char** argv);
+// The same with the dialogs answered by the responder given.
+int RunBenchmarksAnswering(int& argc, char** argv, fw::DialogResponder& dialogs);
 
 }  // namespace bench

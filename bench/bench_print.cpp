@@ -100,11 +100,5 @@ int main(int argc, char** argv) {
   bench::BenchApp app(argc, argv);
   if (!bench::LayBankInHome(app.Home())) return 1;
   PdfDialogs dialogs;
-  fw::SetDialogResponder(&dialogs);
-  fw::RecordingSpeechSink speech;
-  fw::SetSpeechSink(&speech);
-  const int code = bench::RunBenchmarks(argc, argv);
-  fw::SetSpeechSink(nullptr);
-  fw::SetDialogResponder(nullptr);
-  return code;
+  return bench::RunBenchmarksAnswering(argc, argv, dialogs);
 }

@@ -22,15 +22,6 @@
 
 namespace {
 
-class QuietDialogs : public fw::DialogResponder {
- public:
-  void MsgBox(const QString&) override {}
-  bool AskYesNo(const QString&) override { return true; }
-  std::optional<QColor> ChooseColor(const QString&, const QColor&) override { return std::nullopt; }
-  QString OpenFile(const QString&, const QStringList&) override { return {}; }
-  std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
-};
-
 const char* const kStatement = "SELECT * FROM Questions WHERE UPPER(FF) = '1'  order by random() limit 100";
 
 // A session over all chapters, opened once.
@@ -106,12 +97,5 @@ BENCHMARK(BM_RawSelectReadEveryColumn)->Unit(benchmark::kMillisecond)->Iteration
 int main(int argc, char** argv) {
   bench::BenchApp app(argc, argv);
   if (!bench::LayBankInHome(app.Home(), {.chapterRows = bench::kChapters})) return 1;
-  QuietDialogs dialogs;
-  fw::SetDialogResponder(&dialogs);
-  fw::RecordingSpeechSink speech;
-  fw::SetSpeechSink(&speech);
-  const int code = bench::RunBenchmarks(argc, argv);
-  fw::SetSpeechSink(nullptr);
-  fw::SetDialogResponder(nullptr);
-  return code;
+  return bench::RunQuietBenchmarks(argc, argv);
 }

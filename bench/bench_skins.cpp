@@ -28,15 +28,6 @@ const char* const kSkin = "Beach 3";
 const char* const kWindowPicture = "Beach3.jpg";
 const char* const kQuestionAreaPicture = "Beach3c.jpg";
 
-class QuietDialogs : public fw::DialogResponder {
- public:
-  void MsgBox(const QString&) override {}
-  bool AskYesNo(const QString&) override { return true; }
-  std::optional<QColor> ChooseColor(const QString&, const QColor&) override { return std::nullopt; }
-  QString OpenFile(const QString&, const QStringList&) override { return {}; }
-  std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
-};
-
 frmMain* StudyWindowAtMaximisedSize() {
   fw::App::Instance().Dispatch([] {
     frmContents& contents = fw::Get<frmContents>();
@@ -107,12 +98,5 @@ int main(int argc, char** argv) {
   const QByteArray given = qgetenv("HW_APP_DIR");
   fw::App::Instance().SetApplicationFolder(
       given.isEmpty() ? QDir(QApplication::applicationDirPath() + "/../app").absolutePath() : QString(given));
-  QuietDialogs dialogs;
-  fw::SetDialogResponder(&dialogs);
-  fw::RecordingSpeechSink speech;
-  fw::SetSpeechSink(&speech);
-  const int code = bench::RunBenchmarks(argc, argv);
-  fw::SetSpeechSink(nullptr);
-  fw::SetDialogResponder(nullptr);
-  return code;
+  return bench::RunQuietBenchmarks(argc, argv);
 }
