@@ -32,6 +32,8 @@ const char* const kSelect =
     "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, Elephant, "
     "Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";
 
+constexpr int kColumns = 24;  // the columns kSelect names
+
 qsizetype LoadAndReadEveryField(fw::Database& db) {
   auto rs = db.SQLSelect(kSelect);
   std::vector<QString> names;
@@ -42,23 +44,6 @@ qsizetype LoadAndReadEveryField(fw::Database& db) {
   return rs->RecordCount() == kQuestions ? chars : -1;
 }
 
-long long StepAndReadEveryColumn(sqlite3* db) {
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, kSelect, -1, &st, nullptr);
-  const int columns = sqlite3_column_count(st);
-  long long bytes = 0;
-  int rows = 0;
-  while (sqlite3_step(st) == SQLITE_ROW) {
-    for (int c = 0; c < columns; ++c) {
-      benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-      bytes += sqlite3_column_bytes(st, c);
-    }
-    ++rows;
-  }
-  sqlite3_finalize(st);
-  return rows == kQuestions ? bytes : -1;
-}
-
 void BM_RecordSetLoadAndReadEveryFieldPair(benchmark::State& state) {
   fw::Database db(BankPath());
   if (!db.Connect()) return state.SkipWithError("cannot connect");
@@ -67,10 +52,10 @@ void BM_RecordSetLoadAndReadEveryFieldPair(benchmark::State& state) {
   bench::Pair pair("record set: load and read every field");
   for (auto _ : state) {
     qsizetype chars = 0;
-    long long bytes = 0;
+    long long values = 0;
     pair.Ours([&] { chars = LoadAndReadEveryField(db); });
-    pair.Reference([&] { bytes = StepAndReadEveryColumn(raw.db()); });
-    if (chars < 0 || bytes < 0) return state.SkipWithError("wrong count");
+    pair.Reference([&] { values = raw.Replay({kSelect}); });
+    if (chars < 0 || values != static_cast<long long>(kQuestions) * kColumns) return state.SkipWithError("wrong count");
   }
   pair.Report(state);
 }
