@@ -1,7 +1,8 @@
 // A whole-bank random test of 100 level-I questions over the generated 20,000-question
 // bank: the question-count prompt's OK pushed until the study window shows the test's
 // first question (the prompt's own connection included), against the same selection
-// stepped on a bare engine connection reading every column of every row as text.
+// replayed on a raw engine connection (same pragmas and UPPER) reading every column of
+// every row as text, in the same run, with the ratio printed.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include "BenchBank.h"
+#include "BenchPairs.h"
 #include "contents/frmContents.h"
 #include "data/StudyDatabase.h"
 #include "framework/App.h"
@@ -37,10 +39,12 @@ frmMain& Session() {
   return *fw::Existing<frmMain>();
 }
 
-void BM_PromptOkShowsWholeBankLevelOneTest(benchmark::State& state) {
+void BM_PromptOkShowsWholeBankLevelOneTestPair(benchmark::State& state) {
   frmMain& m = Session();
+  bench::RawConnection raw(data::StudyDatabasePath(), true);
+  if (!raw.ok()) return state.SkipWithError("no raw connection");
+  bench::Pair pair("random test: prompt OK to the first question shown");
   for (auto _ : state) {
-    state.PauseTiming();
     frmInput* prompt = nullptr;
     fw::App::Instance().Dispatch([&] {
       m.HandleMenu(MenuBar2()->Child("RandomAll"));
@@ -50,47 +54,24 @@ void BM_PromptOkShowsWholeBankLevelOneTest(benchmark::State& state) {
       return true;
     });
     m.txtQuestion->SetText("");
-    state.ResumeTiming();
-    fw::App::Instance().Dispatch([&] {
-      prompt->cmdOK->Push();
-      return true;
+    pair.Ours([&] {
+      fw::App::Instance().Dispatch([&] {
+        prompt->cmdOK->Push();
+        return true;
+      });
     });
     if (m.txtCount->Text() != "100" || m.txtQuestion->Text().isEmpty() || m.txtLevel->Text() != "1") {
       state.SkipWithError("the test's first question is not on show");
       break;
     }
-    state.PauseTiming();
     QApplication::processEvents();  // the closed prompt goes
-    state.ResumeTiming();
+    long long values = 0;
+    pair.Reference([&] { values = raw.Replay({kStatement}); });
+    if (values <= 0 || values % 100 != 0) return state.SkipWithError("wrong count");
   }
+  pair.Report(state);
 }
-BENCHMARK(BM_PromptOkShowsWholeBankLevelOneTest)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
-
-void BM_RawSelectReadEveryColumn(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(QFile::encodeName(data::StudyDatabasePath()).constData(), &db, SQLITE_OPEN_READWRITE,
-                      nullptr) != SQLITE_OK)
-    return state.SkipWithError("cannot open");
-  for (auto _ : state) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, kStatement, -1, &st, nullptr);
-    const int columns = sqlite3_column_count(st);
-    long long bytes = 0;
-    int rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      for (int c = 0; c < columns; ++c) {
-        benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        bytes += sqlite3_column_bytes(st, c);
-      }
-      ++rows;
-    }
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(bytes);
-    if (rows != 100) return state.SkipWithError("wrong count");
-  }
-  sqlite3_close(db);
-}
-BENCHMARK(BM_RawSelectReadEveryColumn)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
+BENCHMARK(BM_PromptOkShowsWholeBankLevelOneTestPair)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
