@@ -108,12 +108,18 @@ long long RawConnection::Replay(const std::vector<std::string>& statements) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(mDb, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) return -1;
     const int columns = sqlite3_column_count(st);
+    // What a program that wants the texts does: each value's text and length, and its
+    // bytes looked at (summed here, so that none of it can be skipped).
+    unsigned sum = 0;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW)
       for (int c = 0; c < columns; ++c) {
-        benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        const auto* text = sqlite3_column_text(st, c);
+        const int bytes = sqlite3_column_bytes(st, c);
+        for (int i = 0; i < bytes; ++i) sum += text[i];
         ++values;
       }
+    benchmark::DoNotOptimize(sum);
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) return -1;
   }

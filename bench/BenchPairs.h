@@ -73,8 +73,9 @@ class RawConnection {
   RawConnection& operator=(const RawConnection&) = delete;
   bool ok() const { return mDb != nullptr; }
   sqlite3* db() const { return mDb; }
-  // Prepares and steps each statement, reading the text of every column of every row;
-  // the number of values read, or -1 when a statement fails.
+  // Prepares and steps each statement, reading the text and length of every column of
+  // every row and looking at its bytes; the number of values read, or -1 when a
+  // statement fails.
   long long Replay(const std::vector<std::string>& statements);
 
  private:

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <cstdlib>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 
@@ -240,13 +241,15 @@ const QString kRowidColumn = QStringLiteral("__rowid");
 
 // One-character texts are most of a question row (flags, answer letter, level); they
 // share one string each instead of allocating per cell.
-const QString& SingleCharacter(char c) {
+// They point into a static table, as literal texts do, so handing one out counts no
+// references.
+QString SingleCharacter(char c) {
   static const auto table = [] {
-    std::vector<QString> t(128);
-    for (int i = 0; i < 128; ++i) t[i] = QString(QChar(i));
+    std::array<char16_t, 256> t{};
+    for (int i = 0; i < 128; ++i) t[2 * i] = static_cast<char16_t>(i);
     return t;
   }();
-  return table[static_cast<unsigned char>(c)];
+  return QString(QString::DataPointer(nullptr, const_cast<char16_t*>(&table[2 * static_cast<unsigned char>(c)]), 1));
 }
 
 }  // namespace
@@ -489,13 +492,15 @@ RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QStri
     rowids.push_back(withRowid ? sqlite3_column_int64(s, 0) : row);
     if (spans.capacity() - spans.size() < static_cast<size_t>(total)) GrowIntoSpare(spans, Spare().spans);
     for (int c = first; c < total; ++c) {
-      // sqlite3_column_text gives nullptr for NULL, so one call tells both.
-      const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+      // The column's value is looked up once and asked for its text and length; its
+      // text is nullptr for NULL, so one call tells both.
+      sqlite3_value* cell = sqlite3_column_value(s, c);
+      const auto* value = reinterpret_cast<const char*>(sqlite3_value_text(cell));
       if (!value) {
         spans.push_back({0, -1});
         continue;
       }
-      const int bytes = sqlite3_column_bytes(s, c);
+      const int bytes = sqlite3_value_bytes(cell);
       if (text.capacity() - text.size() < static_cast<size_t>(bytes)) GrowIntoSpare(text, Spare().text);
       spans.push_back({static_cast<std::uint32_t>(text.size()), bytes});
       text.append(value, static_cast<size_t>(bytes));

@@ -413,6 +413,83 @@ TEST_F(DatabaseTest, DerivedSetsAreSnapshotsOfTheirOwn) {
   EXPECT_EQ(part->Field("Memo"), accented);
 }
 
+// Every kind of value the engine can hold reads as its text, the same through Field
+// (either spelling), IdxField and a set derived from it, with NULL told apart from
+// empty text. The texts read stay whole after the set is gone and many more values
+// have been read since.
+TEST_F(DatabaseTest, EveryKindOfValueReadsAsItsText) {
+  struct Case {
+    const char* sql;  // an SQL expression
+    QString text;
+    bool null;
+  };
+  const QString fireEngine = QString::fromUtf8("\xF0\x9F\x9A\x92");
+  const Case cases[] = {
+      {"NULL", "", true},
+      {"''", "", false},
+      {"42", "42", false},
+      {"-7", "-7", false},
+      {"9223372036854775807", "9223372036854775807", false},
+      {"2.5", "2.5", false},
+      {"1e300", "1.0e+300", false},
+      {"x'414243'", "ABC", false},
+      {"'A'", "A", false},
+      {"char(9)", "\t", false},
+      {"' x '", " x ", false},
+      {"'\xC3\xA9'", QString(QChar(0xE9)), false},
+      {"'\xF0\x9F\x9A\x92'", fireEngine, false},
+      {"'Pumps \xE2\x80\x94 d\xC3\xA9" "bit'", QString::fromUtf8("Pumps \xE2\x80\x94 d\xC3\xA9" "bit"), false},
+      {"CAST(x'61FF62' AS TEXT)", QString("a") + QChar(0xFFFD) + "b", false},  // not UTF-8
+      {"CAST(x'610062' AS TEXT)", QString("a") + QChar(0) + "b", false},      // a null inside
+      {"char(65279) || 'x'", QString(QChar(0xFEFF)) + "x", false},            // a byte order mark is kept
+      {"printf('%.*c', 40000, 'x')", QString(40000, 'x'), false},
+      {"replace(printf('%.*c', 9000, 'x'), 'x', '\xC3\xA9')", QString(9000, QChar(0xE9)), false},
+  };
+  ASSERT_TRUE(db.SQLExecute("CREATE TABLE Kinds (V)"));
+  for (const Case& c : cases)
+    ASSERT_TRUE(db.SQLExecute(QString("INSERT INTO Kinds (V) VALUES (%1)").arg(QString::fromUtf8(c.sql))))
+        << c.sql;
+
+  std::vector<std::pair<QString, QString>> kept;  // a text read and what it should be
+  auto check = [&](fw::RecordSet& rs, const Case& c) {
+    SCOPED_TRACE(c.sql);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Field("V"), c.text);
+    EXPECT_EQ(rs.Field("v"), c.text);
+    EXPECT_EQ(rs.IdxField(1), c.text);
+    EXPECT_EQ(rs.FieldIsNull("V"), c.null);
+    EXPECT_EQ(rs.Field("V").isNull(), c.text.isEmpty()) << "empty reads as the null text, as before";
+    kept.emplace_back(rs.Field("V"), c.text);
+  };
+  {
+    auto table = db.SQLSelect("SELECT V FROM Kinds");
+    ASSERT_EQ(table->RecordCount(), static_cast<int>(std::size(cases)));
+    std::vector<int> backwards;
+    for (const Case& c : cases) {
+      check(*table, c);
+      table->MoveNext();
+      backwards.insert(backwards.begin(), static_cast<int>(backwards.size()));
+    }
+    auto derived = table->Derive({"v"}, backwards);
+    for (size_t i = std::size(cases); i-- > 0; derived->MoveNext()) check(*derived, cases[i]);
+  }
+  for (const Case& c : cases) {  // no table behind it: no rowid either
+    auto one = db.SQLSelect(QString("SELECT %1 AS V").arg(QString::fromUtf8(c.sql)));
+    ASSERT_EQ(one->RecordCount(), 1) << c.sql;
+    check(*one, c);
+  }
+
+  // Many more values read after the sets went away leave the texts read before alone.
+  auto marks = db.SQLSelect("SELECT * FROM Mark");
+  qsizetype read = 0;
+  for (; !marks->Eof(); marks->MoveNext())
+    for (int i = 1; i <= marks->FieldCount(); ++i) read += marks->IdxField(i).size();
+  EXPECT_GT(read, 20000);
+  marks.reset();
+  ASSERT_EQ(kept.size(), 3 * std::size(cases));
+  for (const auto& [text, expected] : kept) EXPECT_EQ(text, expected);
+}
+
 TEST_F(DatabaseTest, InsertRecordNamesOnlyItsColumnsAndColoursRoundTrip) {
   fw::DatabaseRecord r;
   r.Column("Question", "New one?");
