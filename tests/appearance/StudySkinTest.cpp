@@ -99,6 +99,24 @@ TEST_F(StudySkinTest, NoSkinNameKeepsTheDesignLooks) {
   EXPECT_EQ(w.Canvas1->Backdrop(), canvas);
 }
 
+// Backdrops are drawn at their own size from the top left corner: a picture smaller
+// than the window or the question area would leave a bare strip along two edges.
+TEST_F(StudySkinTest, BackdropsCoverTheWindowAndTheQuestionAreaAtDesignSize) {
+  for (const char* skin : {"Teal", "Blue Linin", "Larkspoint 2", "Dune", "White"}) {
+    SCOPED_TRACE(skin);
+    frmMain& w = OpenWithSkin(skin);
+    const fw::PicturePtr window = w.Backdrop();
+    const fw::PicturePtr area = w.Canvas1->Backdrop();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(area, nullptr);
+    EXPECT_GE(window->Width(), w.Width());
+    EXPECT_GE(window->Height(), w.Height());
+    EXPECT_GE(area->Width(), w.Canvas1->Width());
+    EXPECT_GE(area->Height(), w.Canvas1->Height());
+    CloseStudy();
+  }
+}
+
 TEST_F(StudySkinTest, ThePaintingFollowsTheContentsFieldTheLabelsTheOpening) {
   frmMain& w = OpenWithSkin("Dune");
   fw::Get<frmContents>().txtSkin->SetText("Fire");
