@@ -8,10 +8,13 @@
 #include <QString>
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace bench {
 
@@ -61,6 +64,39 @@ class SqlTrace {
   static void Attach(sqlite3* db);
   static void Start();
   static std::vector<std::string> Stop();
+
+  // A statement as it ran: its connection, its text with the parameter marks, and the
+  // values that were bound to them.
+  struct Value {
+    enum Kind { Null, Integer, Real, Text, Blob } kind = Null;
+    long long integer = 0;
+    double real = 0;
+    std::string bytes;  // text or blob
+  };
+  struct Statement {
+    sqlite3* db = nullptr;
+    std::string sql;
+    std::vector<Value> values;
+  };
+  // Stops the recording and gives the statements with their bound values read back out
+  // of the expanded texts; false in ok when a text could not be read back.
+  static std::vector<Statement> StopStatements(bool& ok);
+};
+
+// Runs traced statements on the connections they ran on, as a plain program would: each
+// text prepared once and kept, its values bound, stepped to the end, every column of
+// every row read as text.
+class PreparedReplay {
+ public:
+  PreparedReplay() = default;
+  ~PreparedReplay();
+  PreparedReplay(const PreparedReplay&) = delete;
+  PreparedReplay& operator=(const PreparedReplay&) = delete;
+  // The number of values read, or -1 when a statement fails.
+  long long Run(const std::vector<SqlTrace::Statement>& statements);
+
+ private:
+  std::map<std::pair<sqlite3*, std::string>, sqlite3_stmt*> mKept;
 };
 
 // A raw connection to a study database: busy timeout and the program's UPPER, and with
