@@ -4,6 +4,7 @@
 // again. After each write the chapter is selected anew and the question found again.
 
 #include <array>
+#include <functional>
 
 #include "contents/frmContents.h"
 #include "data/Vocabulary.h"
@@ -20,6 +21,25 @@ const QString kAllColumns = QStringLiteral(
     "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid");
 
 int Count(const fw::RecordSetPtr& set) { return set ? set->RecordCount() : 0; }
+
+// Numbers the rows of a set 1, 2, ... in its order (only those keep accepts, when given)
+// in a column, each number written as its display field would give it back: a whole
+// number without separators. The field shows the last number when the walk ends; it is
+// not set row by row, as nothing is drawn before the walk ends and the display then
+// shows the row it stands on. Stops at the first row that cannot be written (false).
+bool NumberThrough(const fw::RecordSetPtr& set, const QString& column, fw::TextField* field,
+                   const std::function<bool()>& keep = {}) {
+  int n = 0;
+  bool ok = true;
+  for (set->MoveFirst(); ok && !set->Eof(); set->MoveNext()) {
+    if (keep && !keep()) continue;
+    set->Edit();
+    set->SetField(column, NumberText(++n));
+    ok = set->Update();
+  }
+  if (n > 0) field->SetText(NumberText(n));
+  return ok;
+}
 
 }  // namespace
 
@@ -219,23 +239,9 @@ bool frmMain::cmdCopy_Action(fw::EventArgs&) {
 bool frmMain::NumberChapterThrough() {
   ReselectSessionSet();
   UpdateDisplay();
-  if (!rs) return false;
-  int i = 0;
-  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-    rs->Edit();
-    txtQNUM->SetText(NumberText(++i));
-    rs->SetField("QNUM", txtQNUM->Text().trimmed());
-    if (!rs->Update()) return false;
-  }
+  if (!rs || !NumberThrough(rs, "QNUM", txtQNUM)) return false;
   SetMouseCursor(2);
-  int j = 0;
-  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-    rs->Edit();
-    txtCall->SetText(NumberText(++j));
-    rs->SetField("Call", txtCall->Text().trimmed());
-    if (!rs->Update()) return false;
-  }
-  return true;
+  return NumberThrough(rs, "Call", txtCall);
 }
 
 bool frmMain::cmdDelete_Action(fw::EventArgs&) {
@@ -262,14 +268,12 @@ bool frmMain::cmdDelete_Action(fw::EventArgs&) {
     if (rs) rs->MoveFirst();
     UpdateDisplay();
     if (p > 0 && rs) {
+      // Back to the deleted question's position, counted in the reloaded chapter; only
+      // the row it ends on is shown.
       lblB->SetText(NumberText(p));
       int k = 0;
-      while (!rs->Eof()) {
-        txtSet->SetText(NumberText(++k));
-        if (txtSet->Text() == lblB->Text()) break;
-        rs->MoveNext();
-        UpdateDisplay();
-      }
+      while (!rs->Eof() && ++k < p) rs->MoveNext();
+      if (k > 0) txtSet->SetText(NumberText(k));
     }
     UpdateDisplay();
     if (rs && !rs->Eof()) KeepPositionInStep();
@@ -301,18 +305,9 @@ bool frmMain::_RenumberQuestions_Action() {
   // Only the rows of the session's chapter are numbered: a test built from several
   // chapters holds others, whose numbers belong to their own chapters.
   const QString chapter = txtK->Text().toUpper();
-  bool ok = rs && KT9D.Begin();
-  int i = 0;
-  if (ok) {
-    for (rs->MoveFirst(); ok && !rs->Eof(); rs->MoveNext()) {
-      if (rs->Field("Chapter").toUpper() != chapter) continue;
-      rs->Edit();
-      txtQNUM->SetText(NumberText(++i));
-      rs->SetField("QNUM", txtQNUM->Text().trimmed());
-      ok = rs->Update();
-    }
-    ok = ok && KT9D.Commit();
-  }
+  const bool ok = rs && KT9D.Begin() &&
+                  NumberThrough(rs, "QNUM", txtQNUM, [&] { return rs->Field("Chapter").toUpper() == chapter; }) &&
+                  KT9D.Commit();
   if (!ok && rs) ReportRenumberFailure();
   ReloadChapter();
   if (rs) rs->MoveFirst();
@@ -322,17 +317,7 @@ bool frmMain::_RenumberQuestions_Action() {
 
 bool frmMain::_RenumberDatabase_Action() {
   SetMouseCursor(2);
-  bool ok = rs && KT9D.Begin();
-  int j = 0;
-  if (ok) {
-    for (rs->MoveFirst(); ok && !rs->Eof(); rs->MoveNext()) {
-      rs->Edit();
-      txtCall->SetText(NumberText(++j));
-      rs->SetField("Call", txtCall->Text().trimmed());
-      ok = rs->Update();
-    }
-    ok = ok && KT9D.Commit();
-  }
+  const bool ok = rs && KT9D.Begin() && NumberThrough(rs, "Call", txtCall) && KT9D.Commit();
   if (!ok && rs) ReportRenumberFailure();
   if (rs) rs->MoveFirst();
   UpdateDisplay();
