@@ -120,6 +120,24 @@ int OnConnection(sqlite3* db, char**, const void*) {
   return SQLITE_OK;
 }
 
+// Steps a statement to its end as a program that wants the texts does: each value's
+// text and length, and its bytes looked at (summed here, so that none of it can be
+// skipped). Counts the values read; the last step's result.
+int StepReading(sqlite3_stmt* st, long long& values) {
+  const int columns = sqlite3_column_count(st);
+  unsigned sum = 0;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+    for (int c = 0; c < columns; ++c) {
+      const auto* text = sqlite3_column_text(st, c);
+      const int bytes = sqlite3_column_bytes(st, c);
+      for (int i = 0; i < bytes; ++i) sum += text[i];
+      ++values;
+    }
+  benchmark::DoNotOptimize(sum);
+  return rc;
+}
+
 }  // namespace
 
 double Median(std::vector<double> values) {
@@ -215,13 +233,7 @@ long long PreparedReplay::Run(const std::vector<SqlTrace::Statement>& statements
           break;
       }
     }
-    const int columns = sqlite3_column_count(st);
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-      for (int c = 0; c < columns; ++c) {
-        benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        ++values;
-      }
+    const int rc = StepReading(st, values);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     if (rc != SQLITE_DONE) return -1;
@@ -250,19 +262,7 @@ long long RawConnection::Replay(const std::vector<std::string>& statements) {
   for (const std::string& sql : statements) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(mDb, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) return -1;
-    const int columns = sqlite3_column_count(st);
-    // What a program that wants the texts does: each value's text and length, and its
-    // bytes looked at (summed here, so that none of it can be skipped).
-    unsigned sum = 0;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-      for (int c = 0; c < columns; ++c) {
-        const auto* text = sqlite3_column_text(st, c);
-        const int bytes = sqlite3_column_bytes(st, c);
-        for (int i = 0; i < bytes; ++i) sum += text[i];
-        ++values;
-      }
-    benchmark::DoNotOptimize(sum);
+    const int rc = StepReading(st, values);
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) return -1;
   }

@@ -84,8 +84,8 @@ class SqlTrace {
 };
 
 // Runs traced statements on the connections they ran on, as a plain program would: each
-// text prepared once and kept, its values bound, stepped to the end, every column of
-// every row read as text.
+// text prepared once and kept, its values bound, stepped to the end, the text and length
+// of every column of every row read and its bytes looked at.
 class PreparedReplay {
  public:
   PreparedReplay() = default;
