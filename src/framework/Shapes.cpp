@@ -14,6 +14,7 @@
 #include <numbers>
 
 #include "framework/Errors.h"
+#include "framework/PixelFill.h"
 
 namespace fw {
 namespace {
@@ -36,34 +37,44 @@ void UsePenAndBrush(QPainter& p, const Object2D& s) {
   else p.setBrush(Qt::NoBrush);
 }
 
-// The ring a border of width 2h covers around a box, corners rounded by (rx, ry).
-// On an unturned painter with round corners no smaller than h, the ring parts into four
-// level and upright bands (filled as boxes: Qt fills a box far faster than a curved
-// outline) and the four corner arcs, which share their centres with the outer and inner
-// outline; otherwise the whole ring is one path.
-void FillRing(QPainter& p, const QRectF& box, double rx, double ry, double h, const QColor& colour) {
-  const double w = box.width(), ht = box.height();
-  const bool parts = p.transform().isIdentity() && rx >= h && ry >= h && w >= 2 * rx && ht >= 2 * ry;
-  if (!parts) {
-    QPainterPath ring;
-    ring.setFillRule(Qt::OddEvenFill);
-    ring.addRoundedRect(box.adjusted(-h, -h, h, h), rx > 0 ? rx + h : 0, ry > 0 ? ry + h : 0);
-    const QRectF hole = box.adjusted(h, h, -h, -h);
-    if (hole.width() > 0 && hole.height() > 0) ring.addRoundedRect(hole, std::max(0.0, rx - h), std::max(0.0, ry - h));
-    p.fillPath(ring, colour);
-    return;
-  }
+// The ring a border of width 2h covers around a box, corners rounded by (rx, ry), as one path.
+void FillWholeRing(QPainter& p, const QRectF& box, double rx, double ry, double h, const QColor& colour) {
+  QPainterPath ring;
+  ring.setFillRule(Qt::OddEvenFill);
+  ring.addRoundedRect(box.adjusted(-h, -h, h, h), rx > 0 ? rx + h : 0, ry > 0 ? ry + h : 0);
+  const QRectF hole = box.adjusted(h, h, -h, -h);
+  if (hole.width() > 0 && hole.height() > 0) ring.addRoundedRect(hole, std::max(0.0, rx - h), std::max(0.0, ry - h));
+  p.fillPath(ring, colour);
+}
+
+// Whether the ring may be filled in parts (below): on an unturned painter, with round
+// corners no smaller than h, and bands that do not run backwards.
+bool RingPartsFit(const QPainter& p, const QRectF& box, double rx, double ry, double h) {
   const double l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
-  if (w > 2 * rx) {
-    p.fillRect(QRectF(l + rx, t - h, w - 2 * rx, 2 * h), colour);
-    p.fillRect(QRectF(l + rx, b - h, w - 2 * rx, 2 * h), colour);
+  if (!p.transform().isIdentity() || h <= 0 || rx < h || ry < h || !std::isfinite(l + t + r + b + rx + ry + h))
+    return false;
+  if (std::max({std::abs(l), std::abs(t), std::abs(r), std::abs(b)}) > 1e8) return false;
+  return std::ceil(l + rx) <= std::floor(r - rx) && std::ceil(t + ry) <= std::floor(b - ry);
+}
+
+// The same ring in parts, which Qt fills far faster than a curved outline: four level and
+// upright bands (boxes) between whole pixel positions, and the four corners, each an arc of
+// the outer and inner outline (which share their centres) drawn out to the bands' ends. No
+// pixel is touched by two parts, so each is blended once, as in the whole ring.
+void FillRingInParts(QPainter& p, const QRectF& box, double rx, double ry, double h, const QColor& colour) {
+  const double l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
+  const double x0 = std::ceil(l + rx), x1 = std::floor(r - rx), y0 = std::ceil(t + ry), y1 = std::floor(b - ry);
+  if (x0 < x1) {
+    p.fillRect(QRectF(x0, t - h, x1 - x0, 2 * h), colour);
+    p.fillRect(QRectF(x0, b - h, x1 - x0, 2 * h), colour);
   }
-  if (ht > 2 * ry) {
-    p.fillRect(QRectF(l - h, t + ry, 2 * h, ht - 2 * ry), colour);
-    p.fillRect(QRectF(r - h, t + ry, 2 * h, ht - 2 * ry), colour);
+  if (y0 < y1) {
+    p.fillRect(QRectF(l - h, y0, 2 * h, y1 - y0), colour);
+    p.fillRect(QRectF(r - h, y0, 2 * h, y1 - y0), colour);
   }
-  // Each corner: the quarter of the outer ellipse about the corner's centre, back along the
-  // quarter of the inner one, as short chords (the corners are a few pixels across).
+  // Each corner: from the band end on the upright side, the quarter of the outer ellipse
+  // about the corner's centre to the level side and on to that band's end, then back along
+  // the inner outline, as short chords (the corners are a few pixels across).
   constexpr int kChords = 8;
   static const auto quarter = [] {
     std::array<QPointF, kChords + 1> q;
@@ -73,41 +84,98 @@ void FillRing(QPainter& p, const QRectF& box, double rx, double ry, double h, co
     }
     return q;
   }();
-  const double ox = rx + h, oy = ry + h, ix = std::max(0.0, rx - h), iy = std::max(0.0, ry - h);
-  // Centres, and the signs that point each corner outwards.
+  const double ox = rx + h, oy = ry + h, ix = rx - h, iy = ry - h;
+  // Centres, the signs that point each corner outwards, and where its bands begin.
   const struct {
-    double cx, cy, sx, sy;
-  } corners[] = {{l + rx, t + ry, -1, -1}, {r - rx, t + ry, 1, -1}, {r - rx, b - ry, 1, 1}, {l + rx, b - ry, -1, 1}};
-  QPainterPath bands;
+    double cx, cy, sx, sy, ex, ey;
+  } corners[] = {{l + rx, t + ry, -1, -1, x0, y0},
+                 {r - rx, t + ry, 1, -1, x1, y0},
+                 {r - rx, b - ry, 1, 1, x1, y1},
+                 {l + rx, b - ry, -1, 1, x0, y1}};
+  QPainterPath parts;
   for (const auto& c : corners) {
-    bands.moveTo(c.cx + c.sx * ox * quarter[0].x(), c.cy + c.sy * oy * quarter[0].y());
-    for (int i = 1; i <= kChords; ++i)
-      bands.lineTo(c.cx + c.sx * ox * quarter[size_t(i)].x(), c.cy + c.sy * oy * quarter[size_t(i)].y());
+    parts.moveTo(c.cx + c.sx * ox, c.ey);
+    for (int i = 0; i <= kChords; ++i)
+      parts.lineTo(c.cx + c.sx * ox * quarter[size_t(i)].x(), c.cy + c.sy * oy * quarter[size_t(i)].y());
+    parts.lineTo(c.ex, c.cy + c.sy * oy);
+    parts.lineTo(c.ex, c.cy + c.sy * iy);
     for (int i = kChords; i >= 0; --i)
-      bands.lineTo(c.cx + c.sx * ix * quarter[size_t(i)].x(), c.cy + c.sy * iy * quarter[size_t(i)].y());
-    bands.closeSubpath();
+      parts.lineTo(c.cx + c.sx * ix * quarter[size_t(i)].x(), c.cy + c.sy * iy * quarter[size_t(i)].y());
+    parts.lineTo(c.cx + c.sx * ix, c.ey);
+    parts.closeSubpath();
   }
-  p.fillPath(bands, colour);
+  p.fillPath(parts, colour);
+}
+
+// Whether a solid outline one pixel wide may be painted in parts (below): on an unturned
+// painter, with round corners that fit the box.
+bool OutlinePartsFit(const QPainter& p, const QRectF& box, double rx, double ry) {
+  return p.transform().isIdentity() && rx > 0 && ry > 0 && box.width() >= 2 * rx && box.height() >= 2 * ry &&
+         std::isfinite(box.left() + box.top() + box.width() + box.height() + rx + ry);
+}
+
+// A solid outline one pixel wide around a rounded box, as the painter strokes it: Qt
+// draws such a pen pixel by pixel, a long straight side at many times the cost of filling
+// the one-pixel band it covers. So the straight sides are filled as bands and only the
+// corner arcs are stroked (the bands' ends meet the arcs' ends square, as the outline runs).
+void StrokeOutlineInParts(QPainter& p, const QRectF& box, double rx, double ry, const QColor& colour) {
+  const double l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
+  if (box.width() > 2 * rx) {
+    p.fillRect(QRectF(l + rx, t - 0.5, box.width() - 2 * rx, 1), colour);
+    p.fillRect(QRectF(l + rx, b - 0.5, box.width() - 2 * rx, 1), colour);
+  }
+  if (box.height() > 2 * ry) {
+    p.fillRect(QRectF(l - 0.5, t + ry, 1, box.height() - 2 * ry), colour);
+    p.fillRect(QRectF(r - 0.5, t + ry, 1, box.height() - 2 * ry), colour);
+  }
+  QPainterPath arcs;
+  const double dx = 2 * rx, dy = 2 * ry;
+  arcs.arcMoveTo(l, t, dx, dy, 180);
+  arcs.arcTo(l, t, dx, dy, 180, -90);
+  arcs.arcMoveTo(r - dx, t, dx, dy, 90);
+  arcs.arcTo(r - dx, t, dx, dy, 90, -90);
+  arcs.arcMoveTo(r - dx, b - dy, dx, dy, 0);
+  arcs.arcTo(r - dx, b - dy, dx, dy, 0, -90);
+  arcs.arcMoveTo(l, b - dy, dx, dy, 270);
+  arcs.arcTo(l, b - dy, dx, dy, 270, -90);
+  p.setPen(QPen(colour, 1, Qt::SolidLine, Qt::FlatCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(arcs);
 }
 
 // A box, its corners rounded by (rx, ry). A see-through border is filled as the ring
 // between the box grown and shrunk by half the border width, which looks as the stroke
 // does: Qt strokes a see-through pen through a much slower path (a chart's soft shadow is
-// ten such outlines per bar).
+// ten such outlines per bar). A solid one-pixel outline of a rounded box is painted in
+// parts.
 void PaintBox(QPainter& p, const Object2D& s, const QRectF& box, double rx, double ry) {
-  const bool seeThrough = s.BorderWidth > 0 && s.Border > 0 && s.Border < 100;
+  const bool border = s.BorderWidth > 0 && s.Border > 0;
+  const bool seeThrough = border && s.Border < 100;
+  const QColor ringColour = border ? WithOpacity(s.BorderColor, s.Border) : QColor();
+  const auto fillInside = [&] {
+    if (s.Fill <= 0) return;
+    QPainterPath inside;
+    inside.addRoundedRect(box, rx, ry);
+    p.fillPath(inside, WithOpacity(s.FillColor, s.Fill));
+  };
+  if (border && seeThrough && RingPartsFit(p, box, rx, ry, s.BorderWidth / 2)) {
+    fillInside();
+    FillRingInParts(p, box, rx, ry, s.BorderWidth / 2, ringColour);
+    return;
+  }
+  if (border && !seeThrough && s.BorderWidth == 1 && OutlinePartsFit(p, box, rx, ry)) {
+    fillInside();
+    StrokeOutlineInParts(p, box, rx, ry, ringColour);
+    return;
+  }
   if (!seeThrough) {
     UsePenAndBrush(p, s);
     if (rx > 0 || ry > 0) p.drawRoundedRect(box, rx, ry);
     else p.drawRect(box);
     return;
   }
-  if (s.Fill > 0) {
-    QPainterPath inside;
-    inside.addRoundedRect(box, rx, ry);
-    p.fillPath(inside, WithOpacity(s.FillColor, s.Fill));
-  }
-  FillRing(p, box, rx, ry, s.BorderWidth / 2, WithOpacity(s.BorderColor, s.Border));
+  fillInside();
+  FillWholeRing(p, box, rx, ry, s.BorderWidth / 2, ringColour);
 }
 
 // Turns the painter by the shape's rotation about (cx, cy) for the shape's painting.
@@ -216,12 +284,17 @@ bool FigureShape::PaintStrip(QPainter& p, const Segment& s, double dx, double dy
   const double right = std::floor(std::max(x1, x2)), bottom = std::floor(std::max(y1, y2));
   const QRectF area(left, top, right - left + 1, bottom - top + 1);
   const QColor colour = Border >= 100 && BorderColor.alpha() == 255 ? BorderColor : WithOpacity(BorderColor, Border);
-  // Whole pixels take Qt's plain box fill; positions beyond a whole number's range keep the
-  // real box.
+  // Whole pixels are blended straight into a picture's memory where nothing else of the
+  // painter applies, or take Qt's plain box fill; positions beyond a whole number's range
+  // keep the real box.
   constexpr double kWhole = 1e8;
-  if (std::max({std::abs(left), std::abs(top), std::abs(right), std::abs(bottom)}) < kWhole)
+  if (std::max({std::abs(left), std::abs(top), std::abs(right), std::abs(bottom)}) >= kWhole) {
+    p.fillRect(area, colour);
+  } else if (const auto target = PixelTarget::Of(p)) {
+    target->FillBox(int(left), int(top), int(right), int(bottom), colour);
+  } else {
     p.fillRect(QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))), colour);
-  else p.fillRect(area, colour);
+  }
   return true;
 }
 

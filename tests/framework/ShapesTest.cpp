@@ -286,3 +286,39 @@ TEST(Shapes, SeeThroughBordersLookAsTheirWholeRing) {
     EXPECT_LE(worst, 6) << c.x << "," << c.y << " " << c.w << "x" << c.h << " corner " << c.corner;
   }
 }
+
+TEST(Shapes, SolidOutlinesLookAsThePaintersStroke) {
+  // A rounded box with a solid one-pixel outline is painted in parts (its straight sides
+  // as bands, its corner arcs stroked). It must look as the painter's own rounded box with
+  // that pen, at whole, half and other positions and sizes, and where the corners fill the
+  // box's whole height.
+  struct Case {
+    double x, y, w, h, corner;
+  } cases[] = {{20, 20, 24, 30, 10}, {20.5, 19.5, 23, 29, 10}, {20.3, 20.7, 25.4, 12.2, 10},
+               {20, 20, 30, 10, 10}, {20.25, 20, 6, 6, 6},     {20, 20.5, 33, 14, 5}};
+  for (const Case& c : cases) {
+    auto box = std::make_shared<RoundRectShape>();
+    box->X = c.x, box->Y = c.y, box->Width = c.w, box->Height = c.h;
+    box->CornerWidth = box->CornerHeight = c.corner;
+    box->FillColor = QColor(230, 120, 40);
+    box->BorderColor = QColor(20, 20, 60);
+    auto ours = PaintOne(box);
+    QImage want(40, 40, QImage::Format_RGB32);
+    want.fill(Qt::white);
+    {
+      QPainter p(&want);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(QPen(QColor(20, 20, 60), 1));
+      p.setBrush(QColor(230, 120, 40));
+      p.drawRoundedRect(QRectF(c.x - c.w / 2, c.y - c.h / 2, c.w, c.h), c.corner / 2, c.corner / 2);
+    }
+    int worst = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const QColor a = ours->Pixel(x, y), b = want.pixelColor(x, y);
+        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                          std::abs(a.blue() - b.blue())});
+      }
+    EXPECT_LE(worst, 3) << c.x << "," << c.y << " " << c.w << "x" << c.h << " corner " << c.corner;
+  }
+}

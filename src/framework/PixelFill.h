@@ -1,0 +1,35 @@
+#pragma once
+// Boxes of whole pixels in one colour blended straight into a picture's memory.
+//
+// A chart paints tens of thousands of one-pixel gradient strips; handing each one to the
+// painter costs far more than writing its pixels. Where the painter would fill such a box
+// with nothing but a plain blend (a 32-bit picture, no transform, no clip, full opacity,
+// normal blending), the same pixels are written here with the painter's own arithmetic.
+
+#include <QColor>
+#include <QtGlobal>
+#include <optional>
+
+class QPainter;
+
+namespace fw {
+
+class PixelTarget {
+ public:
+  // The picture the painter paints, when a plain fill may bypass it; none otherwise.
+  static std::optional<PixelTarget> Of(const QPainter& p);
+
+  // Blends colour over the box from (left, top) to (right, bottom), both corners
+  // included; pixels outside the picture are left out.
+  void FillBox(int left, int top, int right, int bottom, const QColor& colour) const;
+
+ private:
+  PixelTarget(uchar* bits, qsizetype stride, int width, int height)
+      : mBits(bits), mStride(stride), mWidth(width), mHeight(height) {}
+  uchar* mBits;
+  qsizetype mStride;
+  int mWidth;
+  int mHeight;
+};
+
+}  // namespace fw
