@@ -143,4 +143,19 @@ int RunOnBank(int& argc, char** argv, const BankShape& shape) {
   return RunBenchmarks(argc, argv);
 }
 
+int RunQuietOnBank(int& argc, char** argv, const BankShape& shape) {
+  SqlTrace::Install();
+  BenchApp app(argc, argv);
+  fw::App::InitToolkit();
+  if (!LayBankInHome(app.Home(), shape)) return 1;
+  return RunQuietBenchmarks(argc, argv);
+}
+
+void Dispatched(const std::function<void()>& f) {
+  fw::App::Instance().Dispatch([&] {
+    f();
+    return true;
+  });
+}
+
 }  // namespace bench

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,5 +55,11 @@ int RunOnBank(int& argc, char** argv, const BankShape& shape);
 int RunQuietBenchmarks(int& argc, char** argv);
 // The same with the dialogs answered by the responder given.
 int RunBenchmarksAnswering(int& argc, char** argv, fw::DialogResponder& dialogs);
+// Over a bank of the given shape, traced, with the toolkit started and the dialogs and
+// speech quiet, for benchmarks that drive the windows.
+int RunQuietOnBank(int& argc, char** argv, const BankShape& shape);
+
+// Runs f as the application's event handling runs a handler.
+void Dispatched(const std::function<void()>& f);
 
 }  // namespace bench

@@ -207,6 +207,15 @@ std::vector<SqlTrace::Statement> SqlTrace::StopStatements(bool& ok) {
   return statements;
 }
 
+const char* SqlTrace::StopStatementsOn(sqlite3* db, std::vector<Statement>& statements) {
+  bool read = false;
+  statements = StopStatements(read);
+  if (!read) return "a statement's values could not be read back";
+  for (const Statement& s : statements)
+    if (s.db != db) return "a statement ran on another connection";
+  return nullptr;
+}
+
 PreparedReplay::~PreparedReplay() {
   for (auto& kept : mKept) sqlite3_finalize(kept.second);
 }

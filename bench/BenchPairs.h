@@ -81,6 +81,9 @@ class SqlTrace {
   // Stops the recording and gives the statements with their bound values read back out
   // of the expanded texts; false in ok when a text could not be read back.
   static std::vector<Statement> StopStatements(bool& ok);
+  // The same for statements that must all have run on one connection: what went wrong,
+  // or nullptr.
+  static const char* StopStatementsOn(sqlite3* db, std::vector<Statement>& statements);
 };
 
 // Runs traced statements on the connections they ran on, as a plain program would: each

@@ -28,16 +28,11 @@ const QString kChapter = QStringLiteral("Chapter 7");
 constexpr int kChapterSize = bench::kQuestions / bench::kChapters;
 constexpr int kMiddle = kChapterSize / 2;
 
-void Run(const std::function<void()>& f) {
-  fw::App::Instance().Dispatch([&] {
-    f();
-    return true;
-  });
-}
+using bench::Dispatched;
 
 bool Menu(frmMain& m, const char* item) {
   bool handled = false;
-  Run([&] { handled = m.HandleMenu(MenuBar2()->Child(QString::fromUtf8(item))); });
+  Dispatched([&] { handled = m.HandleMenu(MenuBar2()->Child(QString::fromUtf8(item))); });
   return handled;
 }
 
@@ -48,12 +43,12 @@ frmMain* Session(const QString& chapter) {
     frmMain* open = fw::Existing<frmMain>();
     return open && !open->IsClosed() && open->txtK->Text() == chapter;
   };
-  Run([&] {
+  Dispatched([&] {
     frmMain* open = fw::Existing<frmMain>();
     if (open && !open->IsClosed() && !onChapter()) open->Close();
   });
   QApplication::processEvents();
-  Run([&] {
+  Dispatched([&] {
     if (onChapter()) return;
     frmContents& contents = fw::Get<frmContents>();
     contents.txtK->SetText(chapter);
@@ -67,7 +62,7 @@ frmMain* Session(const QString& chapter) {
 
 // Moves the window to a 1-based position with Next, as the student does.
 void GoTo(frmMain& m, int position) {
-  Run([&] {
+  Dispatched([&] {
     m.cmdFirst->Push();
     for (int i = 1; i < position; ++i) m.cmdNext->Push();
   });
@@ -149,12 +144,9 @@ void Measure(benchmark::State& state, frmMain& m, const std::string& name, const
     if (!step.before()) return state.SkipWithError("the window or the bank was not ready");
     bench::SqlTrace::Start();
     pair.Ours(step.push);
-    bool read = false;
-    const std::vector<bench::SqlTrace::Statement> ran = bench::SqlTrace::StopStatements(read);
+    std::vector<bench::SqlTrace::Statement> ran;
+    if (const char* wrong = bench::SqlTrace::StopStatementsOn(db, ran)) return state.SkipWithError(wrong);
     statements = ran.size();
-    if (!read) return state.SkipWithError("a statement's values could not be read back");
-    for (const auto& s : ran)
-      if (s.db != db) return state.SkipWithError("a statement ran on another connection");
     if (!step.shown() || !step.stored()) return state.SkipWithError("the window's step did not do its work");
     if (!step.undo()) return state.SkipWithError("the bank could not be put back");
     long long values = 0;
@@ -187,7 +179,7 @@ void BM_UpdateOneQuestionPair(benchmark::State& state) {
           {.before =
                [&] {
                  text = QString("A changed second answer, take %1").arg(++i);
-                 Run([&] {
+                 Dispatched([&] {
                    m->txtB->SetText(text);
                    fw::EventArgs key;
                    key.key = "x";
@@ -196,7 +188,7 @@ void BM_UpdateOneQuestionPair(benchmark::State& state) {
                  was.emplace(db, "ID = " + id);
                  return m->cmdSave2->Visible() && m->cmdSave2->Enabled();
                },
-           .push = [&] { Run([&] { m->cmdSave2->Push(); }); },
+           .push = [&] { Dispatched([&] { m->cmdSave2->Push(); }); },
            .shown = [&] { return m->txtB->Text() == text && m->txtSet->Text() == QString::number(kMiddle); },
            .undo = [&] { return was->PutBack(); },
            .stored = [&] { return Number(db, "SELECT COUNT(*) FROM Questions WHERE ID = " + id + " AND B = " +
@@ -238,7 +230,7 @@ void BM_DeleteMidChapterPair(benchmark::State& state) {
                  Menu(*m, "QuestionsUnlockQuestions");
                  return m->txtSet->Text() == QString::number(kMiddle) && m->cmdDelete->Enabled();
                },
-           .push = [&] { Run([&] { m->cmdDelete->Push(); }); },
+           .push = [&] { Dispatched([&] { m->cmdDelete->Push(); }); },
            .shown = [&] { return m->txtCount->Text() == QString::number(kChapterSize - 1) &&
                                  m->txtSet->Text() == QString::number(kMiddle); },
            .undo = [&] { return chapter.PutBack(); },
@@ -268,9 +260,5 @@ BENCHMARK(BM_RenumberDatabasePair)->Unit(benchmark::kMillisecond)->Iterations(10
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::SqlTrace::Install();
-  bench::BenchApp app(argc, argv);
-  fw::App::InitToolkit();
-  if (!bench::LayBankInHome(app.Home(), {.chapterRows = bench::kChapters})) return 1;
-  return bench::RunQuietBenchmarks(argc, argv);
+  return bench::RunQuietOnBank(argc, argv, {.chapterRows = bench::kChapters});
 }

@@ -39,16 +39,11 @@ const char* const kSavedSessions =
     "'1400', '600', '70', CAST((rowid - 1) / 2000 + 1 AS TEXT), CAST(((rowid - 1) / 2000 + 1) * 2000 AS TEXT), "
     "Video, Teach FROM Questions ORDER BY rowid";
 
-void Run(const std::function<void()>& f) {
-  fw::App::Instance().Dispatch([&] {
-    f();
-    return true;
-  });
-}
+using bench::Dispatched;
 
 // A study window over all chapters, opened once.
 frmMain& StudyWindow() {
-  Run([] {
+  Dispatched([] {
     if (fw::Existing<frmMain>()) return;
     frmContents& contents = fw::Get<frmContents>();
     contents.txtK->SetText("All");
@@ -60,10 +55,10 @@ frmMain& StudyWindow() {
 
 // The saved-sessions panel opened on the resumed session's row of its list.
 bool ChooseResumedSession(frmMain& m) {
-  Run([&] { m.cmdRecall->Push(); });
+  Dispatched([&] { m.cmdRecall->Push(); });
   for (int row = 0; row < m.List2->ListCount(); ++row)
     if (m.List2->Cell(row, 0) == QString::number(kResumed)) {
-      Run([&] { m.List2->SetListIndex(row); });
+      Dispatched([&] { m.List2->SetListIndex(row); });
       return m.cmdLoad->Enabled();
     }
   return false;
@@ -85,7 +80,7 @@ void BM_LoadResumesSavedSessionPair(benchmark::State& state) {
   for (auto _ : state) {
     if (!ChooseResumedSession(m)) return state.SkipWithError("the saved session is not in the list");
     bench::SqlTrace::Start();
-    pair.Ours([&] { Run([&] { m.cmdLoad->Push(); }); });
+    pair.Ours([&] { Dispatched([&] { m.cmdLoad->Push(); }); });
     statements = bench::SqlTrace::Stop().size();
     if (!OnResumePoint(m)) return state.SkipWithError("the resume point is not on show");
     long long values = 0;
@@ -99,7 +94,7 @@ BENCHMARK(BM_LoadResumesSavedSessionPair)->Unit(benchmark::kMillisecond)->Iterat
 void BM_SaveResumedSessionPair(benchmark::State& state) {
   frmMain& m = StudyWindow();
   if (!ChooseResumedSession(m)) return state.SkipWithError("the saved session is not in the list");
-  Run([&] { m.cmdLoad->Push(); });
+  Dispatched([&] { m.cmdLoad->Push(); });
   if (!OnResumePoint(m)) return state.SkipWithError("the resume point is not on show");
   sqlite3* db = m.KT9D.Handle();
   const QString next = QString::number(kSessions + 1);
@@ -111,13 +106,10 @@ void BM_SaveResumedSessionPair(benchmark::State& state) {
   size_t statements = 0;
   for (auto _ : state) {
     bench::SqlTrace::Start();
-    pair.Ours([&] { Run([&] { m.cmdClone->Push(); }); });
-    bool read = false;
-    const std::vector<bench::SqlTrace::Statement> ran = bench::SqlTrace::StopStatements(read);
+    pair.Ours([&] { Dispatched([&] { m.cmdClone->Push(); }); });
+    std::vector<bench::SqlTrace::Statement> ran;
+    if (const char* wrong = bench::SqlTrace::StopStatementsOn(db, ran)) return state.SkipWithError(wrong);
     statements = ran.size();
-    if (!read) return state.SkipWithError("a statement's values could not be read back");
-    for (const auto& s : ran)
-      if (s.db != db) return state.SkipWithError("a statement ran on another connection");
     if (m.txtCloneNum->Text() != next || !dropSaved()) return state.SkipWithError("the session was not saved");
     long long values = 0;
     pair.Reference([&] { values = replay.Run(ran); });
@@ -130,9 +122,5 @@ BENCHMARK(BM_SaveResumedSessionPair)->Unit(benchmark::kMillisecond)->Iterations(
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::SqlTrace::Install();
-  bench::BenchApp app(argc, argv);
-  fw::App::InitToolkit();
-  if (!bench::LayBankInHome(app.Home(), {.chapterRows = bench::kChapters, .extraSql = kSavedSessions})) return 1;
-  return bench::RunQuietBenchmarks(argc, argv);
+  return bench::RunQuietOnBank(argc, argv, {.chapterRows = bench::kChapters, .extraSql = kSavedSessions});
 }
