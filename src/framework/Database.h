@@ -203,7 +203,9 @@ class RecordSet {
  private:
   bool OnRow() const { return mPos >= 0 && mPos < RecordCount(); }
   int ColumnIndex(const QString& name) const;
+  int FindColumn(const QString& name, int next) const;
   QString Cell(int row, int col) const;
+  QString Text(const char* value, std::int32_t length) const;  // a value of more than one byte
   // Where a cell of this set lies in the store, and its span there (as this set last
   // wrote it).
   size_t StoreIndex(int row, int col) const {
@@ -247,6 +249,8 @@ class RecordSet {
   // while it lives, and a full block is left to the texts that still use it.
   mutable QString::DataPointer mArena;
   mutable qsizetype mArenaUsed = 0;
+  mutable int mArenaReserved = 0;  // holder counts taken on the block, not handed out yet
+  void ReleaseArena() const;
 };
 
 // A typed count as a whole number: digits only (blanks around allowed), no sign, at
