@@ -234,13 +234,18 @@ void RectControl::SetEnabled(bool v) {
 
 void RectControl::ApplyFont() {
   mWidget->setFont(MakeFont(mTextFont, mTextSize, mBold, mItalic, mUnderline));
+  mFontApplied = true;
 }
 
+// Once the widget carries the font of these values, setting one to the value it has
+// changes nothing (the study window sets the question fonts at every question shown).
 void RectControl::SetTextFont(const QString& f) {
+  if (mFontApplied && f == mTextFont) return;
   mTextFont = f;
   ApplyFont();
 }
 void RectControl::SetTextSize(double s) {
+  if (mFontApplied && s == mTextSize) return;
   mTextSize = s;
   ApplyFont();
 }
@@ -434,6 +439,7 @@ void TextEdit::SetBackColor(const QColor& c) {
 }
 
 void TextEdit::SetTextColor(const QColor& c) {
+  if (mPaletteApplied && c == mTextColor) return;
   mTextColor = c;
   UpdatePalette();
 }
@@ -443,6 +449,7 @@ void TextEdit::UpdatePalette() {
   p.setColor(QPalette::Base, mBackColor);
   p.setColor(QPalette::Text, mTextColor);
   mWidget->setPalette(p);
+  mPaletteApplied = true;
 }
 
 void TextEdit::ChangeText(const std::function<void()>& set, const QString& before) {
@@ -468,6 +475,7 @@ static QLineEdit* LE(QWidget* w) { return static_cast<QLineEdit*>(w); }
 TextField::TextField() : TextEdit(new QLineEdit) {
   auto* e = LE(mWidget);
   QObject::connect(e, &QLineEdit::textChanged, e, [this](const QString& t) {
+    mMayHaveHistory = true;
     mText = t;
     EventArgs a;
     RaiseFromUser("TextChange", a);
@@ -478,6 +486,7 @@ TextField::TextField() : TextEdit(new QLineEdit) {
 QString TextField::Text() const {
   // A single-line field shows line ends as spaces but keeps the text as set.
   QString shown = LE(mWidget)->text();
+  if (!mText.contains(u'\r') && !mText.contains(u'\n')) return shown;
   QString kept = mText;
   QString flat = kept;
   flat.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
@@ -491,10 +500,24 @@ void TextField::SetText(const QString& t) {
         mText = t;
         QString flat = t;
         flat.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
+        if (SettingLeavesAsIs(flat)) return;
         LE(mWidget)->setText(flat);
+        mMayHaveHistory = false;
       },
       before);
   NoteSelection(true);
+}
+
+// Setting a text puts the caret at its end, drops the selection and the undo history and
+// clears the modified flag. A field that shows that very text in that very state, and has
+// no focus (nothing of the input method to reset), would come out of it unchanged: the
+// toolkit's cost of laying the text out again is all it would add. Many hidden fields of
+// the study window receive the same text at every question.
+bool TextField::SettingLeavesAsIs(const QString& flat) const {
+  const auto* e = LE(mWidget);
+  return !mMayHaveHistory && e->text() == flat && e->cursorPosition() == flat.size() && !e->hasSelectedText() &&
+         !e->isModified() && !e->isUndoAvailable() && !e->isRedoAvailable() && e->echoMode() == QLineEdit::Normal &&
+         e->inputMask().isEmpty() && !e->hasFocus();
 }
 
 int TextField::SelStart() const {
@@ -504,7 +527,10 @@ int TextField::SelStart() const {
 void TextField::SetSelStart(int s) { LE(mWidget)->setCursorPosition(s); }
 int TextField::SelLength() const { return int(LE(mWidget)->selectedText().size()); }
 void TextField::SetSelLength(int n) { LE(mWidget)->setSelection(SelStart(), n); }
-void TextField::SetSelText(const QString& t) { LE(mWidget)->insert(t); }
+void TextField::SetSelText(const QString& t) {
+  mMayHaveHistory = true;
+  LE(mWidget)->insert(t);
+}
 void TextField::SetMaximumCharactersAllowed(int n) {
   mMaxChars = n;
   LE(mWidget)->setMaxLength(n > 0 ? n : 32767);
@@ -516,10 +542,19 @@ void TextField::SetAlignment(int a) {
   LE(mWidget)->setAlignment(HAlign(a) | Qt::AlignVCenter);
 }
 void TextField::Copy() { LE(mWidget)->copy(); }
-void TextField::Paste() { LE(mWidget)->paste(); }
-void TextField::Cut() { LE(mWidget)->cut(); }
+void TextField::Paste() {
+  mMayHaveHistory = true;
+  LE(mWidget)->paste();
+}
+void TextField::Cut() {
+  mMayHaveHistory = true;
+  LE(mWidget)->cut();
+}
 void TextField::SelectAll() { LE(mWidget)->selectAll(); }
-void TextField::Undo() { LE(mWidget)->undo(); }
+void TextField::Undo() {
+  mMayHaveHistory = true;
+  LE(mWidget)->undo();
+}
 
 static QTextEdit* TE(QWidget* w) { return static_cast<QTextEdit*>(w); }
 
@@ -710,9 +745,12 @@ void RadioButton::SetValue(bool v) {
 void RadioButton::SwitchOffSiblings() {
   Window* w = Owner();
   if (!w) return;
-  for (int i = 0; i < w->ControlCount(); ++i) {
-    auto* r = dynamic_cast<RadioButton*>(w->Control(i));
-    if (!r || r == this || r->Parent() != Parent()) continue;
+  // A window's controls are only ever added, never taken away: only those added since
+  // the last look need to be checked for radio buttons.
+  for (; mControlsSeen < w->ControlCount(); ++mControlsSeen)
+    if (auto* r = dynamic_cast<RadioButton*>(w->Control(mControlsSeen))) mWindowRadios.push_back(r);
+  for (RadioButton* r : mWindowRadios) {
+    if (r == this || r->Parent() != Parent()) continue;
     QSignalBlocker block(r->mWidget);
     static_cast<QRadioButton*>(r->mWidget.data())->setChecked(false);
   }

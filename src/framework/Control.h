@@ -162,6 +162,7 @@ class RectControl : public Control {
   bool mLockLeft = false, mLockTop = false, mLockRight = false, mLockBottom = false;
   bool mVisible = true;
   bool mEnabled = true;
+  bool mFontApplied = false;  // the widget's font is the one of the values above
 
   friend class ControlEventFilter;
   friend class Window;
@@ -264,6 +265,7 @@ class TextEdit : public RectControl {
   QColor mBackColor = Qt::white;
   int mAlignment = 0;
   int mMaxChars = 0;
+  bool mPaletteApplied = false;  // the widget's palette holds the two colours
 };
 
 class TextField : public TextEdit {
@@ -292,9 +294,14 @@ class TextField : public TextEdit {
   // sets the text or the caret (TextFieldSelection).
   void WatchSelection();
   void NoteSelection(bool textSet);
+  bool SettingLeavesAsIs(const QString& flat) const;
   int mLastSelStart = 0;
   int mLastSelLength = 0;
   QString mText;  // kept as set: line ends survive a single-line field
+  // Edited since the text was last set: by the user, or by code through the selection,
+  // the clipboard or undo (a read-only field hides its undo history from the toolkit's
+  // queries).
+  bool mMayHaveHistory = false;
 };
 
 class TextArea : public TextEdit {
@@ -374,6 +381,9 @@ class RadioButton : public RectControl {
 
  private:
   void SwitchOffSiblings();
+  // The window's radio buttons in creation order, found among its first mControlsSeen.
+  std::vector<RadioButton*> mWindowRadios;
+  int mControlsSeen = 0;
   friend class RectControl;
 };
 
