@@ -237,8 +237,9 @@ void RectControl::ApplyFont() {
   mFontApplied = true;
 }
 
-// Once the widget carries the font of these values, setting one to the value it has
-// changes nothing (the study window sets the question fonts at every question shown).
+// A value set again as it is leaves the widget's font alone: a window's resizing pass
+// sets every control's size, mostly unchanged, and a new font costs the widget and its
+// inner parts a relayout.
 void RectControl::SetTextFont(const QString& f) {
   if (mFontApplied && f == mTextFont) return;
   mTextFont = f;
@@ -250,14 +251,17 @@ void RectControl::SetTextSize(double s) {
   ApplyFont();
 }
 void RectControl::SetBold(bool b) {
+  if (mFontApplied && b == mBold) return;
   mBold = b;
   ApplyFont();
 }
 void RectControl::SetItalic(bool b) {
+  if (mFontApplied && b == mItalic) return;
   mItalic = b;
   ApplyFont();
 }
 void RectControl::SetUnderline(bool b) {
+  if (mFontApplied && b == mUnderline) return;
   mUnderline = b;
   ApplyFont();
 }

@@ -212,6 +212,19 @@ QString TableCursor::Field(const QString& name) const {
 }
 
 bool TableCursor::FindFirst(const QString& column, const QString& text) {
+  // Over one run of rowids, the row whose rowid column reads a number in the run stands
+  // where the number puts it: the walk from the first row ends there, and only that row
+  // needs to be read.
+  const int c = ColumnIndex(column);
+  std::int64_t wanted = 0;
+  if (mDense && c >= 0 && IsRowidColumn(c) && WholeNumberText(text, wanted) && wanted >= mFirstRowid &&
+      wanted - mFirstRowid < mCount) {
+    MoveTo(static_cast<int>(wanted - mFirstRowid));
+    if (mOnRow) return true;
+    mPos = mCount;  // the row is gone after all: the walk ends at the end
+    Arrive();
+    return false;
+  }
   MoveFirst();
   return FindForward(column, text);
 }

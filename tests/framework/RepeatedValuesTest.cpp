@@ -7,7 +7,8 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
-#include <QTest>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <functional>
 
 #include "TestBase.h"
@@ -42,6 +43,14 @@ class wndRepeat : public Window {
 
 QLineEdit* LineOf(TextField* f) { return static_cast<QLineEdit*>(f->Widget()); }
 
+// A key typed into the field as the toolkit delivers it.
+void Type(TextField* f, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(f->Widget(), &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(f->Widget(), &release);
+}
+
 class RepeatedValues : public HwTest {};
 
 // What the field held before the same text is set again; each leaves the field showing
@@ -64,9 +73,9 @@ TEST_F(RepeatedValues, SettingTheShownTextAgainResetsCaretSelectionAndUndoAsAnyS
        }},
       {"typed and typed away", "txtEdit",
        [](TextField* f) {
-         QTest::keyClick(LineOf(f), Qt::Key_End);
-         QTest::keyClicks(LineOf(f), "x");
-         QTest::keyClick(LineOf(f), Qt::Key_Backspace);
+         Type(f, Qt::Key_End);
+         Type(f, Qt::Key_X, "x");
+         Type(f, Qt::Key_Backspace);
        }},
       {"read-only, inserted and removed by code", "txtLocked",
        [](TextField* f) {
@@ -75,6 +84,15 @@ TEST_F(RepeatedValues, SettingTheShownTextAgainResetsCaretSelectionAndUndoAsAnyS
          f->SetSelStart(4);
          f->SetSelLength(1);
          f->SetSelText("");
+       }},
+      // Read-only hides the redo step from the toolkit's queries; it is there all the same.
+      {"undone, then made read-only", "txtLocked",
+       [](TextField* f) {
+         f->SetReadOnly(false);
+         f->SetSelStart(4);
+         f->SetSelText("x");
+         f->Undo();
+         f->SetReadOnly(true);
        }},
       {"hidden, inserted and removed by code", "txtHidden",
        [](TextField* f) {
@@ -93,6 +111,7 @@ TEST_F(RepeatedValues, SettingTheShownTextAgainResetsCaretSelectionAndUndoAsAnyS
   };
   for (const FieldCase& c : cases) {
     auto& w = Get<wndRepeat>();
+    w.Show();
     auto* f = w.Find<TextField>(c.field);
     f->SetText("same");
     c.disturb(f);
@@ -101,6 +120,11 @@ TEST_F(RepeatedValues, SettingTheShownTextAgainResetsCaretSelectionAndUndoAsAnyS
     EXPECT_EQ(f->Text(), "same") << c.name;
     EXPECT_EQ(f->SelStart(), 4) << c.name << ": the caret goes to the end";
     EXPECT_EQ(f->SelLength(), 0) << c.name;
+    // As the field shows itself once in view.
+    f->SetVisible(true);
+    EXPECT_EQ(LineOf(f)->text(), "same") << c.name;
+    EXPECT_EQ(LineOf(f)->cursorPosition(), 4) << c.name;
+    EXPECT_FALSE(LineOf(f)->hasSelectedText()) << c.name;
     EXPECT_FALSE(LineOf(f)->isModified()) << c.name;
     // Nothing is left to undo or redo, whatever the field's read-only flag.
     f->SetReadOnly(false);
@@ -110,6 +134,56 @@ TEST_F(RepeatedValues, SettingTheShownTextAgainResetsCaretSelectionAndUndoAsAnyS
     EXPECT_EQ(f->Text(), "same") << c.name << ": undo finds nothing";
     w.Close();
   }
+}
+
+// Where the field is out of view when its text is set, and how it comes into view.
+struct HiddenCase {
+  const char* name;
+  const char* field;
+  bool windowShown;
+  std::function<void(wndRepeat&, TextField*)> bringIntoView;
+};
+
+TEST_F(RepeatedValues, ATextSetOutOfViewIsTheTextOnViewAndUnderEveryStep) {
+  const HiddenCase cases[] = {
+      {"hidden field shown", "txtHidden", true, [](wndRepeat&, TextField* f) { f->SetVisible(true); }},
+      {"window shown later", "txtEdit", false, [](wndRepeat& w, TextField*) { w.Show(); }},
+      {"hidden field, window shown later", "txtHidden", false,
+       [](wndRepeat& w, TextField* f) {
+         f->SetVisible(true);
+         w.Show();
+       }},
+  };
+  for (const HiddenCase& c : cases) {
+    auto& w = Get<wndRepeat>();
+    if (c.windowShown) w.Show();
+    auto* f = w.Find<TextField>(c.field);
+    int changes = 0;
+    f->On("TextChange", [&changes] { ++changes; });
+    f->SetText("first");
+    f->SetText("line one\rtwo");
+    f->SetText("line one\rtwo");
+    EXPECT_EQ(changes, 2) << c.name << ": only real changes are reported";
+    EXPECT_EQ(f->Text(), "line one\rtwo") << c.name;
+    EXPECT_EQ(f->SelStart(), 12) << c.name;
+    EXPECT_EQ(f->SelLength(), 0) << c.name;
+    c.bringIntoView(w, f);
+    EXPECT_EQ(LineOf(f)->text(), "line one two") << c.name;
+    EXPECT_EQ(LineOf(f)->cursorPosition(), 12) << c.name;
+    w.Close();
+  }
+  // The steps that work on the text reach the text set out of view.
+  auto& w = Get<wndRepeat>();
+  auto* f = w.Find<TextField>("txtHidden");
+  f->SetText("abcdef");
+  f->SetSelStart(2);
+  f->SetSelLength(3);
+  EXPECT_EQ(f->SelText(), "cde");
+  f->SetSelText("X");
+  EXPECT_EQ(f->Text(), "abXf");
+  f->SetText("short text");
+  f->SetMaximumCharactersAllowed(5);
+  EXPECT_EQ(f->Text(), "short");
 }
 
 TEST_F(RepeatedValues, SettingTheSameTextStillReportsTheSelection) {
@@ -129,11 +203,11 @@ TEST_F(RepeatedValues, FontAndColourSetAgainKeepTheirValuesAndLaterChangesApply)
     a->SetTextSize(17);
     a->SetTextColor(QColor(200, 10, 10));
   }
-  EXPECT_EQ(a->Widget()->font().pointSizeF(), 17);
+  EXPECT_EQ(a->Widget()->font().pixelSize(), 17);
   EXPECT_EQ(a->Widget()->palette().color(QPalette::Text), QColor(200, 10, 10));
   a->SetTextSize(9);
   a->SetTextColor(QColor(0, 0, 0));
-  EXPECT_EQ(a->Widget()->font().pointSizeF(), 9);
+  EXPECT_EQ(a->Widget()->font().pixelSize(), 9);
   EXPECT_EQ(a->Widget()->palette().color(QPalette::Text), QColor(0, 0, 0));
 }
 
