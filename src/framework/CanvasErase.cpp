@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "framework/Control.h"
+#include "framework/Graphics.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -17,12 +18,17 @@ class EraseFilter : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* ev) override {
     if (watched != mCanvas || ev->type() != QEvent::Paint) return false;
+    // The window's own painting (its colour, its backdrop and what its paint handler
+    // draws, a stretched skin picture among them), shifted so that the canvas shows the
+    // part it lies over: the canvas then meets the window without a seam.
     QWidget* content = mWindow->ContentWidget();
     const QPoint at = mCanvas->mapTo(content, QPoint(0, 0));
     {
       QPainter p(mCanvas);
       p.fillRect(mCanvas->rect(), content->palette().window());
-      if (PicturePtr b = mWindow->Backdrop(); b && !b->IsNull()) p.drawImage(-at, b->Image());
+      p.translate(-at);
+      Graphics g(&p, content->width(), content->height());
+      mWindow->NotifyPaint(g);
     }
     return false;  // the canvas draws itself on top
   }

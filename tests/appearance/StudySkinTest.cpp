@@ -117,6 +117,34 @@ TEST_F(StudySkinTest, BackdropsCoverTheWindowAndTheQuestionAreaAtDesignSize) {
   }
 }
 
+// A panel that erases its background shows the window's painting beneath it, the
+// stretched skin picture included: along its edges it meets the window without a seam.
+TEST_F(StudySkinTest, PanelsMeetTheWindowPaintingWithoutASeam) {
+  for (const char* skin : {"Larkspoint 1", "Fire", "Blue Linin"}) {
+    SCOPED_TRACE(skin);
+    frmMain& w = OpenWithSkin(skin);
+    w.Canvas1->SetVisible(false);
+    w.canChapters->SetVisible(true);
+    Pump();
+    const QImage shown = w.ContentWidget()->grab().toImage();
+    const QRect panel(w.canChapters->Widget()->mapTo(w.ContentWidget(), QPoint(0, 0)), w.canChapters->Widget()->size());
+    int worst = 0;
+    // The last pixel inside and the first outside the right and bottom edges, away from controls.
+    for (int y = panel.top() + 40; y < panel.bottom() - 80; y += 7) {
+      const QColor in = shown.pixelColor(panel.right(), y), out = shown.pixelColor(panel.right() + 1, y);
+      worst = std::max({worst, std::abs(in.red() - out.red()), std::abs(in.green() - out.green()),
+                        std::abs(in.blue() - out.blue())});
+    }
+    for (int x = panel.left() + 520; x < panel.right() - 10; x += 7) {
+      const QColor in = shown.pixelColor(x, panel.bottom()), out = shown.pixelColor(x, panel.bottom() + 1);
+      worst = std::max({worst, std::abs(in.red() - out.red()), std::abs(in.green() - out.green()),
+                        std::abs(in.blue() - out.blue())});
+    }
+    EXPECT_LE(worst, 3);  // neighbouring pixels of a smooth picture; a seam shows 10 and more
+    CloseStudy();
+  }
+}
+
 TEST_F(StudySkinTest, ThePaintingFollowsTheContentsFieldTheLabelsTheOpening) {
   frmMain& w = OpenWithSkin("Dune");
   fw::Get<frmContents>().txtSkin->SetText("Fire");
