@@ -270,6 +270,52 @@ void ArcShape::Paint(QPainter& p, double dx, double dy) const {
 
 // ---- FigureShape ------------------------------------------------------------------------
 
+namespace {
+
+bool AxisEdge(const QPointF& a, const QPointF& b) { return a != b && (a.x() == b.x() || a.y() == b.y()); }
+
+// Whether the closed polygon has a level or upright edge.
+bool HasAxisEdge(const QPolygonF& poly) {
+  for (qsizetype i = 0; i < poly.size(); ++i)
+    if (AxisEdge(poly[i], poly[(i + 1) % poly.size()])) return true;
+  return false;
+}
+
+// The solid one-pixel outline of a closed polygon, as the painter strokes it: Qt draws
+// such a pen pixel by pixel, so level and upright edges (the long sides of a chart's 3D
+// faces) are filled as the one-pixel bands they cover, and each run of other edges between
+// them is stroked as one line, its ends square where they meet the bands.
+void OutlinePolygonInParts(QPainter& p, const QPolygonF& poly, const QColor& colour) {
+  const qsizetype n = poly.size();
+  qsizetype start = 0;
+  while (start < n && !AxisEdge(poly[start], poly[(start + 1) % n])) ++start;
+  QPainterPath runs;
+  bool open = false;
+  for (qsizetype k = 0; k < n; ++k) {
+    const QPointF& a = poly[(start + k) % n];
+    const QPointF& b = poly[(start + k + 1) % n];
+    if (a == b) continue;
+    if (a.y() == b.y()) {
+      p.fillRect(QRectF(std::min(a.x(), b.x()), a.y() - 0.5, std::abs(b.x() - a.x()), 1), colour);
+      open = false;
+    } else if (a.x() == b.x()) {
+      p.fillRect(QRectF(a.x() - 0.5, std::min(a.y(), b.y()), 1, std::abs(b.y() - a.y())), colour);
+      open = false;
+    } else {
+      if (!open) runs.moveTo(a);
+      runs.lineTo(b);
+      open = true;
+    }
+  }
+  if (runs.isEmpty()) return;
+  p.setPen(QPen(colour, 1, Qt::SolidLine, Qt::FlatCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(runs);
+}
+
+}  // namespace
+
+
 // A level or upright one-pixel line (a gradient strip) on an untransformed painter fills
 // the pixels an aliased line covers, from the row or column of the floor of its position,
 // between the floors of its ends: a filled box paints them at a fraction of a line's cost.
@@ -317,7 +363,14 @@ void FigureShape::Paint(QPainter& p, double dx, double dy) const {
       if (poly.isEmpty() || poly.back() != a) poly << a;
       poly << b;
     }
-    p.drawPolygon(poly);
+    if (BorderWidth == 1 && Border >= 100 && p.transform().isIdentity() && HasAxisEdge(poly)) {
+      // Filled without the pen, then outlined in parts (see OutlinePolygonInParts).
+      p.setPen(Qt::NoPen);
+      if (Fill > 0) p.drawPolygon(poly);
+      OutlinePolygonInParts(p, poly, WithOpacity(BorderColor, Border));
+    } else {
+      p.drawPolygon(poly);
+    }
   }
 }
 

@@ -322,3 +322,49 @@ TEST(Shapes, SolidOutlinesLookAsThePaintersStroke) {
     EXPECT_LE(worst, 3) << c.x << "," << c.y << " " << c.w << "x" << c.h << " corner " << c.corner;
   }
 }
+
+TEST(Shapes, SolidFigureOutlinesLookAsThePaintersStroke) {
+  // A filled figure with a solid one-pixel outline has its level and upright edges filled
+  // as bands and its other edges stroked in runs. It must look as the painter's own
+  // polygon with that pen: 3D faces at whole and other positions, a figure of slanted
+  // edges only, one of level and upright edges only, and an area's outline whose slanted
+  // edges follow one another across the polygon's start.
+  struct Case {
+    const char* what;
+    std::vector<QPointF> points;
+  } cases[] = {
+      {"top face", {{4, 20}, {19, 8}, {35, 8}, {20, 20}}},
+      {"top face, fractions", {{4.3, 20.7}, {19.3, 8.7}, {35.6, 8.7}, {20.6, 20.7}}},
+      {"side face", {{20.5, 30}, {30.5, 18}, {30.5, 6}, {20.5, 18}}},
+      {"triangle", {{5, 30}, {20.4, 6.2}, {34.7, 28.9}}},
+      {"box", {{6.5, 6.5}, {30.5, 6.5}, {30.5, 20}, {6.5, 20}}},
+      {"area", {{12.3, 14.6}, {21.7, 25.1}, {30, 9.4}, {30, 34}, {4, 34}, {4, 20}}},
+  };
+  for (const Case& c : cases) {
+    auto figure = std::make_shared<FigureShape>();
+    for (size_t i = 0; i < c.points.size(); ++i) {
+      const QPointF a = c.points[i], b = c.points[(i + 1) % c.points.size()];
+      if (i + 1 < c.points.size()) figure->AddLine(a.x(), a.y(), b.x(), b.y());
+    }
+    figure->FillColor = QColor(60, 170, 90);
+    figure->BorderColor = QColor(10, 10, 10);
+    auto ours = PaintOne(figure);
+    QImage want(40, 40, QImage::Format_RGB32);
+    want.fill(Qt::white);
+    {
+      QPainter p(&want);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(QPen(QColor(10, 10, 10), 1));
+      p.setBrush(QColor(60, 170, 90));
+      p.drawPolygon(QPolygonF(QList<QPointF>(c.points.begin(), c.points.end())));
+    }
+    int worst = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const QColor a = ours->Pixel(x, y), b = want.pixelColor(x, y);
+        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                          std::abs(a.blue() - b.blue())});
+      }
+    EXPECT_LE(worst, 3) << c.what;
+  }
+}
