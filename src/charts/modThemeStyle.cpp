@@ -19,19 +19,32 @@ void AppendStrip(fw::Group2D& group, const Color& c, double x1, double y1, doubl
   strip->FillColor = c;
   strip->Fill = 100;
   strip->Border = 100;
-  group.Append(strip);
+  group.Append(std::move(strip));
 }
+
+// The channels of a gradient's two colours, read once for all of its strips.
+struct GradientEnds {
+  explicit GradientEnds(const Color& c1, const Color& c2)
+      : r1(c1.red()), g1(c1.green()), b1(c1.blue()), r2(c2.red()), g2(c2.green()), b2(c2.blue()) {}
+  // The colour at i of span (span neither 0 nor infinite).
+  Color At(double i, double span) const {
+    const auto mix = [&](int a, int b) { return Channel((i * b + (span - i) * a) / span); };
+    return RGB(mix(r1, r2), mix(g1, g2), mix(b1, b2));
+  }
+  int r1, g1, b1, r2, g2, b2;
+};
 
 // Strips at every whole position from first while position <= last; from, to give each
 // strip's ends for its position.
 template <class Ends>
 void Strips(fw::Group2D& group, const Color& c1, const Color& c2, double first, double last, double span, Ends ends) {
   if (!std::isfinite(first) || !std::isfinite(last) || !std::isfinite(span)) return;
+  const GradientEnds colours(c1, c2);
   long long i = 0;
   for (long long pos = fw::ToInt32(first); double(pos) <= last; ++pos, ++i) {
     double x1, y1, x2, y2;
     ends(double(pos), x1, y1, x2, y2);
-    AppendStrip(group, GradientColor(c1, c2, double(i), span), x1, y1, x2, y2);
+    AppendStrip(group, span == 0 ? c1 : colours.At(double(i), span), x1, y1, x2, y2);
   }
 }
 
@@ -39,9 +52,7 @@ void Strips(fw::Group2D& group, const Color& c1, const Color& c2, double first, 
 
 Color GradientColor(const Color& color1, const Color& color2, double i, double span) {
   if (span == 0 || !std::isfinite(span)) return color1;
-  const auto mix = [&](int a, int b) { return Channel((i * b + (span - i) * a) / span); };
-  return RGB(mix(color1.red(), color2.red()), mix(color1.green(), color2.green()),
-             mix(color1.blue(), color2.blue()));
+  return GradientEnds(color1, color2).At(i, span);
 }
 
 void GradientRect(fw::Group2D& group, const Color& color1, const Color& color2, float x, float y, float width,

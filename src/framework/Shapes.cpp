@@ -108,9 +108,10 @@ void FillRingInParts(QPainter& p, const QRectF& box, double rx, double ry, doubl
 }
 
 // Whether a solid outline one pixel wide may be painted in parts (below): on an unturned
-// painter, with round corners that fit the box.
+// painter, with round corners, around a box of some size (the painter strokes a box of no
+// width as two lines on one another).
 bool OutlinePartsFit(const QPainter& p, const QRectF& box, double rx, double ry) {
-  return p.transform().isIdentity() && rx > 0 && ry > 0 && box.width() >= 2 * rx && box.height() >= 2 * ry &&
+  return p.transform().isIdentity() && rx > 0 && ry > 0 && box.width() > 0 && box.height() > 0 &&
          std::isfinite(box.left() + box.top() + box.width() + box.height() + rx + ry);
 }
 
@@ -118,7 +119,10 @@ bool OutlinePartsFit(const QPainter& p, const QRectF& box, double rx, double ry)
 // draws such a pen pixel by pixel, a long straight side at many times the cost of filling
 // the one-pixel band it covers. So the straight sides are filled as bands and only the
 // corner arcs are stroked (the bands' ends meet the arcs' ends square, as the outline runs).
+// Corners larger than half the box are cut to it, as the painter cuts them.
 void StrokeOutlineInParts(QPainter& p, const QRectF& box, double rx, double ry, const QColor& colour) {
+  rx = std::min(rx, box.width() / 2);
+  ry = std::min(ry, box.height() / 2);
   const double l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
   if (box.width() > 2 * rx) {
     p.fillRect(QRectF(l + rx, t - 0.5, box.width() - 2 * rx, 1), colour);
@@ -344,21 +348,33 @@ bool FigureShape::PaintStrip(QPainter& p, const Segment& s, double dx, double dy
   return true;
 }
 
+void FigureShape::AddLine(double x1, double y1, double x2, double y2) {
+  const Segment s{x1, y1, x2, y2};
+  if (mCount == 0) {
+    mFirst = s;
+  } else {
+    if (mCount == 1) mMore.push_back(mFirst);
+    mMore.push_back(s);
+  }
+  ++mCount;
+}
+
 void FigureShape::Paint(QPainter& p, double dx, double dy) const {
-  if (mSegments.empty()) return;
-  if (mSegments.size() == 1 && Rotation == 0 && PaintStrip(p, mSegments.front(), dx, dy)) return;
+  const std::span<const Segment> segments = Segments();
+  if (segments.empty()) return;
+  if (segments.size() == 1 && Rotation == 0 && PaintStrip(p, segments.front(), dx, dy)) return;
   const Turned turned(p, Rotation, X + dx, Y + dy);
   UsePenAndBrush(p, *this);
-  if (mSegments.size() == 1) {
+  if (segments.size() == 1) {
     // A one-pixel line covers its own pixel row or column, as the gradient strips need.
-    const Segment& s = mSegments.front();
+    const Segment& s = segments.front();
     const bool smooth = p.testRenderHint(QPainter::Antialiasing);
     if (smooth) p.setRenderHint(QPainter::Antialiasing, false);
     p.drawLine(QPointF(s.x1 + dx, s.y1 + dy), QPointF(s.x2 + dx, s.y2 + dy));
     if (smooth) p.setRenderHint(QPainter::Antialiasing, true);
   } else {
     QPolygonF poly;
-    for (const Segment& s : mSegments) {
+    for (const Segment& s : segments) {
       const QPointF a(s.x1 + dx, s.y1 + dy), b(s.x2 + dx, s.y2 + dy);
       if (poly.isEmpty() || poly.back() != a) poly << a;
       poly << b;

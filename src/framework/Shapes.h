@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QString>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "framework/Graphics.h"
@@ -104,13 +105,19 @@ class FigureShape : public Object2D {
  public:
   QString Kind() const override { return "FigureShape"; }
   void Paint(QPainter& p, double dx, double dy) const override;
-  void AddLine(double x1, double y1, double x2, double y2) { mSegments.push_back({x1, y1, x2, y2}); }
-  const std::vector<Segment>& Segments() const { return mSegments; }
-  int Count() const { return int(mSegments.size()); }
+  void AddLine(double x1, double y1, double x2, double y2);
+  std::span<const Segment> Segments() const {
+    return mCount <= 1 ? std::span<const Segment>(&mFirst, size_t(mCount)) : std::span<const Segment>(mMore);
+  }
+  int Count() const { return mCount; }
 
  private:
   bool PaintStrip(QPainter& p, const Segment& s, double dx, double dy) const;
-  std::vector<Segment> mSegments;
+  // A figure of one segment (a chart's gradient strip, of which a chart holds tens of
+  // thousands) keeps it here without an allocation; from the second on all are in mMore.
+  Segment mFirst{};
+  std::vector<Segment> mMore;
+  int mCount = 0;
 };
 
 class StringShape : public Object2D {

@@ -291,11 +291,13 @@ TEST(Shapes, SolidOutlinesLookAsThePaintersStroke) {
   // A rounded box with a solid one-pixel outline is painted in parts (its straight sides
   // as bands, its corner arcs stroked). It must look as the painter's own rounded box with
   // that pen, at whole, half and other positions and sizes, and where the corners fill the
-  // box's whole height.
+  // box's whole height or are cut to a thin box (a bar of a chart with many series), and a
+  // box of no width (a bar of value 0).
   struct Case {
     double x, y, w, h, corner;
   } cases[] = {{20, 20, 24, 30, 10}, {20.5, 19.5, 23, 29, 10}, {20.3, 20.7, 25.4, 12.2, 10},
-               {20, 20, 30, 10, 10}, {20.25, 20, 6, 6, 6},     {20, 20.5, 33, 14, 5}};
+               {20, 20, 30, 10, 10}, {20.25, 20, 6, 6, 6},     {20, 20.5, 33, 14, 5},
+               {20, 20.3, 30, 1.6, 10}, {20.4, 20, 0, 12, 10}};
   for (const Case& c : cases) {
     auto box = std::make_shared<RoundRectShape>();
     box->X = c.x, box->Y = c.y, box->Width = c.w, box->Height = c.h;
