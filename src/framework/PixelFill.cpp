@@ -2,9 +2,12 @@
 
 #include <QImage>
 #include <QPaintEngine>
+#include <QPointF>
 #include <QPainter>
 #include <QRgba64>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace fw {
 namespace {
@@ -15,6 +18,139 @@ inline quint32 ByteMul(quint32 x, quint32 a) {
   t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
   t &= 0x00ff00ff00ff00ffULL;
   return quint32(t) | quint32(t >> 24);
+}
+
+// Shares of a row of pixels: each pixel's own, and runs of whole pixels kept as their
+// differences (added up once the row is done, so that a long run costs no more than a
+// short one).
+struct RowCover {
+  std::vector<double> part, runs;
+  int first = 0;
+  void Clear() {
+    std::fill(part.begin(), part.end(), 0.0);
+    std::fill(runs.begin(), runs.end(), 0.0);
+  }
+  // Adds, times weight, for every pixel column c the area between the column's left side
+  // and an edge running straight from x = a to x = b over a height h, cut to the column:
+  // the integral over the edge's height of min(max(x - c, 0), 1). A span's area in the
+  // column is that of its right edge less that of its left edge.
+  void AddEdge(double a, double b, double h, double weight) {
+    if (a > b) std::swap(a, b);
+    const int n = int(part.size());
+    const double w = h * weight;
+    // Columns wholly left of the edge count its whole height.
+    const double whole = std::floor(a);
+    const int k = int(std::clamp(whole - first, 0.0, double(n)));
+    runs[0] += w;
+    runs[size_t(k)] -= w;
+    // Columns the edge crosses: the mean of min(max(x - c, 0), 1) over x from a to b.
+    const auto antiderivative = [](double x, double c) {
+      const double u = x - c;
+      return u <= 0 ? 0.0 : u >= 1 ? u - 0.5 : u * u / 2;
+    };
+    for (double c = std::max(whole, double(first)); c <= b && c < first + n; ++c) {
+      const double share = b == a ? std::clamp(a - c, 0.0, 1.0) : (antiderivative(b, c) - antiderivative(a, c)) / (b - a);
+      part[size_t(int(c) - first)] += share * w;
+    }
+  }
+  // Each pixel's whole share.
+  double Share(size_t i, double& run) const {
+    run += runs[i];
+    return part[i] + run;
+  }
+};
+
+using RoundedBox = PixelTarget::RoundedBox;
+
+// The corner of a rounded box as the painter fills it: a quarter ellipse drawn as one
+// cubic curve, cut into chords by halving the curve until its control points lie within a
+// quarter pixel of its chord (or nine times). Points from the upright side (0, ry) to the
+// level side (rx, 0), measured from the corner of the box inwards.
+std::vector<QPointF> CornerChords(double rx, double ry) {
+  constexpr double kKappa = 0.5522847498;
+  constexpr double kThreshold = 0.25;
+  struct Cubic {
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+  };
+  std::vector<QPointF> points = {QPointF(0, ry)};
+  Cubic stack[10];
+  int levels[10];
+  stack[0] = {0, ry, 0, ry - kKappa * ry, rx - kKappa * rx, 0, rx, 0};
+  levels[0] = 9;
+  int top = 0;
+  while (top >= 0) {
+    Cubic& b = stack[top];
+    const double dx = b.x4 - b.x1, dy = b.y4 - b.y1;
+    double l = std::abs(dx) + std::abs(dy), d;
+    if (l > 1) {
+      d = std::abs(dx * (b.y1 - b.y2) - dy * (b.x1 - b.x2)) + std::abs(dx * (b.y1 - b.y3) - dy * (b.x1 - b.x3));
+    } else {
+      d = std::abs(b.x1 - b.x2) + std::abs(b.y1 - b.y2) + std::abs(b.x1 - b.x3) + std::abs(b.y1 - b.y3);
+      l = 1;
+    }
+    if (d < kThreshold * l || levels[top] == 0) {
+      points.emplace_back(b.x4, b.y4);
+      --top;
+      continue;
+    }
+    // Halved at its middle; the first half goes on top of the stack.
+    const double mx12 = (b.x1 + b.x2) / 2, my12 = (b.y1 + b.y2) / 2, mx23 = (b.x2 + b.x3) / 2, my23 = (b.y2 + b.y3) / 2;
+    const double mx34 = (b.x3 + b.x4) / 2, my34 = (b.y3 + b.y4) / 2;
+    const double ax = (mx12 + mx23) / 2, ay = (my12 + my23) / 2, bx = (mx23 + mx34) / 2, by = (my23 + my34) / 2;
+    const double cx = (ax + bx) / 2, cy = (ay + by) / 2;
+    const Cubic first{b.x1, b.y1, mx12, my12, ax, ay, cx, cy}, second{cx, cy, bx, by, mx34, my34, b.x4, b.y4};
+    const int level = --levels[top];
+    stack[top] = second;
+    stack[top + 1] = first;
+    levels[top + 1] = level;
+    ++top;
+  }
+  return points;
+}
+
+// How far in from the box's side the corner's chords run at depth d below the box's top
+// (0 <= d <= ry): the chords fall from (0, ry) to (rx, 0).
+double Inset(const std::vector<QPointF>& chords, double d) {
+  for (size_t i = 1; i < chords.size(); ++i) {
+    const QPointF a = chords[i - 1], b = chords[i];
+    if (d >= b.y() && d <= a.y()) return a.y() == b.y() ? a.x() : a.x() + (b.x() - a.x()) * (a.y() - d) / (a.y() - b.y());
+  }
+  return 0;
+}
+
+// Adds times sign the share of each pixel of row y that box covers: exactly, between
+// every two heights where the box's sides change course (its top and bottom, the ends of
+// its straight sides and of each corner chord) its sides run straight.
+void AddRow(RowCover& cover, int y, const RoundedBox& box, const std::vector<QPointF>& chords, double sign) {
+  const double top = std::max(double(y), box.top), bottom = std::min(double(y + 1), box.bottom);
+  if (!(top < bottom)) return;
+  const double upper = box.top + box.ry, lower = box.bottom - box.ry;  // where the sides run straight
+  double marks[64];
+  int count = 0;
+  marks[count++] = top;
+  marks[count++] = bottom;
+  const auto mark = [&](double m) {
+    if (m > top && m < bottom && count < 64) marks[count++] = m;
+  };
+  mark(upper);
+  mark(lower);
+  for (const QPointF& c : chords) {
+    mark(box.top + c.y());
+    mark(box.bottom - c.y());
+  }
+  std::sort(marks, marks + count);
+  const auto inset = [&](double yy) {
+    if (yy < upper) return Inset(chords, yy - box.top);
+    if (yy > lower) return Inset(chords, box.bottom - yy);
+    return 0.0;
+  };
+  for (int i = 1; i < count; ++i) {
+    const double ya = marks[i - 1], yb = marks[i], h = yb - ya;
+    if (!(h > 0)) continue;
+    const double ia = inset(ya), ib = inset(yb);
+    cover.AddEdge(box.right - ia, box.right - ib, h, sign);
+    cover.AddEdge(box.left + ia, box.left + ib, h, -sign);
+  }
 }
 
 }  // namespace
@@ -55,6 +191,71 @@ void PixelTarget::FillBox(int left, int top, int right, int bottom, const QColor
       for (int i = 0; i < n; ++i) row[i] = c + ByteMul(row[i], keep);
     }
   }
+}
+
+}  // namespace fw
+
+namespace fw {
+
+bool PixelTarget::FillRounded(RoundedBox box, const RoundedBox* holeIn, const QColor& colour) const {
+  // Corners cut to half the box, and none when either is 0, as the painter's are.
+  const auto cut = [](RoundedBox& b) {
+    b.rx = std::min(b.rx, (b.right - b.left) / 2);
+    b.ry = std::min(b.ry, (b.bottom - b.top) / 2);
+    if (!(b.rx > 0 && b.ry > 0)) b.rx = b.ry = 0;
+  };
+  cut(box);
+  RoundedBox holeBox = holeIn ? *holeIn : RoundedBox{};
+  cut(holeBox);
+  const RoundedBox* hole = holeIn ? &holeBox : nullptr;
+  constexpr double kNear = 1e8;  // beyond this the painter's own fill keeps its precision
+  for (const RoundedBox* b : {static_cast<const RoundedBox*>(&box), hole}) {
+    if (b && !(std::max({std::abs(b->left), std::abs(b->top), std::abs(b->right), std::abs(b->bottom), b->rx, b->ry}) <
+               kNear))
+      return false;
+  }
+  const quint32 c = qPremultiply(colour.rgba64()).toArgb32();
+  if (qAlpha(c) == 0 || !(box.left < box.right) || !(box.top < box.bottom)) return true;
+  const int first = std::max(0, int(std::floor(box.left)));
+  const int last = std::min(mWidth - 1, int(std::ceil(box.right)) - 1);
+  const int top = std::max(0, int(std::floor(box.top)));
+  const int bottom = std::min(mHeight - 1, int(std::ceil(box.bottom)) - 1);
+  if (first > last || top > bottom) return true;
+  const std::vector<QPointF> boxChords = CornerChords(box.rx, box.ry);
+  const std::vector<QPointF> holeChords = hole ? CornerChords(hole->rx, hole->ry) : std::vector<QPointF>();
+  RowCover cover;
+  cover.first = first;
+  cover.part.resize(size_t(last - first + 1));
+  cover.runs.resize(cover.part.size() + 1);
+  std::vector<quint8> alpha(cover.part.size());
+  // Rows that the box covers from its top to its bottom where its sides run straight, and
+  // that the hole covers the same way or not at all, share one row of shares.
+  const auto straight = [](const RoundedBox& b, int y) { return y >= b.top + b.ry && y + 1 <= b.bottom - b.ry; };
+  int lastKind = 0;
+  for (int y = top; y <= bottom; ++y) {
+    int kind = 0;
+    if (straight(box, y)) {
+      if (!hole || hole->bottom <= y || hole->top >= y + 1) kind = 1;
+      else if (straight(*hole, y)) kind = 2;
+    }
+    if (kind == 0 || kind != lastKind) {
+      cover.Clear();
+      AddRow(cover, y, box, boxChords, 1);
+      if (hole) AddRow(cover, y, *hole, holeChords, -1);
+      double run = 0;
+      for (size_t i = 0; i < alpha.size(); ++i)
+        alpha[i] = quint8(std::clamp(int(cover.Share(i, run) * 256 + 0.5), 0, 255));
+    }
+    lastKind = kind;
+    auto* row = reinterpret_cast<quint32*>(mBits + y * mStride) + first;
+    for (size_t i = 0; i < alpha.size(); ++i) {
+      const quint32 a = alpha[i];
+      if (a == 0) continue;
+      const quint32 src = a == 255 ? c : ByteMul(c, a);
+      row[i] = qAlpha(src) == 255 ? src : src + ByteMul(row[i], 255 - qAlpha(src));
+    }
+  }
+  return true;
 }
 
 }  // namespace fw

@@ -23,6 +23,16 @@ class PixelTarget {
   // included; pixels outside the picture are left out.
   void FillBox(int left, int top, int right, int bottom, const QColor& colour) const;
 
+  // A box with corners rounded by (rx, ry); as with the painter's rounded rectangles,
+  // corners larger than half the box are cut to it, and there are none when either is 0.
+  struct RoundedBox {
+    double left, top, right, bottom, rx, ry;
+  };
+  // Blends colour over the area of box less that of hole (inside it), each pixel by the
+  // share of it that the area covers, as the painter's smoothed fill blends its edges.
+  // False, painting nothing, for positions too far out for whole pixels.
+  bool FillRounded(RoundedBox box, const RoundedBox* hole, const QColor& colour) const;
+
  private:
   PixelTarget(uchar* bits, qsizetype stride, int width, int height)
       : mBits(bits), mStride(stride), mWidth(width), mHeight(height) {}

@@ -147,6 +147,10 @@ void StrokeOutlineInParts(QPainter& p, const QRectF& box, double rx, double ry, 
   p.drawPath(arcs);
 }
 
+PixelTarget::RoundedBox Rounded(const QRectF& r, double rx, double ry) {
+  return {r.left(), r.top(), r.right(), r.bottom(), rx, ry};
+}
+
 // A box, its corners rounded by (rx, ry). A see-through border is filled as the ring
 // between the box grown and shrunk by half the border width, which looks as the stroke
 // does: Qt strokes a see-through pen through a much slower path (a chart's soft shadow is
@@ -156,12 +160,28 @@ void PaintBox(QPainter& p, const Object2D& s, const QRectF& box, double rx, doub
   const bool border = s.BorderWidth > 0 && s.Border > 0;
   const bool seeThrough = border && s.Border < 100;
   const QColor ringColour = border ? WithOpacity(s.BorderColor, s.Border) : QColor();
+  const std::optional<PixelTarget> target = PixelTarget::Of(p);
   const auto fillInside = [&] {
     if (s.Fill <= 0) return;
+    const QColor colour = WithOpacity(s.FillColor, s.Fill);
+    if (target && target->FillRounded(Rounded(box, rx, ry), nullptr, colour)) return;
     QPainterPath inside;
     inside.addRoundedRect(box, rx, ry);
-    p.fillPath(inside, WithOpacity(s.FillColor, s.Fill));
+    p.fillPath(inside, colour);
   };
+  if (seeThrough && target) {
+    // The ring's pixels straight into the picture: the outline grown and shrunk by half the
+    // border width, as FillWholeRing makes it.
+    const double h = s.BorderWidth / 2;
+    const QRectF inner = box.adjusted(h, h, -h, -h);
+    const PixelTarget::RoundedBox hole = Rounded(inner, std::max(0.0, rx - h), std::max(0.0, ry - h));
+    const bool holed = inner.width() > 0 && inner.height() > 0;
+    fillInside();
+    if (!target->FillRounded(Rounded(box.adjusted(-h, -h, h, h), rx > 0 ? rx + h : 0, ry > 0 ? ry + h : 0),
+                             holed ? &hole : nullptr, ringColour))
+      FillWholeRing(p, box, rx, ry, h, ringColour);
+    return;
+  }
   if (border && seeThrough && RingPartsFit(p, box, rx, ry, s.BorderWidth / 2)) {
     fillInside();
     FillRingInParts(p, box, rx, ry, s.BorderWidth / 2, ringColour);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "framework/PixelFill.h"
 #include "framework/Shapes.h"
@@ -110,4 +111,57 @@ TEST(PixelFill, ThePainterKeepsWhatItAloneDoes) {
   QImage rgb888(8, 8, QImage::Format_RGB888);
   QPainter p(&rgb888);
   EXPECT_FALSE(PixelTarget::Of(p).has_value());
+}
+
+TEST(PixelFill, RoundedAreasMatchThePaintersSmoothFill) {
+  // A rounded box, or the ring between two, blended by the share of each pixel it covers
+  // must look as the painter's smoothed fill of the same outline: solid and see-through,
+  // at whole and other positions, corners cut to a thin box, square corners, and boxes
+  // reaching out of the picture.
+  using Box = PixelTarget::RoundedBox;
+  struct Case {
+    const char* what;
+    Box outer;
+    bool holed;
+    Box hole;
+    int opacity;
+  } cases[] = {
+      {"solid", {2.3, 3.7, 19.6, 13.2, 5, 5}, false, {}, 100},
+      {"see-through", {2, 2, 20, 12, 3, 4}, false, {}, 30},
+      {"ring", {1.5, 1.5, 21.5, 14.5, 3, 3}, true, {2.5, 2.5, 20.5, 13.5, 2, 2}, 30},
+      {"thin ring", {3.2, 5.5, 20.7, 8.1, 1.3, 1.3}, true, {4.2, 6.5, 19.7, 7.1, 0.5, 0.5}, 30},
+      {"square corners", {2.25, 3.5, 18.75, 12.5, 0, 0}, false, {}, 60},
+      {"out of the picture", {-4.5, -2.2, 8.3, 6.6, 4, 4}, true, {-3.5, -1.2, 7.3, 5.6, 3, 3}, 100},
+      {"past the far corner", {15.5, 9.5, 30.5, 20.5, 5, 5}, false, {}, 100},
+  };
+  for (const Case& c : cases) {
+    QColor colour(40, 90, 200);
+    colour.setAlphaF(c.opacity / 100.0);
+    QImage want = Background(QImage::Format_RGB32), ours = Background(QImage::Format_RGB32);
+    {
+      QPainter p(&want);
+      p.setRenderHint(QPainter::Antialiasing);
+      QPainterPath path;
+      path.setFillRule(Qt::OddEvenFill);
+      const auto add = [&](const Box& b) {
+        path.addRoundedRect(QRectF(b.left, b.top, b.right - b.left, b.bottom - b.top), b.rx, b.ry);
+      };
+      add(c.outer);
+      if (c.holed) add(c.hole);
+      p.fillPath(path, colour);
+    }
+    {
+      QPainter p(&ours);
+      p.setRenderHint(QPainter::Antialiasing);
+      ASSERT_TRUE(PixelTarget::Of(p)->FillRounded(c.outer, c.holed ? &c.hole : nullptr, colour));
+    }
+    int worst = 0;
+    for (int y = 0; y < want.height(); ++y)
+      for (int x = 0; x < want.width(); ++x) {
+        const QColor a = want.pixelColor(x, y), b = ours.pixelColor(x, y);
+        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                          std::abs(a.blue() - b.blue())});
+      }
+    EXPECT_LE(worst, 3) << c.what;
+  }
 }
