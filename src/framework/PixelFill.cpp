@@ -243,16 +243,26 @@ bool PixelTarget::FillRounded(RoundedBox box, const RoundedBox* holeIn, const QC
       AddRow(cover, y, box, boxChords, 1);
       if (hole) AddRow(cover, y, *hole, holeChords, -1);
       double run = 0;
-      for (size_t i = 0; i < alpha.size(); ++i)
-        alpha[i] = quint8(std::clamp(int(cover.Share(i, run) * 256 + 0.5), 0, 255));
+      for (size_t i = 0; i < alpha.size(); ++i) {
+        // Where nothing changes the share is the last pixel's (the middle of a long box).
+        if (i > 0 && cover.part[i] == 0 && cover.runs[i] == 0 && cover.part[i - 1] == 0) alpha[i] = alpha[i - 1];
+        else alpha[i] = quint8(std::clamp(int(cover.Share(i, run) * 256 + 0.5), 0, 255));
+      }
     }
     lastKind = kind;
     auto* row = reinterpret_cast<quint32*>(mBits + y * mStride) + first;
-    for (size_t i = 0; i < alpha.size(); ++i) {
+    // Runs of pixels of one share: none painted, one colour written, or each blended.
+    for (size_t i = 0, n = alpha.size(); i < n;) {
       const quint32 a = alpha[i];
-      if (a == 0) continue;
-      const quint32 src = a == 255 ? c : ByteMul(c, a);
-      row[i] = qAlpha(src) == 255 ? src : src + ByteMul(row[i], 255 - qAlpha(src));
+      size_t end = i + 1;
+      while (end < n && alpha[end] == a) ++end;
+      if (a != 0) {
+        const quint32 src = a == 255 ? c : ByteMul(c, a);
+        if (qAlpha(src) == 255) std::fill(row + i, row + end, src);
+        else
+          for (size_t k = i; k < end; ++k) row[k] = src + ByteMul(row[k], 255 - qAlpha(src));
+      }
+      i = end;
     }
   }
   return true;
