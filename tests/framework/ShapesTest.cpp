@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "framework/Conversions.h"
@@ -89,6 +90,31 @@ PicturePtr PaintOne(const Object2DPtr& shape, int w = 40, int h = 40) {
   auto pic = Picture::New(w, h, 24);
   pic->Graphics().DrawObject(shape, 0, 0);
   return pic;
+}
+// The largest difference of any channel of any pixel between a picture and an image of
+// its size.
+int WorstDifference(const PicturePtr& ours, const QImage& want) {
+  int worst = 0;
+  for (int y = 0; y < want.height(); ++y)
+    for (int x = 0; x < want.width(); ++x) {
+      const QColor a = ours->Pixel(x, y), b = want.pixelColor(x, y);
+      worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                        std::abs(a.blue() - b.blue())});
+    }
+  return worst;
+}
+
+// A white 40 x 40 image with the painter's own smoothed drawing, outlined one pixel wide
+// in pen and filled with brush.
+QImage ThePaintersOwn(const QColor& pen, const QColor& brush, const std::function<void(QPainter&)>& draw) {
+  QImage image(40, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(pen, 1));
+  p.setBrush(brush);
+  draw(p);
+  return image;
 }
 }  // namespace
 
@@ -305,22 +331,10 @@ TEST(Shapes, SolidOutlinesLookAsThePaintersStroke) {
     box->FillColor = QColor(230, 120, 40);
     box->BorderColor = QColor(20, 20, 60);
     auto ours = PaintOne(box);
-    QImage want(40, 40, QImage::Format_RGB32);
-    want.fill(Qt::white);
-    {
-      QPainter p(&want);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.setPen(QPen(QColor(20, 20, 60), 1));
-      p.setBrush(QColor(230, 120, 40));
+    const QImage want = ThePaintersOwn(QColor(20, 20, 60), QColor(230, 120, 40), [&](QPainter& p) {
       p.drawRoundedRect(QRectF(c.x - c.w / 2, c.y - c.h / 2, c.w, c.h), c.corner / 2, c.corner / 2);
-    }
-    int worst = 0;
-    for (int y = 0; y < 40; ++y)
-      for (int x = 0; x < 40; ++x) {
-        const QColor a = ours->Pixel(x, y), b = want.pixelColor(x, y);
-        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                          std::abs(a.blue() - b.blue())});
-      }
+    });
+    const int worst = WorstDifference(ours, want);
     EXPECT_LE(worst, 3) << c.x << "," << c.y << " " << c.w << "x" << c.h << " corner " << c.corner;
   }
 }
@@ -351,22 +365,10 @@ TEST(Shapes, SolidFigureOutlinesLookAsThePaintersStroke) {
     figure->FillColor = QColor(60, 170, 90);
     figure->BorderColor = QColor(10, 10, 10);
     auto ours = PaintOne(figure);
-    QImage want(40, 40, QImage::Format_RGB32);
-    want.fill(Qt::white);
-    {
-      QPainter p(&want);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.setPen(QPen(QColor(10, 10, 10), 1));
-      p.setBrush(QColor(60, 170, 90));
+    const QImage want = ThePaintersOwn(QColor(10, 10, 10), QColor(60, 170, 90), [&](QPainter& p) {
       p.drawPolygon(QPolygonF(QList<QPointF>(c.points.begin(), c.points.end())));
-    }
-    int worst = 0;
-    for (int y = 0; y < 40; ++y)
-      for (int x = 0; x < 40; ++x) {
-        const QColor a = ours->Pixel(x, y), b = want.pixelColor(x, y);
-        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                          std::abs(a.blue() - b.blue())});
-      }
+    });
+    const int worst = WorstDifference(ours, want);
     EXPECT_LE(worst, 3) << c.what;
   }
 }
