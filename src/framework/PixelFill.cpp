@@ -21,14 +21,41 @@ inline quint32 ByteMul(quint32 x, quint32 a) {
 }
 
 // Shares of a row of pixels: each pixel's own, and runs of whole pixels kept as their
-// differences (added up once the row is done, so that a long run costs no more than a
-// short one).
+// differences, so that a long run costs no more than a short one. The row is read as
+// stretches of pixels of one share, between the pixels that anything touched.
 struct RowCover {
+  struct Stretch {
+    int from, to;  // columns from .. to - 1, counted from first
+    quint8 alpha;
+  };
   std::vector<double> part, runs;
+  std::vector<int> touched;
   int first = 0;
-  void Clear() {
-    std::fill(part.begin(), part.end(), 0.0);
-    std::fill(runs.begin(), runs.end(), 0.0);
+  void Touch(int i) {
+    if (i < int(part.size())) touched.push_back(i);
+  }
+  // The stretches of the row's shares (as 0 to 255), and the row made empty again.
+  void Read(std::vector<Stretch>& out) {
+    out.clear();
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    const int n = int(part.size());
+    const auto add = [&](int from, int to, double share) {
+      const auto a = quint8(std::clamp(int(share * 256 + 0.5), 0, 255));
+      if (!out.empty() && out.back().to == from && out.back().alpha == a) out.back().to = to;
+      else out.push_back({from, to, a});
+    };
+    double run = 0;
+    for (size_t k = 0; k < touched.size(); ++k) {
+      const int t = touched[k], next = k + 1 < touched.size() ? touched[k + 1] : n;
+      run += runs[size_t(t)];
+      add(t, t + 1, part[size_t(t)] + run);
+      if (t + 1 < next) add(t + 1, next, run);
+      part[size_t(t)] = 0;
+      runs[size_t(t)] = 0;
+    }
+    runs[size_t(n)] = 0;
+    touched.clear();
   }
   // Adds, times weight, for every pixel column c the area between the column's left side
   // and an edge running straight from x = a to x = b over a height h, cut to the column:
@@ -43,6 +70,8 @@ struct RowCover {
     const int k = int(std::clamp(whole - first, 0.0, double(n)));
     runs[0] += w;
     runs[size_t(k)] -= w;
+    Touch(0);
+    Touch(k);
     // Columns the edge crosses: the mean of min(max(x - c, 0), 1) over x from a to b.
     const auto antiderivative = [](double x, double c) {
       const double u = x - c;
@@ -51,12 +80,8 @@ struct RowCover {
     for (double c = std::max(whole, double(first)); c <= b && c < first + n; ++c) {
       const double share = b == a ? std::clamp(a - c, 0.0, 1.0) : (antiderivative(b, c) - antiderivative(a, c)) / (b - a);
       part[size_t(int(c) - first)] += share * w;
+      Touch(int(c) - first);
     }
-  }
-  // Each pixel's whole share.
-  double Share(size_t i, double& run) const {
-    run += runs[i];
-    return part[i] + run;
   }
 };
 
@@ -227,7 +252,7 @@ bool PixelTarget::FillRounded(RoundedBox box, const RoundedBox* holeIn, const QC
   cover.first = first;
   cover.part.resize(size_t(last - first + 1));
   cover.runs.resize(cover.part.size() + 1);
-  std::vector<quint8> alpha(cover.part.size());
+  std::vector<RowCover::Stretch> stretches;
   // Rows that the box covers from its top to its bottom where its sides run straight, and
   // that the hole covers the same way or not at all, share one row of shares.
   const auto straight = [](const RoundedBox& b, int y) { return y >= b.top + b.ry && y + 1 <= b.bottom - b.ry; };
@@ -239,30 +264,19 @@ bool PixelTarget::FillRounded(RoundedBox box, const RoundedBox* holeIn, const QC
       else if (straight(*hole, y)) kind = 2;
     }
     if (kind == 0 || kind != lastKind) {
-      cover.Clear();
       AddRow(cover, y, box, boxChords, 1);
       if (hole) AddRow(cover, y, *hole, holeChords, -1);
-      double run = 0;
-      for (size_t i = 0; i < alpha.size(); ++i) {
-        // Where nothing changes the share is the last pixel's (the middle of a long box).
-        if (i > 0 && cover.part[i] == 0 && cover.runs[i] == 0 && cover.part[i - 1] == 0) alpha[i] = alpha[i - 1];
-        else alpha[i] = quint8(std::clamp(int(cover.Share(i, run) * 256 + 0.5), 0, 255));
-      }
+      cover.Read(stretches);
     }
     lastKind = kind;
     auto* row = reinterpret_cast<quint32*>(mBits + y * mStride) + first;
-    // Runs of pixels of one share: none painted, one colour written, or each blended.
-    for (size_t i = 0, n = alpha.size(); i < n;) {
-      const quint32 a = alpha[i];
-      size_t end = i + 1;
-      while (end < n && alpha[end] == a) ++end;
-      if (a != 0) {
-        const quint32 src = a == 255 ? c : ByteMul(c, a);
-        if (qAlpha(src) == 255) std::fill(row + i, row + end, src);
-        else
-          for (size_t k = i; k < end; ++k) row[k] = src + ByteMul(row[k], 255 - qAlpha(src));
-      }
-      i = end;
+    // Each stretch: not painted, one colour written, or each pixel blended.
+    for (const RowCover::Stretch& s : stretches) {
+      if (s.alpha == 0) continue;
+      const quint32 src = s.alpha == 255 ? c : ByteMul(c, s.alpha);
+      if (qAlpha(src) == 255) std::fill(row + s.from, row + s.to, src);
+      else
+        for (int k = s.from; k < s.to; ++k) row[k] = src + ByteMul(row[k], 255 - qAlpha(src));
     }
   }
   return true;
