@@ -233,7 +233,11 @@ void RectControl::SetEnabled(bool v) {
 }
 
 void RectControl::ApplyFont() {
-  mWidget->setFont(MakeFont(mTextFont, mTextSize, mBold, mItalic, mUnderline));
+  QFont f = MakeFont(mTextFont, mTextSize, mBold, mItalic, mUnderline);
+  // The same font given again (a size of 0 written as the default size it stands for)
+  // would still make the widget and its inner parts lay themselves out anew.
+  if (mFontApplied && f == mWidget->font()) return;
+  mWidget->setFont(f);
   mFontApplied = true;
 }
 

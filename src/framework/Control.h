@@ -498,6 +498,8 @@ class PopupMenu : public RectControl {
   QString ClassName() const override { return "PopupMenu"; }
   bool HasText() const override { return true; }
   void AddRow(const QString& text);
+  // Several rows at once, as many AddRow calls would add them.
+  void AddRows(const QStringList& texts);
   void InsertRow(int row, const QString& text);
   void RemoveRow(int row);
   void DeleteAllRows();

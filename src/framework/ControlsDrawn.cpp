@@ -489,11 +489,14 @@ PopupMenu::PopupMenu(bool editable) : RectControl(new QComboBox) {
   }
 }
 
-void PopupMenu::AddRow(const QString& text) {
+void PopupMenu::AddRow(const QString& text) { AddRows(QStringList{text}); }
+
+void PopupMenu::AddRows(const QStringList& texts) {
+  if (texts.isEmpty()) return;
   QSignalBlocker block(mWidget);
   bool keepEmpty = CB(mWidget)->currentIndex() < 0;
   QString typed = CB(mWidget)->isEditable() ? CB(mWidget)->currentText() : QString();
-  CB(mWidget)->addItem(text);
+  CB(mWidget)->addItems(texts);
   if (keepEmpty) CB(mWidget)->setCurrentIndex(-1);
   if (CB(mWidget)->isEditable()) CB(mWidget)->setEditText(typed);
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "framework/ControlWidgets.h"
+#include "framework/LineEnds.h"
 #include "framework/Menu.h"
 #include "framework/Printing.h"
 
@@ -405,6 +406,18 @@ std::unique_ptr<fw::Control> Window::CreateControl(const QString& type) {
   return it->second();
 }
 
+void Window::TakeDesignFont(RectControl& r, const ControlDesign& d) {
+  for (const auto& [k, v] : d.props) {
+    const QLatin1StringView key(k);
+    const QString value = QString::fromUtf8(v);
+    if (key == QLatin1StringView("TextFont")) r.mTextFont = value;
+    else if (key == QLatin1StringView("TextSize")) r.mTextSize = value.toDouble();
+    else if (key == QLatin1StringView("Bold")) r.mBold = DesignBool(value);
+    else if (key == QLatin1StringView("Italic")) r.mItalic = DesignBool(value);
+    else if (key == QLatin1StringView("Underline")) r.mUnderline = DesignBool(value);
+  }
+}
+
 void Window::ApplyDesign(const DesignTable& table) {
   for (const ControlDesign& d : table) {
     const QString name = QString::fromUtf8(d.name);
@@ -417,8 +430,12 @@ void Window::ApplyDesign(const DesignTable& table) {
     }
     if (auto* r = dynamic_cast<RectControl*>(raw)) {
       r->mVisible = d.visible;
+      auto* line = dynamic_cast<fw::Line*>(r);
+      // Sized before it is shown in its container: a widget shown unsized is first
+      // measured for a size of its own.
+      if (!line) r->Widget()->resize(std::max(d.width, 0), std::max(d.height, 0));
       AddControl(std::move(c), name, container);
-      if (auto* line = dynamic_cast<fw::Line*>(r)) {
+      if (line) {
         line->SetX1(d.left);
         line->SetY1(d.top);
         line->SetX2(d.width);
@@ -426,9 +443,12 @@ void Window::ApplyDesign(const DesignTable& table) {
       } else {
         r->SetBounds(d.left, d.top, d.width, d.height);
       }
+      // The widget gets its designed font once, before its text is laid out; the font
+      // values among the properties below then change nothing.
+      TakeDesignFont(*r, d);
+      r->ApplyFont();
       if (d.text && *d.text) r->SetText(QString::fromUtf8(d.text));
       r->SetEnabled(d.enabled);
-      r->ApplyFont();
       for (const auto& [k, v] : d.props) {
         QString key = QString::fromUtf8(k), value = QString::fromUtf8(v);
         if (!r->ApplyProperty(key, value))

@@ -185,6 +185,8 @@ class Window {
   virtual void WireDesignEvent(fw::Control* c, const QString& event);
 
  private:
+  // Sets a control's font values from its design row, without applying them.
+  static void TakeDesignFont(RectControl& r, const ControlDesign& d);
   void PlaceOnFirstShow();
   void RunModal(Window* parent);
   void ApplyWindowFlags();

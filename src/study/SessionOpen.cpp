@@ -105,10 +105,12 @@ void frmMain::Open() {
 
   // The chapter popup: its placeholder row, then the chapters in storage order.
   rs = KT9D.SQLSelect("select ID, Chapter, Line from Chapters ORDER BY rowid");
+  QStringList chapters;
   while (rs && !rs->Eof()) {
-    cmb1->AddRow(rs->Field("Chapter"));
+    chapters << rs->Field("Chapter");
     rs->MoveNext();
   }
+  cmb1->AddRows(chapters);
   txtK->SetText(contents.txtK->Text());
   // Show the session's chapter in the popup without running the chapter switch.
   for (int i = 1; i < cmb1->ListCount(); ++i) {
@@ -144,15 +146,13 @@ void frmMain::Open() {
   txtSqlCall->SetText(study::NumberText(cs ? cs->RecordCount() : 0));
   rs = SessionSetFrom(bank, select);
 
-  // The first question into the fields; an empty set leaves every field empty.
-  ShowQuestionFields();
-  txtKey->SetText(wq ? wq->Field("ID") : QString());
+  // The first question into the fields (an empty set leaves every field empty), the
+  // mark's key and the question's fonts from the settings row: shown once.
+  UpdateDisplay();
 
   cmdPicture->SetVisible(!txtImage->Text().isEmpty());
   mov1->SetVisible(false);
   cmdVideo->SetVisible(!txtVideo->Text().isEmpty());
-
-  UpdateDisplay();
 
   txtCount->SetText(study::NumberText(rs ? rs->RecordCount() : 0));
   ShowItem("QuestionsLockQuestions", false);
@@ -169,14 +169,9 @@ void frmMain::Open() {
   txtScore->SetText("0");
   ProgressBar1->SetMaximum(data::ToInt(txtCount->Text()));
 
-  // Display settings and answer mode from the settings row.
-  rs2 = appearance::SelectSettingsRow(KT9D);
-  if (rs2) {
-    recTextColor->SetFillColor(appearance::ColourOf(*rs2, "backcolor"));
-    txtFont->SetText(rs2->Field("fontmain"));
-    txtFontSize->SetText(rs2->Field("fontbold"));
-  }
-  ApplyFontHolders();
+  // The display settings came with the question above (rs2 holds the settings row);
+  // without that row the areas still get the panel's font.
+  if (!rs2) ApplyFontHolders();
 
   txtOption->SetText(rs2 ? rs2->Field("state") : QString());
   ApplyAnswerModeControls(txtOption->Text(), true);

@@ -1,6 +1,7 @@
 // The window and control layer, driven headless on real Qt widgets.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -189,23 +190,97 @@ TEST_F(WindowLayer, ValueChangesFromCodeRaiseTheirEvents) {
   EXPECT_EQ(w.Find<ComboBox>("cmbFace")->Text(), "Select A New Type Face");
 }
 
-// Rows added together are the rows added one by one: the same texts (line ends kept),
-// after the rows already there, and no event.
+// Rows added together are the rows added one by one: the same texts, after the rows
+// already there, no event, and a popup's choice (or a combo box's typed text) left as
+// it was.
+struct RowsCase {
+  const char* name;
+  const char* control;
+  std::function<void(wndProbe&)> before;  // rows and state already there
+  QStringList texts;
+  int count;      // rows afterwards
+  int listIndex;  // the choice afterwards
+  QString typed;  // a combo box's text afterwards
+};
+
 TEST_F(WindowLayer, RowsAddedTogetherAreTheRowsAddedOneByOne) {
-  auto& w = Get<wndProbe>();
-  auto* l = w.Find<ListBox>("lstItems");
   const QStringList texts = {"first", "", "two\r\nlines", "last"};
-  l->AddRow("before");
-  wndProbe::log.clear();
-  App::Instance().Dispatch([&] {
-    l->AddRows(texts);
-    l->AddRows({});
-    return true;
-  });
-  EXPECT_TRUE(wndProbe::log.isEmpty());
-  ASSERT_EQ(l->ListCount(), 5);
-  EXPECT_EQ(l->List(0), "before");
-  for (int i = 0; i < texts.size(); ++i) EXPECT_EQ(l->List(i + 1), texts[i]) << i;
+  const std::vector<RowsCase> cases = {
+      {"list after a row", "lstItems", [](wndProbe& w) { w.Find<ListBox>("lstItems")->AddRow("before"); }, texts,
+       5, -1, {}},
+      {"popup with its choice", "popKind", [](wndProbe& w) { w.Find<PopupMenu>("popKind")->SetListIndex(1); },
+       texts, 6, 1, {}},
+      {"emptied popup stays without a choice", "popKind",
+       [](wndProbe& w) { w.Find<PopupMenu>("popKind")->DeleteAllRows(); }, texts, 4, -1, {}},
+      {"combo box keeps its typed text", "cmbFace",
+       [](wndProbe& w) { w.Find<ComboBox>("cmbFace")->SetText("typed"); }, texts, 4, -1, "typed"},
+      {"nothing to add", "popKind", [](wndProbe&) {}, {}, 2, -1, {}},
+  };
+  for (const auto& c : cases) {
+    auto& w = Get<wndProbe>();
+    App::Instance().Dispatch([&] {
+      c.before(w);
+      return true;
+    });
+    const int already = c.count - int(c.texts.size());
+    wndProbe::log.clear();
+    App::Instance().Dispatch([&] {
+      if (auto* l = w.Find<ListBox>(c.control)) l->AddRows(c.texts);
+      else w.Find<PopupMenu>(c.control)->AddRows(c.texts);
+      return true;
+    });
+    EXPECT_TRUE(wndProbe::log.isEmpty()) << c.name;
+    if (auto* l = w.Find<ListBox>(c.control)) {
+      ASSERT_EQ(l->ListCount(), c.count) << c.name;
+      EXPECT_EQ(l->List(0), "before") << c.name;
+      for (int i = 0; i < c.texts.size(); ++i) EXPECT_EQ(l->List(already + i), c.texts[i]) << c.name << i;
+    } else {
+      auto* p = w.Find<PopupMenu>(c.control);
+      ASSERT_EQ(p->ListCount(), c.count) << c.name;
+      for (int i = 0; i < c.texts.size(); ++i) EXPECT_EQ(p->List(already + i), c.texts[i]) << c.name << i;
+      EXPECT_EQ(p->ListIndex(), c.listIndex) << c.name;
+      if (auto* combo = dynamic_cast<ComboBox*>(p)) EXPECT_EQ(combo->Text(), c.typed) << c.name;
+    }
+    App::Instance().Dispatch([&] {
+      w.Close();
+      return true;
+    });
+  }
+}
+
+// A control's font follows its last values, also where a value is set again as it is
+// (which leaves the widget alone), and never follows its container's.
+struct FontStep {
+  const char* name;
+  std::function<void(RectControl*)> change;
+  int pixelSize;
+  bool bold;
+  bool italic;
+};
+
+TEST_F(WindowLayer, AControlsFontFollowsItsLastValues) {
+  auto& w = Get<wndProbe>();
+  auto* outer = w.Find<GroupBox>("grpOuter");
+  const int normal = QApplication::font().pixelSize();
+  const std::vector<FontStep> steps = {
+      {"as designed", [](RectControl*) {}, 12, false, false},
+      {"container made bold", [outer](RectControl*) { outer->SetBold(true); }, 12, false, false},
+      {"bold", [](RectControl* c) { c->SetBold(true); }, 12, true, false},
+      {"same size, then not bold", [](RectControl* c) { c->SetTextSize(12); c->SetBold(false); }, 12, false, false},
+      {"default size", [](RectControl* c) { c->SetTextSize(0); }, normal, false, false},
+      {"the default size by number", [normal](RectControl* c) { c->SetTextSize(normal); }, normal, false, false},
+      {"italic after the same bold", [](RectControl* c) { c->SetBold(false); c->SetItalic(true); }, normal, false, true},
+      {"a size again", [](RectControl* c) { c->SetTextSize(20); }, 20, false, true},
+  };
+  for (const auto& step : steps) {
+    step.change(w.lblDeep);
+    const QFont f = w.lblDeep->Widget()->font();
+    EXPECT_EQ(f.pixelSize(), step.pixelSize) << step.name;
+    EXPECT_EQ(f.bold(), step.bold) << step.name;
+    EXPECT_EQ(f.italic(), step.italic) << step.name;
+    EXPECT_EQ(w.lblDeep->Bold(), step.bold) << step.name;
+  }
+  EXPECT_TRUE(outer->Widget()->font().bold());
 }
 
 TEST_F(WindowLayer, RadioButtonsOfOneContainerFormAGroupThatCodeCanSwitchOff) {
