@@ -480,7 +480,20 @@ bool TextEdit::ApplyProperty(const QString& name, const QString& value) {
 
 static QLineEdit* LE(QWidget* w) { return static_cast<QLineEdit*>(w); }
 
-TextField::TextField() : TextEdit(new QLineEdit) {
+// A single-line field that takes a text set while it was hidden before it is first shown.
+class TextFieldWidget : public QLineEdit {
+ public:
+  explicit TextFieldWidget(TextField* owner) : mOwner(owner) {}
+  void showEvent(QShowEvent* e) override {
+    mOwner->ShowPendingText();
+    QLineEdit::showEvent(e);
+  }
+
+ private:
+  TextField* mOwner;
+};
+
+TextField::TextField() : TextEdit(new TextFieldWidget(this)) {
   auto* e = LE(mWidget);
   QObject::connect(e, &QLineEdit::textChanged, e, [this](const QString& t) {
     mMayHaveHistory = true;
@@ -493,7 +506,7 @@ TextField::TextField() : TextEdit(new QLineEdit) {
 
 QString TextField::Text() const {
   // A single-line field shows line ends as spaces but keeps the text as set.
-  QString shown = LE(mWidget)->text();
+  QString shown = Shown();
   if (!mText.contains(u'\r') && !mText.contains(u'\n')) return shown;
   QString kept = mText;
   QString flat = kept;
@@ -508,6 +521,14 @@ void TextField::SetText(const QString& t) {
         mText = t;
         QString flat = t;
         flat.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
+        if (!mWidget->isVisible()) {
+          // Hidden (many fields of the study window never show): the toolkit lays the
+          // text out when the field is shown, not at every set.
+          mPending = true;
+          mPendingShown = flat.left(LE(mWidget)->maxLength());
+          return;
+        }
+        mPending = false;
         if (SettingLeavesAsIs(flat)) return;
         LE(mWidget)->setText(flat);
         mMayHaveHistory = false;
@@ -515,6 +536,17 @@ void TextField::SetText(const QString& t) {
       before);
   NoteSelection(true);
 }
+
+void TextField::ShowPendingText() {
+  if (!mPending) return;
+  mPending = false;
+  if (SettingLeavesAsIs(mPendingShown)) return;
+  QSignalBlocker block(mWidget);
+  LE(mWidget)->setText(mPendingShown);
+  mMayHaveHistory = false;
+}
+
+QString TextField::Shown() const { return mPending ? mPendingShown : LE(mWidget)->text(); }
 
 // Setting a text puts the caret at its end, drops the selection and the undo history and
 // clears the modified flag. A field that shows that very text in that very state, and has
@@ -528,18 +560,29 @@ bool TextField::SettingLeavesAsIs(const QString& flat) const {
          e->inputMask().isEmpty() && !e->hasFocus();
 }
 
+// A text waiting to be shown stands as a set leaves it: the caret at its end, nothing
+// selected.
 int TextField::SelStart() const {
+  if (mPending) return int(mPendingShown.size());
   auto* e = LE(mWidget);
   return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
 }
-void TextField::SetSelStart(int s) { LE(mWidget)->setCursorPosition(s); }
-int TextField::SelLength() const { return int(LE(mWidget)->selectedText().size()); }
-void TextField::SetSelLength(int n) { LE(mWidget)->setSelection(SelStart(), n); }
+void TextField::SetSelStart(int s) {
+  ShowPendingText();
+  LE(mWidget)->setCursorPosition(s);
+}
+int TextField::SelLength() const { return mPending ? 0 : int(LE(mWidget)->selectedText().size()); }
+void TextField::SetSelLength(int n) {
+  ShowPendingText();
+  LE(mWidget)->setSelection(SelStart(), n);
+}
 void TextField::SetSelText(const QString& t) {
+  ShowPendingText();
   mMayHaveHistory = true;
   LE(mWidget)->insert(t);
 }
 void TextField::SetMaximumCharactersAllowed(int n) {
+  ShowPendingText();
   mMaxChars = n;
   LE(mWidget)->setMaxLength(n > 0 ? n : 32767);
 }
@@ -549,17 +592,26 @@ void TextField::SetAlignment(int a) {
   mAlignment = a;
   LE(mWidget)->setAlignment(HAlign(a) | Qt::AlignVCenter);
 }
-void TextField::Copy() { LE(mWidget)->copy(); }
+void TextField::Copy() {
+  ShowPendingText();
+  LE(mWidget)->copy();
+}
 void TextField::Paste() {
+  ShowPendingText();
   mMayHaveHistory = true;
   LE(mWidget)->paste();
 }
 void TextField::Cut() {
+  ShowPendingText();
   mMayHaveHistory = true;
   LE(mWidget)->cut();
 }
-void TextField::SelectAll() { LE(mWidget)->selectAll(); }
+void TextField::SelectAll() {
+  ShowPendingText();
+  LE(mWidget)->selectAll();
+}
 void TextField::Undo() {
+  ShowPendingText();
   mMayHaveHistory = true;
   LE(mWidget)->undo();
 }
@@ -614,9 +666,25 @@ QString TextArea::Text() const {
   return t;
 }
 
+// An empty area set empty again comes out as it was when nothing of a set's work is left
+// to do: nothing to undo or redo (every change of the text or of its formats, spelling
+// marks included, leaves a step), not modified, nothing selected, no focus. The study
+// window's notes are empty for most questions.
+static bool EmptyAsASetLeavesIt(const QTextEdit* e) {
+  const QTextDocument* d = e->document();
+  return d->isEmpty() && !d->isUndoAvailable() && !d->isRedoAvailable() && !d->isModified() &&
+         !e->textCursor().hasSelection() && !e->hasFocus();
+}
+
 void TextArea::SetText(const QString& t) {
   QString before = Text();
-  ChangeText([&] { TE(mWidget)->setPlainText(WithLineBreaks(t)); }, before);
+  ChangeText(
+      [&] {
+        const QString shown = WithLineBreaks(t);
+        if (shown.isEmpty() && EmptyAsASetLeavesIt(TE(mWidget))) return;
+        TE(mWidget)->setPlainText(shown);
+      },
+      before);
 }
 
 void TextArea::AppendText(const QString& t) {

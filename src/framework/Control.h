@@ -162,7 +162,7 @@ class RectControl : public Control {
   bool mLockLeft = false, mLockTop = false, mLockRight = false, mLockBottom = false;
   bool mVisible = true;
   bool mEnabled = true;
-  bool mFontApplied = false;  // the widget's font is the one of the values above
+  bool mFontApplied = false;  // the widget carries the font of the values above
 
   friend class ControlEventFilter;
   friend class Window;
@@ -295,6 +295,12 @@ class TextField : public TextEdit {
   void WatchSelection();
   void NoteSelection(bool textSet);
   bool SettingLeavesAsIs(const QString& flat) const;
+  // Gives the widget a text set while it was hidden; the widget calls it when shown, and
+  // every step that works on the widget's own text first.
+  void ShowPendingText();
+  // The text the field shows (or will show once it is shown).
+  QString Shown() const;
+  friend class TextFieldWidget;
   int mLastSelStart = 0;
   int mLastSelLength = 0;
   QString mText;  // kept as set: line ends survive a single-line field
@@ -302,6 +308,8 @@ class TextField : public TextEdit {
   // the clipboard or undo (a read-only field hides its undo history from the toolkit's
   // queries).
   bool mMayHaveHistory = false;
+  bool mPending = false;
+  QString mPendingShown;
 };
 
 class TextArea : public TextEdit {

@@ -186,6 +186,21 @@ TEST_F(RepeatedValues, ATextSetOutOfViewIsTheTextOnViewAndUnderEveryStep) {
   EXPECT_EQ(f->Text(), "short");
 }
 
+TEST_F(RepeatedValues, AnAreaEmptiedByEditingIsEmptiedAgainWithNothingToUndo) {
+  auto& w = Get<wndRepeat>();
+  auto* a = w.Find<TextArea>("txtArea");
+  for (int round = 0; round < 2; ++round) {
+    a->SetText("some notes");
+    a->SelectAll();
+    a->SetSelText("");
+    ASSERT_EQ(a->Text(), "");
+    a->SetText("");
+    a->SetText("");
+    a->Undo();
+    EXPECT_EQ(a->Text(), "") << "round " << round << ": the notes do not come back";
+  }
+}
+
 TEST_F(RepeatedValues, SettingTheSameTextStillReportsTheSelection) {
   auto& w = Get<wndRepeat>();
   auto* f = w.Find<TextField>("txtEdit");
