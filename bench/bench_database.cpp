@@ -1,14 +1,14 @@
 // The database layer against the bare engine: loading the whole 20,000-question bank
-// into a record set and reading every field (as texts, by column name), against a raw
-// prepared statement stepped over the same rows reading every column's text. The two
-// run alternately in one program.
+// into a record set and reading every field (as texts, by column names written out as
+// the program writes them), against a raw prepared statement stepped over the same
+// rows reading every column's text and length. The two run alternately in one program.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QString>
 #include <QTemporaryDir>
-#include <vector>
+#include <iterator>
 
 #include "BenchBank.h"
 #include "BenchPairs.h"
@@ -32,15 +32,18 @@ const char* const kSelect =
     "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, Elephant, "
     "Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";
 
-constexpr int kColumns = 24;  // the columns kSelect names
+// Every column by name, written out as the program's code writes the names it reads.
+const char* const kNames[] = {"ID",     "Question", "Answer",   "QNUM",  "A",     "B",     "C",        "D",
+                              "Chapter", "Picture", "Call",     "E",     "picbox", "X",    "Memo",     "FF",
+                              "Elephant", "Snoop",  "Photo",    "D_Strip1", "Video", "Teach", "Remember", "XX"};
+constexpr int kColumns = static_cast<int>(std::size(kNames));
 
 qsizetype LoadAndReadEveryField(fw::Database& db) {
   auto rs = db.SQLSelect(kSelect);
-  std::vector<QString> names;
-  for (int i = 1; i <= rs->FieldCount(); ++i) names.push_back(rs->FieldName(i));
+  if (rs->FieldCount() != kColumns) return -1;
   qsizetype chars = 0;
   for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-    for (const QString& n : names) chars += rs->Field(n).size();
+    for (const char* name : kNames) chars += rs->Field(name).size();
   return rs->RecordCount() == kQuestions ? chars : -1;
 }
 

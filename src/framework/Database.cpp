@@ -667,6 +667,62 @@ int RecordSet::FindColumn(const QString& name, int next) const {
   return -1;
 }
 
+namespace {
+enum class NameMatch { Same, Differs, Unsure };
+
+// Whether a name written out in the code spells a column, exactly or with letters of
+// either case. Plain ASCII is settled here; a character beyond it leaves the answer to
+// the comparison of texts (whose upper-casing knows every script).
+NameMatch CompareName(const QString& column, const char* name, bool anyCase) {
+  const QChar* c = column.constData();
+  const qsizetype n = column.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t unit = c[i].unicode();
+    const auto byte = static_cast<unsigned char>(name[i]);
+    if (unit >= 0x80 || byte >= 0x80) return anyCase ? NameMatch::Unsure : NameMatch::Differs;
+    if (unit == byte) continue;
+    if (!anyCase || byte == 0) return NameMatch::Differs;
+    const auto lower = [](unsigned u) { return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u; };
+    if (lower(unit) != lower(byte)) return NameMatch::Differs;
+  }
+  if (name[n] == '\0') return NameMatch::Same;
+  return anyCase && static_cast<unsigned char>(name[n]) >= 0x80 ? NameMatch::Unsure : NameMatch::Differs;
+}
+
+
+// The common case of the above, kept small: the name spells the column exactly, in
+// plain ASCII.
+inline bool SameAsciiName(const QString& column, const char* name) {
+  const char16_t* c = reinterpret_cast<const char16_t*>(column.constData());
+  const qsizetype n = column.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    if (c[i] != byte || byte >= 0x80) return false;  // a null ends the name early
+  }
+  return name[n] == '\0';
+}
+}  // namespace
+
+inline int RecordSet::ColumnIndex(const char* name) const {
+  const int n = static_cast<int>(mColumns.size());
+  if (n == 0 || !name) return -1;
+  const int next = mLastColumn + 1 < n ? mLastColumn + 1 : 0;
+  if (SameAsciiName(mColumns[next], name)) return mLastColumn = next;
+  return FindColumn(name);
+}
+
+int RecordSet::FindColumn(const char* name) const {
+  const int n = static_cast<int>(mColumns.size());
+  for (int i = 0; i < n; ++i)
+    if (CompareName(mColumns[i], name, false) == NameMatch::Same) return mLastColumn = i;
+  for (int i = 0; i < n; ++i) {
+    const NameMatch m = CompareName(mColumns[i], name, true);
+    if (m == NameMatch::Same) return mLastColumn = i;
+    if (m == NameMatch::Unsure) return ColumnIndex(QString::fromUtf8(name));
+  }
+  return -1;
+}
+
 QString RecordSet::FieldName(int index) const {
   if (index < 1 || index > FieldCount()) return {};
   return mColumns[index - 1];
@@ -723,6 +779,12 @@ QString RecordSet::Text(const char* value, std::int32_t length) const {
 }
 
 QString RecordSet::Field(const QString& name) const {
+  if (!OnRow()) return {};
+  const int c = ColumnIndex(name);
+  return c < 0 ? QString() : Cell(mPos, c);
+}
+
+QString RecordSet::Field(const char* name) const {
   if (!OnRow()) return {};
   const int c = ColumnIndex(name);
   return c < 0 ? QString() : Cell(mPos, c);

@@ -172,6 +172,8 @@ class RecordSet {
   // The current row's value of a column, names without regard to case; "" when the
   // column is unknown, has no value, or there is no current row.
   QString Field(const QString& name) const;
+  // The same for a name written out in the code (UTF-8): found without making a text of it.
+  QString Field(const char* name) const;
   QString IdxField(int index) const;  // 1-based
   bool FieldIsNull(const QString& name) const;
   // A colour column as 0xRRGGBB; 0 (black) when there is no value.
@@ -203,6 +205,8 @@ class RecordSet {
  private:
   bool OnRow() const { return mPos >= 0 && mPos < RecordCount(); }
   int ColumnIndex(const QString& name) const;
+  int ColumnIndex(const char* name) const;
+  int FindColumn(const char* name) const;
   int FindColumn(const QString& name, int next) const;
   QString Cell(int row, int col) const;
   QString Text(const char* value, std::int32_t length) const;  // a value of more than one byte

@@ -501,6 +501,37 @@ TEST_F(DatabaseTest, EveryKindOfValueReadsAsItsText) {
   EXPECT_TRUE(last.isDetached());
 }
 
+// A column is found by a name written out in the code just as by a text: exact
+// spelling first, then without regard to case (every script's letters), nothing for a
+// name it does not have; in any order of reading.
+TEST_F(DatabaseTest, ColumnsAreFoundByNamesWrittenInTheCode) {
+  auto rs = db.SQLSelect(QString::fromUtf8(
+      "SELECT 'one' AS Chapter, 'two' AS \"Caf\xC3\xA9\", 'three' AS STRASSE, 'four' AS ID, 'five' AS id, "
+      "'six' AS x"));
+  ASSERT_EQ(rs->RecordCount(), 1);
+  struct Case {
+    const char* name;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"Chapter", "one"},   {"chapter", "one"},  {"CHAPTER", "one"},          {"Chapte", ""},
+      {"Chapters", ""},     {"", ""},            {"Caf\xC3\xA9", "two"},      {"CAF\xC3\x89", "two"},
+      {"caf\xC3\xA9", "two"}, {"Cafe", ""},      {"stra\xC3\x9F" "e", "three"}, {"Strasse", "three"},
+      {"ID", "four"},       {"id", "five"},      {"Id", "four"},              {"X", "six"},
+      {"x", "six"},         {"x ", ""},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (size_t k = 0; k < std::size(cases); ++k) {
+      const Case& c = round == 0 ? cases[k] : cases[std::size(cases) - 1 - k];
+      SCOPED_TRACE(c.name);
+      const std::string copy(c.name);  // a name in memory of its own, not a literal
+      EXPECT_EQ(rs->Field(c.name), QString::fromUtf8(c.value));
+      EXPECT_EQ(rs->Field(copy.c_str()), QString::fromUtf8(c.value));
+      EXPECT_EQ(rs->Field(QString::fromUtf8(c.name)), QString::fromUtf8(c.value));
+    }
+  EXPECT_EQ(rs->Field(static_cast<const char*>(nullptr)), "");
+}
+
 TEST_F(DatabaseTest, InsertRecordNamesOnlyItsColumnsAndColoursRoundTrip) {
   fw::DatabaseRecord r;
   r.Column("Question", "New one?");
