@@ -52,11 +52,20 @@ struct Connection {
   std::unordered_map<QString, sqlite3_stmt*> prepared;
   // What SQLSelect made of a statement: the text it ran and whether rows carry rowids.
   std::unordered_map<QString, std::pair<QString, bool>> selections;
+  // The UPDATE statements of record sets, by their text, kept while the file is open: a
+  // set holds on to the one it ran last and runs it again without looking it up.
+  std::unordered_map<QString, sqlite3_stmt*> updates;
 
   ~Connection() {
     LiveConnections().erase(this);
-    for (auto& entry : prepared) sqlite3_finalize(entry.second);
+    FinalizeKept();
     if (db) sqlite3_close_v2(db);
+  }
+  void FinalizeKept() {
+    for (auto& entry : prepared) sqlite3_finalize(entry.second);
+    prepared.clear();
+    for (auto& entry : updates) sqlite3_finalize(entry.second);
+    updates.clear();
   }
   QString path;
   bool damageReported = false;
@@ -370,8 +379,7 @@ void Database::CloseAllConnections() {
   for (Connection* c : LiveConnections()) {
     // Kept statements hold the file open: finalise them first so the close is real and
     // the write-ahead log is folded back and removed.
-    for (auto& entry : c->prepared) sqlite3_finalize(entry.second);
-    c->prepared.clear();
+    c->FinalizeKept();
     if (c->db) sqlite3_close_v2(c->db);
     c->db = nullptr;
   }
@@ -869,42 +877,109 @@ void RecordSet::SetColorField(const QString& name, std::uint32_t rgb) {
 bool RecordSet::Update() {
   const bool editing = mEditing;
   mEditing = false;
-  auto pending = std::move(mPending);
-  mPending.clear();
-  if (!OnRow() || !editing || !mConn || !mConn->db) return false;
-  if (pending.empty()) return true;
+  const bool ok = editing && WritePending();
+  mPending.clear();  // keeps its room for the next row's values
+  return ok;
+}
+
+namespace {
+// Appends a text as UTF-8, as QString::toUtf8 makes it; plain ASCII (nearly every value
+// written) goes byte by byte. Takes at most three bytes per unit of the text.
+void AppendUtf8(std::string& out, const QString& value) {
+  const auto* units = reinterpret_cast<const char16_t*>(value.constData());
+  const size_t n = static_cast<size_t>(value.size());
+  const size_t at = out.size();
+  out.resize(at + n);
+  char* to = out.data() + at;
+  char16_t high = 0;
+  for (size_t i = 0; i < n; ++i) {
+    high |= units[i];
+    to[i] = static_cast<char>(units[i]);
+  }
+  if (high < 0x80) return;
+  out.resize(at);
+  const QByteArray utf8 = value.toUtf8();
+  out.append(utf8.constData(), static_cast<size_t>(utf8.size()));
+}
+}  // namespace
+
+// The UPDATE of the pending columns: the one this set ran last when it names the same
+// columns in the same order (a walk writes one column row after row), else the
+// connection's statement of that text, prepared on its first use. nullptr when it cannot
+// be prepared (the connection tells why).
+sqlite3_stmt* RecordSet::UpdateStatement() {
+  bool same = mUpdate && mUpdateNames.size() == mPending.size();
+  for (size_t i = 0; same && i < mPending.size(); ++i) same = mPending[i].name == mUpdateNames[i];
+  if (same) return mUpdate;
+  mUpdate = nullptr;
+  mUpdateNames.clear();
+  mUpdateColumns.clear();
+  QStringList sets;
+  for (const auto& e : mPending) sets << QuoteIdentifier(e.name) + QStringLiteral(" = ?");
+  const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                          .arg(QuoteIdentifier(mTable), sets.join(QStringLiteral(", ")));
+  sqlite3_stmt*& kept = mConn->updates[sql];
+  if (!kept) {
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(mConn->db, utf8.constData(), static_cast<int>(utf8.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &kept, nullptr);
+    if (rc != SQLITE_OK) {
+      mConn->Fail(rc);
+      sqlite3_finalize(kept);
+      mConn->updates.erase(sql);
+      return nullptr;
+    }
+  }
+  mUpdate = kept;
+  for (const auto& e : mPending) {
+    mUpdateNames.push_back(e.name);
+    mUpdateColumns.push_back(ColumnIndex(e.name));
+  }
+  return mUpdate;
+}
+
+bool RecordSet::WritePending() {
+  if (!OnRow() || !mConn || !mConn->db) return false;
+  if (mPending.empty()) return true;
   if (mTable.isEmpty() || mDeleted[mPos]) {
     mConn->code = SQLITE_MISUSE;
     mConn->message = QStringLiteral("This row cannot be written back");
     return false;
   }
   mConn->Clear();
-  QStringList sets;
-  for (const auto& e : pending) sets << QuoteIdentifier(e.name) + QStringLiteral(" = ?");
   ReadyForWrite(*mConn);
-  Statement st(*mConn, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                              .arg(QuoteIdentifier(mTable), sets.join(QStringLiteral(", "))));
-  if (st.rc != SQLITE_OK) return mConn->Fail(st.rc);
-  int i = 1;
-  for (const auto& e : pending) {
-    if (e.integer) {
-      sqlite3_bind_int64(st.stmt, i++, *e.integer);
-    } else {
-      const QByteArray utf8 = e.text.toUtf8();
-      sqlite3_bind_text(st.stmt, i++, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-    }
-  }
-  sqlite3_bind_int64(st.stmt, i, RowidOf(mPos));
-  const int rc = sqlite3_step(st.stmt);
-  if (rc != SQLITE_DONE) return mConn->Fail(rc);
+  sqlite3_stmt* st = UpdateStatement();
+  if (!st) return false;
+  // Each value is made UTF-8 once, at the end of the store where the snapshot will read
+  // it, and bound where it lies: the room is made first, so nothing moves meanwhile.
   std::string& text = mStore->text;
-  for (const auto& e : pending) {
-    const int c = ColumnIndex(e.name);
-    if (c < 0) continue;
-    const QByteArray utf8 = e.text.toUtf8();
-    mWritten[StoreIndex(mPos, c)] = {static_cast<std::uint32_t>(text.size()), static_cast<std::int32_t>(utf8.size())};
-    text.append(utf8.constData(), static_cast<size_t>(utf8.size()));
+  const size_t start = text.size();
+  size_t most = 0;
+  for (const auto& e : mPending) most += 3 * static_cast<size_t>(e.text.size());
+  if (text.capacity() - start < most) text.reserve(std::max(text.capacity() * 2, start + most));
+  mUpdateSpans.clear();
+  int i = 1;
+  for (const auto& e : mPending) {
+    const size_t at = text.size();
+    AppendUtf8(text, e.text);
+    const auto bytes = static_cast<std::int32_t>(text.size() - at);
+    mUpdateSpans.push_back({static_cast<std::uint32_t>(at), bytes});
+    if (e.integer)
+      sqlite3_bind_int64(st, i++, *e.integer);
+    else
+      sqlite3_bind_text(st, i++, text.data() + at, bytes, SQLITE_STATIC);
   }
+  sqlite3_bind_int64(st, i, RowidOf(mPos));
+  const int rc = sqlite3_step(st);
+  if (rc != SQLITE_DONE) mConn->Fail(rc);
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+  if (rc != SQLITE_DONE) {
+    text.resize(start);
+    return false;
+  }
+  for (size_t k = 0; k < mPending.size(); ++k)
+    if (mUpdateColumns[k] >= 0) mWritten[StoreIndex(mPos, mUpdateColumns[k])] = mUpdateSpans[k];
   return true;
 }
 

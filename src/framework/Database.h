@@ -24,6 +24,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace fw {
 
@@ -248,6 +249,14 @@ class RecordSet {
   mutable int mLastColumn = -1;
   bool mEditing = false;
   std::vector<DatabaseRecord::Entry> mPending;
+  bool WritePending();
+  sqlite3_stmt* UpdateStatement();
+  // The UPDATE this set ran last (kept by the connection), the columns it names in their
+  // order and each one's place in the set (-1: not one of its columns).
+  sqlite3_stmt* mUpdate = nullptr;
+  std::vector<QString> mUpdateNames;
+  std::vector<int> mUpdateColumns;
+  std::vector<Span> mUpdateSpans;  // where the values being written lie in the store
   // Texts that Field hands out are written one after another into a shared block of
   // UTF-16 text, so a read makes no allocation of its own; each text holds the block
   // while it lives, and a full block is left to the texts that still use it.
