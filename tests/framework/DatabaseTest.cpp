@@ -12,28 +12,19 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "ConnectedTest.h"
 #include "Fixtures.h"
-#include "TestBase.h"
 #include "framework/Database.h"
 
 namespace {
 
-class DatabaseTest : public HwTest {
+class DatabaseTest : public ConnectedTest {
  protected:
-  void SetUp() override {
-    HwTest::SetUp();
-    mPath = hwtest::MakeFixtureDatabase(Home() + "/db");
-    ASSERT_FALSE(mPath.isEmpty());
-    db.SetDatabaseFile(mPath);
-    ASSERT_TRUE(db.Connect()) << db.ErrorMessage().toStdString();
-  }
   int Count(const QString& sql, const std::vector<QString>& params = {}) {
     auto rs = db.SQLSelect(sql, params);
     EXPECT_TRUE(rs) << db.ErrorMessage().toStdString();
     return rs ? rs->RecordCount() : -1;
   }
-  QString mPath;
-  fw::Database db;
 };
 
 // ------------------------------------------------------------------ connecting

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "ConnectedTest.h"
 #include "Fixtures.h"
-#include "TestBase.h"
 #include "framework/Database.h"
 
 namespace {
@@ -20,15 +20,8 @@ namespace {
 using Value = std::optional<QString>;  // nullopt: NULL
 using Row = std::map<QString, Value>;  // column (upper case) -> value
 
-class RecordSetWriteTest : public HwTest {
+class RecordSetWriteTest : public ConnectedTest {
  protected:
-  void SetUp() override {
-    HwTest::SetUp();
-    mPath = hwtest::MakeFixtureDatabase(Home() + "/db");
-    ASSERT_FALSE(mPath.isEmpty());
-    db.SetDatabaseFile(mPath);
-    ASSERT_TRUE(db.Connect()) << db.ErrorMessage().toStdString();
-  }
   // Every row of a table as stored, by rowid, read on a connection of its own.
   std::map<qint64, Row> Stored(const QString& table) {
     fw::Database other(mPath);
@@ -44,8 +37,6 @@ class RecordSetWriteTest : public HwTest {
     }
     return rows;
   }
-  QString mPath;
-  fw::Database db;
 };
 
 // Steps through several sets in turn, each step on one row with one list of columns; after

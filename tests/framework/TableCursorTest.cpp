@@ -9,8 +9,8 @@
 #include <QString>
 #include <random>
 
+#include "ConnectedTest.h"
 #include "Fixtures.h"
-#include "TestBase.h"
 #include "framework/Database.h"
 #include "framework/TableCursor.h"
 
@@ -46,15 +46,9 @@ QString Describe(const Step& s) {
   return QString("%1 %2 '%3'").arg(names[static_cast<int>(s.op)]).arg(s.number).arg(s.text);
 }
 
-class TableCursorTest : public HwTest {
+class TableCursorTest : public ConnectedTest {
  protected:
-  void SetUp() override {
-    HwTest::SetUp();
-    mPath = hwtest::MakeFixtureDatabase(Home() + "/db", false);
-    ASSERT_FALSE(mPath.isEmpty());
-    db.SetDatabaseFile(mPath);
-    ASSERT_TRUE(db.Connect()) << db.ErrorMessage().toStdString();
-  }
+  TableCursorTest() : ConnectedTest(false) {}
 
   // Runs the steps on both and compares after each one.
   void Compare(const std::vector<Step>& steps, const QString& shape) {
@@ -97,9 +91,6 @@ class TableCursorTest : public HwTest {
       same();
     }
   }
-
-  QString mPath;
-  fw::Database db;
 };
 
 // Shapes of the Mark table: the supplied run of 20,000 rows with some marks; rows with
