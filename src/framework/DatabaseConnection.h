@@ -1,0 +1,154 @@
+#pragma once
+// The inside of a connection to a study database, shared by the database and its record
+// sets. Only the layer's database files include this; window code sees Database.h.
+
+#include <sqlite3.h>
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "framework/Database.h"
+
+namespace fw {
+
+// One open study file: its handle, its last error and the statements kept for it.
+struct Connection {
+  Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  sqlite3* db = nullptr;
+  // The file is in WAL mode; one found in rollback mode is switched by its first write.
+  bool wal = false;
+  int code = SQLITE_OK;
+  QString message;
+  // Prepared statements kept for their next run, by their text; a statement in use is
+  // out of the map, so a nested run of the same text prepares its own.
+  std::unordered_map<QString, sqlite3_stmt*> prepared;
+  // What SQLSelect made of a statement: the text it ran and whether rows carry rowids.
+  std::unordered_map<QString, std::pair<QString, bool>> selections;
+  // The UPDATE statements of record sets, by their text, kept while the file is open: a
+  // set holds on to the one it ran last and runs it again without looking it up.
+  std::unordered_map<QString, sqlite3_stmt*> updates;
+
+  ~Connection();
+  void FinalizeKept() {
+    for (auto& entry : prepared) sqlite3_finalize(entry.second);
+    prepared.clear();
+    for (auto& entry : updates) sqlite3_finalize(entry.second);
+    updates.clear();
+  }
+  QString path;
+  bool damageReported = false;
+  bool Fail(int rc) {
+    code = rc;
+    message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    ReportDamage();
+    return false;
+  }
+  // A damaged file is told to the user once per connection, in words, instead of
+  // showing up later as empty lists and missing questions.
+  void ReportDamage() {
+    const int primary = code & 0xff;
+    if (damageReported || (primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB)) return;
+    damageReported = true;
+    Database::ReportDamagedFile(path, message);
+  }
+  void Clear() {
+    code = SQLITE_OK;
+    message.clear();
+  }
+};
+
+namespace internal {
+
+// The stores of the last large record set that went away, kept for the next selection
+// (on any connection: each window opens its own) so that reloading a large set reuses
+// its memory instead of faulting in fresh pages.
+struct SpareStores {
+  std::string text;
+  std::vector<RecordSet::Span> spans;
+};
+SpareStores& Spare();
+
+// A prepared statement for one call. Given the connection, it is taken from the
+// connection's kept statements (or prepared and kept afterwards) and reset on scope
+// exit, which also ends its read of the file; otherwise it is finalised.
+class Statement {
+ public:
+  Statement(sqlite3* db, const QString& sql) {
+    const QByteArray utf8 = sql.toUtf8();
+    rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &stmt, nullptr);
+  }
+  Statement(Connection& conn, const QString& sql) : mConn(&conn), mSql(sql) {
+    const auto kept = conn.prepared.find(sql);
+    if (kept != conn.prepared.end()) {
+      stmt = kept->second;
+      conn.prepared.erase(kept);
+      return;
+    }
+    const QByteArray utf8 = sql.toUtf8();
+    rc = sqlite3_prepare_v3(conn.db, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                            &stmt, nullptr);
+  }
+  ~Statement() {
+    if (mConn && stmt && rc == SQLITE_OK && mConn->prepared.size() < kKept) {
+      sqlite3_reset(stmt);
+      sqlite3_clear_bindings(stmt);
+      if (mConn->prepared.emplace(mSql, stmt).second) return;
+    }
+    sqlite3_finalize(stmt);
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  bool Bind(const std::vector<QString>& params) {
+    if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt)) {
+      rc = SQLITE_RANGE;
+      return false;
+    }
+    for (size_t i = 0; i < params.size(); ++i) {
+      const QByteArray utf8 = params[i].toUtf8();
+      rc = sqlite3_bind_text(stmt, static_cast<int>(i + 1), utf8.constData(),
+                             static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+      if (rc != SQLITE_OK) return false;
+    }
+    return true;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  int rc = SQLITE_OK;
+
+ private:
+  static constexpr size_t kKept = 64;
+  Connection* mConn = nullptr;
+  QString mSql;
+};
+
+// Before a write: a file in rollback mode goes to WAL, so that the several connections
+// of the program never lose a write. Only a write switches it: a session that only
+// reads leaves the file exactly as found. Inside a transaction the mode cannot change;
+// the next write outside one tries again, as does the next write after a failure.
+void ReadyForWrite(Connection& c);
+
+// A name made safe to stand in a statement as an identifier, in double quotes.
+QString QuoteIdentifier(const QString& name);
+
+// One-character texts are most of a question row (flags, answer letter, level); they
+// share one string each instead of allocating per cell.
+// They point into a static table, as literal texts do, so handing one out counts no
+// references.
+inline QString SingleCharacter(char c) {
+  static const auto table = [] {
+    std::array<char16_t, 256> t{};
+    for (int i = 0; i < 128; ++i) t[2 * i] = static_cast<char16_t>(i);
+    return t;
+  }();
+  return QString(QString::DataPointer(nullptr, const_cast<char16_t*>(&table[2 * static_cast<unsigned char>(c)]), 1));
+}
+
+}  // namespace internal
+}  // namespace fw
