@@ -322,7 +322,7 @@ TEST_F(DatabaseTest, RowsKeepStorageOrderAfterEditsAndDeletes) {
 // does), and a set derived later carries what its source wrote or deleted. Values that
 // are not plain ASCII read as QString::fromUtf8 reads them.
 TEST_F(DatabaseTest, DerivedSetsAreSnapshotsOfTheirOwn) {
-  const QString accented = QString::fromUtf8("\xC3\xA9clairage \xE2\x80\x94 d\xC3\xA9bit");
+  const QString accented = QString::fromUtf8("\xC3\xA9" "clairage \xE2\x80\x94 d\xC3\xA9" "bit");
   const QByteArray broken("ab\xFF" "cd");
   ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET Memo = ? WHERE Call = '2'", accented));
   ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET Memo = NULL WHERE Call = '3'"));
