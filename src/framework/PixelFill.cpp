@@ -7,7 +7,13 @@
 #include <QRgba64>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace fw {
 namespace {
@@ -20,32 +26,93 @@ inline quint32 ByteMul(quint32 x, quint32 a) {
   return quint32(t) | quint32(t >> 24);
 }
 
+// Blends the premultiplied colour src over n pixels: each becomes src plus the pixel
+// times what src leaves through, per channel as ByteMul rounds (four pixels at a time
+// where the processor has the instructions for it; the sums carry into no neighbour).
+inline void BlendRun(quint32* p, int n, quint32 src) {
+  const quint32 keep = 255 - qAlpha(src);
+  if (n < 4) {
+    for (int i = 0; i < n; ++i) p[i] = keep == 0 ? src : src + ByteMul(p[i], keep);
+    return;
+  }
+  if (keep == 0) {
+    std::fill(p, p + n, src);
+    return;
+  }
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k = _mm_set1_epi16(short(keep));
+  const __m128i half = _mm_set1_epi16(0x80);
+  const __m128i s = _mm_set1_epi32(int(src));
+  const auto scale = [&](__m128i v) {
+    v = _mm_mullo_epi16(v, k);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), half), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i scaled = _mm_packus_epi16(scale(_mm_unpacklo_epi8(d, zero)), scale(_mm_unpackhi_epi8(d, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_add_epi8(scaled, s));
+  }
+#endif
+  for (; i < n; ++i) p[i] = src + ByteMul(p[i], keep);
+}
+
 // Shares of a row of pixels: each pixel's own, and runs of whole pixels kept as their
 // differences, so that a long run costs no more than a short one. The row is read as
-// stretches of pixels of one share, between the pixels that anything touched.
+// stretches of pixels of one colour, between the pixels that anything touched. Its
+// buffers are kept by the thread from fill to fill and are all 0 between rows (reading a
+// row clears what it touched), so a fill neither allocates nor clears them again.
 struct RowCover {
   struct Stretch {
     int from, to;  // columns from .. to - 1, counted from first
-    quint8 alpha;
+    quint8 alpha;  // the share, 1 to 255
   };
   std::vector<double> part, runs;
   std::vector<int> touched;
   int first = 0;
-  void Touch(int i) {
-    if (i < int(part.size())) touched.push_back(i);
+  int n = 0;  // columns in use
+  // Columns first .. first + count - 1 in use, all shares 0.
+  void Begin(int from, int count) {
+    first = from;
+    n = count;
+    if (part.size() < size_t(count)) part.resize(size_t(count), 0.0);
+    if (runs.size() < size_t(count) + 1) runs.resize(size_t(count) + 1, 0.0);
+    touched.clear();
   }
-  // The stretches of the row's shares (as 0 to 255), and the row made empty again.
+  void Touch(int i) {
+    if (i < n) touched.push_back(i);
+  }
+  // The stretches of the row's shares that show (a share rounded to 0 of 255 does not),
+  // and the row made empty again.
   void Read(std::vector<Stretch>& out) {
     out.clear();
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    const int n = int(part.size());
+    int lastTo = -1, lastAlpha = -1;
     const auto add = [&](int from, int to, double share) {
-      const auto a = quint8(std::clamp(int(share * 256 + 0.5), 0, 255));
-      if (!out.empty() && out.back().to == from && out.back().alpha == a) out.back().to = to;
-      else out.push_back({from, to, a});
+      const int a = std::clamp(int(share * 256 + 0.5), 0, 255);
+      if (lastTo == from && lastAlpha == a) {
+        if (a != 0) out.back().to = to;
+      } else if (a != 0) {
+        out.push_back({from, to, quint8(a)});
+      }
+      lastTo = to;
+      lastAlpha = a;
     };
     double run = 0;
+    if (size_t(n) <= 4 * touched.size()) {
+      // A short row: every column in turn (an untouched column's share is the run's).
+      for (int t = 0; t < n; ++t) {
+        run += runs[size_t(t)];
+        add(t, t + 1, part[size_t(t)] + run);
+        part[size_t(t)] = 0;
+        runs[size_t(t)] = 0;
+      }
+      runs[size_t(n)] = 0;
+      touched.clear();
+      return;
+    }
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     for (size_t k = 0; k < touched.size(); ++k) {
       const int t = touched[k], next = k + 1 < touched.size() ? touched[k + 1] : n;
       run += runs[size_t(t)];
@@ -63,7 +130,6 @@ struct RowCover {
   // column is that of its right edge less that of its left edge.
   void AddEdge(double a, double b, double h, double weight) {
     if (a > b) std::swap(a, b);
-    const int n = int(part.size());
     const double w = h * weight;
     // Columns wholly left of the edge count its whole height.
     const double whole = std::floor(a);
@@ -133,6 +199,26 @@ std::vector<QPointF> CornerChords(double rx, double ry) {
   return points;
 }
 
+// The chords of a corner of (rx, ry), kept by the thread for the corner sizes it filled
+// last, in slots chosen by the sizes (a chart's shadows and bars share a few dozen); the
+// chords at keep stay as they are.
+const std::vector<QPointF>& KnownCornerChords(double rx, double ry, const std::vector<QPointF>* keep = nullptr) {
+  struct Known {
+    double rx = -1, ry = -1;
+    std::vector<QPointF> chords;
+  };
+  constexpr size_t kSlots = 64;
+  thread_local Known known[kSlots + 1];
+  const size_t slot = (std::hash<double>()(rx) * 31 + std::hash<double>()(ry)) % kSlots;
+  Known& k = &known[slot].chords == keep ? known[kSlots] : known[slot];
+  if (k.rx != rx || k.ry != ry) {
+    k.chords = CornerChords(rx, ry);
+    k.rx = rx;
+    k.ry = ry;
+  }
+  return k.chords;
+}
+
 // How far in from the box's side the corner's chords run at depth d below the box's top
 // (0 <= d <= ry): the chords fall from (0, ry) to (rx, 0).
 double Inset(const std::vector<QPointF>& chords, double d) {
@@ -178,9 +264,60 @@ void AddRow(RowCover& cover, int y, const RoundedBox& box, const std::vector<QPo
   }
 }
 
+// A row's shares worked out before, kept by the thread in slots chosen by the row's
+// shape: the boxes as moved to the row, and the columns in use.
+struct RowKey {
+  double v[15];
+  bool operator==(const RowKey& o) const { return std::memcmp(v, o.v, sizeof v) == 0; }
+};
+struct KnownRowSlot {
+  RowKey key{};
+  bool used = false;
+  std::vector<RowCover::Stretch> shares;
+};
+constexpr size_t kRowSlots = 2048;
+KnownRowSlot& RowSlot(const RowKey& key) {
+  thread_local std::vector<KnownRowSlot> known(kRowSlots);
+  quint64 h = 1469598103934665603ULL;
+  for (const double d : key.v) {
+    quint64 bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    h = (h ^ bits) * 1099511628211ULL;
+    h ^= h >> 29;
+  }
+  return known[size_t(h % kRowSlots)];
+}
+const std::vector<RowCover::Stretch>* KnownRow(const RowKey& key) {
+  const KnownRowSlot& slot = RowSlot(key);
+  return slot.used && slot.key == key ? &slot.shares : nullptr;
+}
+void KeepRow(const RowKey& key, const std::vector<RowCover::Stretch>& shares) {
+  KnownRowSlot& slot = RowSlot(key);
+  slot.key = key;
+  slot.used = true;
+  slot.shares = shares;
+}
+
 }  // namespace
 
+namespace {
+thread_local PixelScope* tScope = nullptr;
+}  // namespace
+
+PixelScope::PixelScope(const QPainter& p, bool none)
+    : mPainter(&p), mTarget(none ? std::nullopt : PixelTarget::Of(p)), mOuter(tScope) {
+  tScope = this;
+}
+
+PixelScope::~PixelScope() { tScope = mOuter; }
+
 std::optional<PixelTarget> PixelTarget::Of(const QPainter& p) {
+  for (const PixelScope* s = tScope; s; s = s->mOuter)
+    if (s->mPainter == &p) return s->mTarget;
+  return Ask(p);
+}
+
+std::optional<PixelTarget> PixelTarget::Ask(const QPainter& p) {
   if (!p.isActive() || !p.device() || p.device()->devType() != QInternal::Image) return std::nullopt;
   const QPaintEngine* engine = p.paintEngine();
   if (!engine || engine->type() != QPaintEngine::Raster || !engine->systemClip().isEmpty()) return std::nullopt;
@@ -207,15 +344,7 @@ void PixelTarget::FillBox(int left, int top, int right, int bottom, const QColor
   const quint32 alpha = qAlpha(c);
   if (alpha == 0) return;
   const int n = right - left + 1;
-  for (int y = top; y <= bottom; ++y) {
-    auto* row = reinterpret_cast<quint32*>(mBits + y * mStride) + left;
-    if (alpha == 255) {
-      std::fill(row, row + n, c);
-    } else {
-      const quint32 keep = 255 - alpha;
-      for (int i = 0; i < n; ++i) row[i] = c + ByteMul(row[i], keep);
-    }
-  }
+  for (int y = top; y <= bottom; ++y) BlendRun(reinterpret_cast<quint32*>(mBits + y * mStride) + left, n, c);
 }
 
 }  // namespace fw
@@ -246,13 +375,30 @@ bool PixelTarget::FillRounded(RoundedBox box, const RoundedBox* holeIn, const QC
   const int top = std::max(0, int(std::floor(box.top)));
   const int bottom = std::min(mHeight - 1, int(std::ceil(box.bottom)) - 1);
   if (first > last || top > bottom) return true;
-  const std::vector<QPointF> boxChords = CornerChords(box.rx, box.ry);
-  const std::vector<QPointF> holeChords = hole ? CornerChords(hole->rx, hole->ry) : std::vector<QPointF>();
-  RowCover cover;
-  cover.first = first;
-  cover.part.resize(size_t(last - first + 1));
-  cover.runs.resize(cover.part.size() + 1);
-  std::vector<RowCover::Stretch> stretches;
+  const std::vector<QPointF>& boxChords = KnownCornerChords(box.rx, box.ry);
+  const std::vector<QPointF>& holeChords = hole ? KnownCornerChords(hole->rx, hole->ry, &boxChords) : boxChords;
+  // Each row's shares are worked out with the boxes moved by whole pixels to the row and
+  // to the column where the box begins, so that rows of the same shape at other places
+  // are alike; a ring's are kept (a chart's shadows are many like rings, at whole and
+  // half pixels), a whole box's, rarely met again, are not.
+  const int xo = int(std::floor(box.left));
+  // A top or bottom that lies beyond the row with its corner changes nothing in it and is
+  // put far away, so that rows of boxes of other heights are alike too.
+  constexpr double kFar = 1e9;
+  const auto moved = [&](const RoundedBox& b, int y) {
+    RoundedBox m{b.left - xo, b.top - y, b.right - xo, b.bottom - y, b.rx, b.ry};
+    if (m.top + m.ry <= 0) m.top = -kFar;
+    if (m.bottom - m.ry >= 1) m.bottom = kFar;
+    return m;
+  };
+  thread_local RowCover cover;
+  thread_local std::vector<RowCover::Stretch> shares;
+  struct Span {
+    int from, to;
+    quint32 colour;  // premultiplied
+  };
+  thread_local std::vector<Span> spans;
+  cover.Begin(first - xo, last - first + 1);
   // Rows that the box covers from its top to its bottom where its sides run straight, and
   // that the hole covers the same way or not at all, share one row of shares.
   const auto straight = [](const RoundedBox& b, int y) { return y >= b.top + b.ry && y + 1 <= b.bottom - b.ry; };
@@ -264,20 +410,24 @@ bool PixelTarget::FillRounded(RoundedBox box, const RoundedBox* holeIn, const QC
       else if (straight(*hole, y)) kind = 2;
     }
     if (kind == 0 || kind != lastKind) {
-      AddRow(cover, y, box, boxChords, 1);
-      if (hole) AddRow(cover, y, *hole, holeChords, -1);
-      cover.Read(stretches);
+      const RoundedBox b = moved(box, y), h = hole ? moved(*hole, y) : RoundedBox{};
+      const RowKey key{{b.left, b.top, b.right, b.bottom, b.rx, b.ry, h.left, h.top, h.right, h.bottom, h.rx, h.ry,
+                        double(hole != nullptr), double(cover.first), double(cover.n)}};
+      const std::vector<RowCover::Stretch>* found = hole ? KnownRow(key) : nullptr;
+      if (!found) {
+        AddRow(cover, 0, b, boxChords, 1);
+        if (hole) AddRow(cover, 0, h, holeChords, -1);
+        cover.Read(shares);
+        if (hole) KeepRow(key, shares);
+        found = &shares;
+      }
+      spans.clear();
+      for (const RowCover::Stretch& s : *found)
+        spans.push_back({s.from, s.to, s.alpha == 255 ? c : ByteMul(c, s.alpha)});
     }
     lastKind = kind;
     auto* row = reinterpret_cast<quint32*>(mBits + y * mStride) + first;
-    // Each stretch: not painted, one colour written, or each pixel blended.
-    for (const RowCover::Stretch& s : stretches) {
-      if (s.alpha == 0) continue;
-      const quint32 src = s.alpha == 255 ? c : ByteMul(c, s.alpha);
-      if (qAlpha(src) == 255) std::fill(row + s.from, row + s.to, src);
-      else
-        for (int k = s.from; k < s.to; ++k) row[k] = src + ByteMul(row[k], 255 - qAlpha(src));
-    }
+    for (const Span& s : spans) BlendRun(row + s.from, s.to - s.from, s.colour);
   }
   return true;
 }

@@ -34,12 +34,31 @@ class PixelTarget {
   bool FillRounded(RoundedBox box, const RoundedBox* hole, const QColor& colour) const;
 
  private:
+  static std::optional<PixelTarget> Ask(const QPainter& p);
   PixelTarget(uchar* bits, qsizetype stride, int width, int height)
       : mBits(bits), mStride(stride), mWidth(width), mHeight(height) {}
   uchar* mBits;
   qsizetype mStride;
   int mWidth;
   int mHeight;
+};
+
+// While a PixelScope lives on this thread, PixelTarget::Of(p) for its painter gives what
+// it found when the scope began, without asking the painter again: a group's shapes each
+// leave the painter as they found it, and a chart's group holds thousands of strips. A
+// scope made with none gives no target (a shape that turns the painter, while it paints).
+class PixelScope {
+ public:
+  explicit PixelScope(const QPainter& p, bool none = false);
+  ~PixelScope();
+  PixelScope(const PixelScope&) = delete;
+  PixelScope& operator=(const PixelScope&) = delete;
+
+ private:
+  friend class PixelTarget;
+  const QPainter* mPainter;
+  std::optional<PixelTarget> mTarget;
+  PixelScope* mOuter;
 };
 
 }  // namespace fw

@@ -37,6 +37,14 @@ void UsePenAndBrush(QPainter& p, const Object2D& s) {
   else p.setBrush(Qt::NoBrush);
 }
 
+// A box filled smoothly, as the painter's fillRect fills one at other than whole pixels:
+// straight into a picture's memory where the painter allows it (the painter's own
+// smoothed box fill costs many times more).
+void FillSmoothBox(QPainter& p, const std::optional<PixelTarget>& target, const QRectF& box, const QColor& colour) {
+  if (target && target->FillRounded({box.left(), box.top(), box.right(), box.bottom(), 0, 0}, nullptr, colour)) return;
+  p.fillRect(box, colour);
+}
+
 // The ring a border of width 2h covers around a box, corners rounded by (rx, ry), as one path.
 void FillWholeRing(QPainter& p, const QRectF& box, double rx, double ry, double h, const QColor& colour) {
   QPainterPath ring;
@@ -124,13 +132,14 @@ void StrokeOutlineInParts(QPainter& p, const QRectF& box, double rx, double ry, 
   rx = std::min(rx, box.width() / 2);
   ry = std::min(ry, box.height() / 2);
   const double l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
+  const std::optional<PixelTarget> target = PixelTarget::Of(p);
   if (box.width() > 2 * rx) {
-    p.fillRect(QRectF(l + rx, t - 0.5, box.width() - 2 * rx, 1), colour);
-    p.fillRect(QRectF(l + rx, b - 0.5, box.width() - 2 * rx, 1), colour);
+    FillSmoothBox(p, target, QRectF(l + rx, t - 0.5, box.width() - 2 * rx, 1), colour);
+    FillSmoothBox(p, target, QRectF(l + rx, b - 0.5, box.width() - 2 * rx, 1), colour);
   }
   if (box.height() > 2 * ry) {
-    p.fillRect(QRectF(l - 0.5, t + ry, 1, box.height() - 2 * ry), colour);
-    p.fillRect(QRectF(r - 0.5, t + ry, 1, box.height() - 2 * ry), colour);
+    FillSmoothBox(p, target, QRectF(l - 0.5, t + ry, 1, box.height() - 2 * ry), colour);
+    FillSmoothBox(p, target, QRectF(r - 0.5, t + ry, 1, box.height() - 2 * ry), colour);
   }
   QPainterPath arcs;
   const double dx = 2 * rx, dy = 2 * ry;
@@ -209,6 +218,7 @@ class Turned {
  public:
   Turned(QPainter& p, double rotation, double cx, double cy) : mPainter(p), mSaved(rotation != 0) {
     if (!mSaved) return;
+    mNoTarget.emplace(p, true);
     p.save();
     p.translate(cx, cy);
     p.rotate(rotation * 180.0 / std::numbers::pi);
@@ -223,6 +233,7 @@ class Turned {
  private:
   QPainter& mPainter;
   bool mSaved;
+  std::optional<PixelScope> mNoTarget;  // a turned painter has no direct target
 };
 
 QRectF Box(const RectShape& s, double dx, double dy) {
@@ -234,6 +245,7 @@ QRectF Box(const RectShape& s, double dx, double dy) {
 // ---- Group2D ---------------------------------------------------------------------------
 
 void Group2D::Paint(QPainter& p, double dx, double dy) const {
+  const PixelScope scope(p);  // each shape leaves the painter as it found it
   for (const auto& s : mItems) s->Paint(p, dx + X, dy + Y);
 }
 
@@ -311,6 +323,7 @@ bool HasAxisEdge(const QPolygonF& poly) {
 // them is stroked as one line, its ends square where they meet the bands.
 void OutlinePolygonInParts(QPainter& p, const QPolygonF& poly, const QColor& colour) {
   const qsizetype n = poly.size();
+  const std::optional<PixelTarget> target = PixelTarget::Of(p);
   qsizetype start = 0;
   while (start < n && !AxisEdge(poly[start], poly[(start + 1) % n])) ++start;
   QPainterPath runs;
@@ -320,10 +333,10 @@ void OutlinePolygonInParts(QPainter& p, const QPolygonF& poly, const QColor& col
     const QPointF& b = poly[(start + k + 1) % n];
     if (a == b) continue;
     if (a.y() == b.y()) {
-      p.fillRect(QRectF(std::min(a.x(), b.x()), a.y() - 0.5, std::abs(b.x() - a.x()), 1), colour);
+      FillSmoothBox(p, target, QRectF(std::min(a.x(), b.x()), a.y() - 0.5, std::abs(b.x() - a.x()), 1), colour);
       open = false;
     } else if (a.x() == b.x()) {
-      p.fillRect(QRectF(a.x() - 0.5, std::min(a.y(), b.y()), 1, std::abs(b.y() - a.y())), colour);
+      FillSmoothBox(p, target, QRectF(a.x() - 0.5, std::min(a.y(), b.y()), 1, std::abs(b.y() - a.y())), colour);
       open = false;
     } else {
       if (!open) runs.moveTo(a);

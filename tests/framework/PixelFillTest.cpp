@@ -165,3 +165,90 @@ TEST(PixelFill, RoundedAreasMatchThePaintersSmoothFill) {
     EXPECT_LE(worst, 3) << c.what;
   }
 }
+
+TEST(PixelFill, BandsMatchThePaintersSmoothBoxFill) {
+  // A box at other than whole pixels, as the one-pixel sides of outlines are filled: the
+  // share of each pixel it covers, as the painter's smoothed box fill blends it.
+  struct Case {
+    const char* what;
+    double left, top, width, height;
+    int opacity;
+  } cases[] = {
+      {"level band", 2.3, 6.5, 17.4, 1, 100},
+      {"upright band", 7.5, 1.25, 1, 13.5, 100},
+      {"band on whole pixels", 3, 4, 12, 1, 100},
+      {"band between rows", 1.5, 8.73, 20, 1, 60},
+      {"short band in one pixel", 5.2, 5.3, 0.5, 0.4, 100},
+      {"see-through box", 2.6, 3.1, 9.8, 7.7, 30},
+      {"out of the picture", -3.4, 12.6, 40, 6, 100},
+  };
+  for (const Case& c : cases) {
+    QColor colour(200, 60, 20);
+    colour.setAlphaF(c.opacity / 100.0);
+    QImage want = Background(QImage::Format_RGB32), ours = Background(QImage::Format_RGB32);
+    {
+      QPainter p(&want);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.fillRect(QRectF(c.left, c.top, c.width, c.height), colour);
+    }
+    {
+      QPainter p(&ours);
+      p.setRenderHint(QPainter::Antialiasing);
+      ASSERT_TRUE(PixelTarget::Of(p)->FillRounded({c.left, c.top, c.left + c.width, c.top + c.height, 0, 0}, nullptr,
+                                                  colour));
+    }
+    int worst = 0;
+    for (int y = 0; y < want.height(); ++y)
+      for (int x = 0; x < want.width(); ++x) {
+        const QColor a = want.pixelColor(x, y), b = ours.pixelColor(x, y);
+        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                          std::abs(a.blue() - b.blue())});
+      }
+    EXPECT_LE(worst, 3) << c.what;
+  }
+}
+
+TEST(PixelFill, AGroupsTurnedShapeIsPaintedTurned) {
+  // A group asks the painter for its picture once for all its shapes; a turned shape in
+  // it must still be painted turned, by the painter, and the shapes after it straight.
+  auto ring = std::make_shared<RoundRectShape>();
+  ring->X = 12;
+  ring->Y = 8;
+  ring->Width = 14;
+  ring->Height = 8;
+  ring->CornerWidth = ring->CornerHeight = 5;
+  ring->Fill = 0;
+  ring->Border = 30;
+  ring->BorderColor = QColor(20, 20, 20);
+  ring->Rotation = 0.6;
+  auto strip = std::make_shared<FigureShape>();
+  strip->AddLine(2, 13, 21, 13);
+  strip->BorderColor = QColor(200, 30, 30);
+  Group2D group;
+  group.Append(ring);
+  group.Append(strip);
+  QImage want = Background(QImage::Format_RGB32), ours = Background(QImage::Format_RGB32);
+  {
+    QPainter p(&want);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.save();
+    p.translate(12, 8);
+    p.rotate(0.6 * 180 / M_PI);
+    p.translate(-12, -8);
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addRoundedRect(QRectF(4.5, 3.5, 15, 9), 3, 3);
+    path.addRoundedRect(QRectF(5.5, 4.5, 13, 7), 2, 2);
+    QColor grey(20, 20, 20);
+    grey.setAlphaF(0.3);
+    p.fillPath(path, grey);
+    p.restore();
+    p.fillRect(QRect(2, 13, 20, 1), QColor(200, 30, 30));
+  }
+  {
+    QPainter p(&ours);
+    p.setRenderHint(QPainter::Antialiasing);
+    group.Paint(p, 0, 0);
+  }
+  EXPECT_EQ(Differences(want, ours), 0);
+}
