@@ -198,6 +198,8 @@ void RectControl::SetParent(RectControl* parent) {
   SetLeft(l);
   SetTop(t);
   mWidget->setVisible(mVisible);
+  // A widget without a font of its own now inherits the new container's.
+  if (mFontInherited) ApplyFont();
 }
 
 int RectControl::Left() const { return (mParent ? mParent->Left() : 0) + mWidget->x(); }
@@ -233,12 +235,22 @@ void RectControl::SetEnabled(bool v) {
 }
 
 void RectControl::ApplyFont() {
-  QFont f = MakeFont(mTextFont, mTextSize, mBold, mItalic, mUnderline);
-  // The same font given again (a size of 0 written as the default size it stands for)
-  // would still make the widget and its inner parts lay themselves out anew.
-  if (mFontApplied && f == mWidget->font()) return;
+  const QFont f = MakeFont(mTextFont, mTextSize, mBold, mItalic, mUnderline);
+  // The font the widget shows already, given again (a size of 0 written as the default
+  // size it stands for), would still make the widget and its inner parts lay themselves
+  // out anew. The first time, that font is inherited from the container (most controls
+  // of a design use the window's font): the widget is left without one of its own.
+  if (f == mWidget->font()) {
+    if (!mFontApplied) mFontInherited = true;
+    mFontApplied = true;
+    return;
+  }
   mWidget->setFont(f);
   mFontApplied = true;
+  mFontInherited = false;
+  // The controls inside that inherited this one's old font keep their own.
+  for (RectControl* child : mChildren)
+    if (child->mFontInherited) child->ApplyFont();
 }
 
 // A value set again as it is leaves the widget's font alone: a window's resizing pass
@@ -732,7 +744,10 @@ void TextArea::Undo() { TE(mWidget)->undo(); }
 void TextArea::SetScrollbars(bool vertical, bool horizontal) {
   TE(mWidget)->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   TE(mWidget)->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  TE(mWidget)->setLineWrapMode(horizontal ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+  // The toolkit lays the whole text out again whenever the wrap mode is set, also to the
+  // mode it has (a design sets both scroll bars, one after the other).
+  const auto wrap = horizontal ? QTextEdit::NoWrap : QTextEdit::WidgetWidth;
+  if (TE(mWidget)->lineWrapMode() != wrap) TE(mWidget)->setLineWrapMode(wrap);
 }
 
 int TextArea::ScrollPosition() const { return TE(mWidget)->verticalScrollBar()->value(); }

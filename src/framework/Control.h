@@ -163,6 +163,9 @@ class RectControl : public Control {
   bool mVisible = true;
   bool mEnabled = true;
   bool mFontApplied = false;  // the widget carries the font of the values above
+  // It does so without a font of its own: what it inherits from its container is that
+  // font (see ApplyFont).
+  bool mFontInherited = false;
 
   friend class ControlEventFilter;
   friend class Window;

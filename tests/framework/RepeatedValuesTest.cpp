@@ -7,9 +7,12 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "TestBase.h"
 #include "framework/App.h"
@@ -224,6 +227,39 @@ TEST_F(RepeatedValues, FontAndColourSetAgainKeepTheirValuesAndLaterChangesApply)
   a->SetTextColor(QColor(0, 0, 0));
   EXPECT_EQ(a->Widget()->font().pixelSize(), 9);
   EXPECT_EQ(a->Widget()->palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
+// The scroll bars of a text area, given one after the other or again as they are: the
+// text wraps at the width exactly while there is no horizontal scroll bar.
+TEST_F(RepeatedValues, TextAreaScrollBarsSetAgainOrChangedKeepTheWrapInStep) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> steps;
+    bool vertical, horizontal;
+  };
+  const Case cases[] = {
+      {"vertical on", {{"ScrollbarVertical", "1"}}, true, false},
+      {"both, one after the other", {{"ScrollbarVertical", "1"}, {"ScrollbarHorizontal", "1"}}, true, true},
+      {"horizontal on, then off", {{"ScrollbarHorizontal", "1"}, {"ScrollbarHorizontal", "0"}}, false, false},
+      {"horizontal on twice", {{"ScrollbarHorizontal", "1"}, {"ScrollbarHorizontal", "1"}}, false, true},
+      {"off as designed, set off again", {{"ScrollbarVertical", "0"}, {"ScrollbarHorizontal", "0"}}, false, false},
+      {"horizontal off, on, vertical on",
+       {{"ScrollbarHorizontal", "0"}, {"ScrollbarHorizontal", "1"}, {"ScrollbarVertical", "1"}},
+       true,
+       true},
+  };
+  for (const Case& c : cases) {
+    auto& w = Get<wndRepeat>();
+    auto* a = w.Find<TextArea>("txtArea");
+    a->SetScrollbars(false, false);
+    for (const auto& [name, value] : c.steps) a->ApplyProperty(name, value);
+    auto* edit = static_cast<QTextEdit*>(a->Widget());
+    EXPECT_EQ(edit->lineWrapMode(), c.horizontal ? QTextEdit::NoWrap : QTextEdit::WidgetWidth) << c.name;
+    EXPECT_EQ(edit->verticalScrollBarPolicy(), c.vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff) << c.name;
+    EXPECT_EQ(edit->horizontalScrollBarPolicy(), c.horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff)
+        << c.name;
+    w.Close();
+  }
 }
 
 TEST_F(RepeatedValues, RadioGroupsFollowTheirContainerAlsoAfterAMove) {
