@@ -398,7 +398,6 @@ bool PixelTarget::FillRounded(RoundedBox box, const RoundedBox* holeIn, const QC
     quint32 colour;  // premultiplied
   };
   thread_local std::vector<Span> spans;
-  cover.Begin(first - xo, last - first + 1);
   // Rows that the box covers from its top to its bottom where its sides run straight, and
   // that the hole covers the same way or not at all, share one row of shares.
   const auto straight = [](const RoundedBox& b, int y) { return y >= b.top + b.ry && y + 1 <= b.bottom - b.ry; };
@@ -410,7 +409,26 @@ bool PixelTarget::FillRounded(RoundedBox box, const RoundedBox* holeIn, const QC
       else if (straight(*hole, y)) kind = 2;
     }
     if (kind == 0 || kind != lastKind) {
-      const RoundedBox b = moved(box, y), h = hole ? moved(*hole, y) : RoundedBox{};
+      RoundedBox b = moved(box, y), h = hole ? moved(*hole, y) : RoundedBox{};
+      const bool holeInRow = hole && h.top < 1 && h.bottom > 0;
+      if (hole && !holeInRow) h = {0, 2, 0, 2, 0, 0};  // a hole outside the row, as any other
+      // Columns wholly between the left sides of box and hole and their right sides all
+      // have one share: a box wholly within the picture's columns is worked out with all
+      // but the first of them cut out (its right side moved left), and they are put back
+      // after, so that rows of wide boxes of other widths are alike too.
+      int middle = 0, cut = 0;
+      if (first == xo && last == int(std::ceil(box.right)) - 1) {
+        double l = b.left + b.rx, r = b.right - b.rx;
+        if (holeInRow) l = std::max(l, h.left + h.rx), r = std::min(r, h.right - h.rx);
+        const int c0 = int(std::ceil(l)), c1 = int(std::floor(r));
+        if (c1 - c0 >= 2) {
+          middle = c0;
+          cut = c1 - c0 - 1;
+          b.right -= cut;
+          if (holeInRow) h.right -= cut;
+        }
+      }
+      cover.Begin(first - xo, last - first + 1 - cut);
       const RowKey key{{b.left, b.top, b.right, b.bottom, b.rx, b.ry, h.left, h.top, h.right, h.bottom, h.rx, h.ry,
                         double(hole != nullptr), double(cover.first), double(cover.n)}};
       const std::vector<RowCover::Stretch>* found = hole ? KnownRow(key) : nullptr;
@@ -422,8 +440,10 @@ bool PixelTarget::FillRounded(RoundedBox box, const RoundedBox* holeIn, const QC
         found = &shares;
       }
       spans.clear();
-      for (const RowCover::Stretch& s : *found)
-        spans.push_back({s.from, s.to, s.alpha == 255 ? c : ByteMul(c, s.alpha)});
+      for (const RowCover::Stretch& s : *found) {
+        const int from = s.from > middle ? s.from + cut : s.from, to = s.to > middle ? s.to + cut : s.to;
+        spans.push_back({from, to, s.alpha == 255 ? c : ByteMul(c, s.alpha)});
+      }
     }
     lastKind = kind;
     auto* row = reinterpret_cast<quint32*>(mBits + y * mStride) + first;

@@ -133,6 +133,15 @@ TEST(PixelFill, RoundedAreasMatchThePaintersSmoothFill) {
       {"square corners", {2.25, 3.5, 18.75, 12.5, 0, 0}, false, {}, 60},
       {"out of the picture", {-4.5, -2.2, 8.3, 6.6, 4, 4}, true, {-3.5, -1.2, 7.3, 5.6, 3, 3}, 100},
       {"past the far corner", {15.5, 9.5, 30.5, 20.5, 5, 5}, false, {}, 100},
+      // Rings as a chart's shadows paint them, many alike at whole and half pixels: the
+      // rows of one are worked out once and met again in the next, wide ones for any width.
+      {"long thin ring", {1.5, 5.5, 22.5, 9.5, 3, 2}, true, {2.5, 6.5, 21.5, 8.5, 2, 1}, 30},
+      {"the same ring lower", {1.5, 8.5, 22.5, 12.5, 3, 2}, true, {2.5, 9.5, 21.5, 11.5, 2, 1}, 30},
+      {"a shorter like ring", {4.5, 2.5, 17.5, 6.5, 3, 2}, true, {5.5, 3.5, 16.5, 5.5, 2, 1}, 30},
+      {"a like ring at whole pixels", {3, 9, 21, 13, 3, 2}, true, {4, 10, 20, 12, 2, 1}, 30},
+      {"a tall thin ring", {8.5, 1.5, 13.5, 14.5, 3, 3}, true, {9.5, 2.5, 12.5, 13.5, 2, 2}, 30},
+      {"the same ring to the right", {14.5, 0.5, 19.5, 13.5, 3, 3}, true, {15.5, 1.5, 18.5, 12.5, 2, 2}, 30},
+      {"a wide box cut short by the picture", {-6.3, 3.2, 20.6, 11.4, 4, 4}, false, {}, 100},
   };
   for (const Case& c : cases) {
     QColor colour(40, 90, 200);
