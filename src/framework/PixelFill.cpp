@@ -264,6 +264,25 @@ void AddRow(RowCover& cover, int y, const RoundedBox& box, const std::vector<QPo
   }
 }
 
+// The buffers a thread fills rows with: shares of a row, its stretches, and the
+// stretches' colours.
+RowCover& ThreadCover() {
+  thread_local RowCover cover;
+  return cover;
+}
+std::vector<RowCover::Stretch>& ThreadShares() {
+  thread_local std::vector<RowCover::Stretch> shares;
+  return shares;
+}
+struct Span {
+  int from, to;
+  quint32 colour;  // premultiplied
+};
+std::vector<Span>& ThreadSpans() {
+  thread_local std::vector<Span> spans;
+  return spans;
+}
+
 // A row's shares worked out before, kept by the thread in slots chosen by the row's
 // shape: the boxes as moved to the row, and the columns in use.
 struct RowKey {
@@ -391,13 +410,9 @@ bool PixelTarget::FillRounded(RoundedBox box, const RoundedBox* holeIn, const QC
     if (m.bottom - m.ry >= 1) m.bottom = kFar;
     return m;
   };
-  thread_local RowCover cover;
-  thread_local std::vector<RowCover::Stretch> shares;
-  struct Span {
-    int from, to;
-    quint32 colour;  // premultiplied
-  };
-  thread_local std::vector<Span> spans;
+  RowCover& cover = ThreadCover();
+  std::vector<RowCover::Stretch>& shares = ThreadShares();
+  std::vector<Span>& spans = ThreadSpans();
   // Rows that the box covers from its top to its bottom where its sides run straight, and
   // that the hole covers the same way or not at all, share one row of shares.
   const auto straight = [](const RoundedBox& b, int y) { return y >= b.top + b.ry && y + 1 <= b.bottom - b.ry; };
@@ -446,6 +461,86 @@ bool PixelTarget::FillRounded(RoundedBox box, const RoundedBox* holeIn, const QC
       }
     }
     lastKind = kind;
+    auto* row = reinterpret_cast<quint32*>(mBits + y * mStride) + first;
+    for (const Span& s : spans) BlendRun(row + s.from, s.to - s.from, s.colour);
+  }
+  return true;
+}
+
+namespace {
+
+// Whether segments ab and cd cross at a point inside both.
+bool Crossing(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d) {
+  const auto side = [](const QPointF& p, const QPointF& q, const QPointF& r) {
+    const double v = (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+  };
+  return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+}  // namespace
+
+bool PixelTarget::FillPolygon(const QPointF* cornersIn, int count, const QColor& colour) const {
+  if (count > 1 && cornersIn[count - 1] == cornersIn[0]) --count;
+  if (count < 3 || count > 4) return false;
+  // The painter places an outline's corners on a grid of 64ths of a pixel.
+  QPointF corners[4];
+  const auto grid = [](double v) { return std::round(v * 64) / 64; };
+  for (int i = 0; i < count; ++i) corners[i] = QPointF(grid(cornersIn[i].x()), grid(cornersIn[i].y()));
+  double minX = corners[0].x(), maxX = minX, minY = corners[0].y(), maxY = minY, twiceArea = 0;
+  constexpr double kNear = 1e8;  // beyond this the painter's own fill keeps its precision
+  for (int i = 0; i < count; ++i) {
+    const QPointF& a = corners[i];
+    const QPointF& b = corners[(i + 1) % count];
+    if (!(std::abs(a.x()) < kNear && std::abs(a.y()) < kNear)) return false;
+    minX = std::min(minX, a.x()), maxX = std::max(maxX, a.x());
+    minY = std::min(minY, a.y()), maxY = std::max(maxY, a.y());
+    twiceArea += a.x() * b.y() - b.x() * a.y();
+  }
+  if (count == 4 && (Crossing(corners[0], corners[1], corners[2], corners[3]) ||
+                     Crossing(corners[1], corners[2], corners[3], corners[0])))
+    return false;
+  const quint32 c = qPremultiply(colour.rgba64()).toArgb32();
+  if (qAlpha(c) == 0 || twiceArea == 0) return true;
+  const int first = std::max(0, int(std::floor(minX)));
+  const int last = std::min(mWidth - 1, int(std::ceil(maxX)) - 1);
+  const int top = std::max(0, int(std::floor(minY)));
+  const int bottom = std::min(mHeight - 1, int(std::ceil(maxY)) - 1);
+  if (first > last || top > bottom) return true;
+  // Sides running down count as right sides of a clockwise outline (as seen, y down),
+  // sides running up as left ones; an anticlockwise outline the other way round.
+  const double turn = twiceArea > 0 ? 1 : -1;
+  RowCover& cover = ThreadCover();
+  std::vector<RowCover::Stretch>& shares = ThreadShares();
+  std::vector<Span>& spans = ThreadSpans();
+  cover.Begin(first, last - first + 1);
+  // A row crossed only by upright sides running through the whole of it has the shares
+  // of the row above when the same sides cross that.
+  int lastUpright = -1;
+  for (int y = top; y <= bottom; ++y) {
+    int upright = 0;
+    for (int i = 0; i < count && upright >= 0; ++i) {
+      const QPointF& a = corners[i];
+      const QPointF& b = corners[(i + 1) % count];
+      if (a.y() == b.y() || std::max(a.y(), b.y()) <= y || std::min(a.y(), b.y()) >= y + 1) continue;
+      if (a.x() == b.x() && std::min(a.y(), b.y()) <= y && std::max(a.y(), b.y()) >= y + 1) upright |= 1 << i;
+      else upright = -1;
+    }
+    if (upright < 0 || upright != lastUpright) {
+      for (int i = 0; i < count; ++i) {
+        const QPointF& a = corners[i];
+        const QPointF& b = corners[(i + 1) % count];
+        if (a.y() == b.y()) continue;
+        const double ya = std::max(std::min(a.y(), b.y()), double(y)), yb = std::min(std::max(a.y(), b.y()), y + 1.0);
+        if (!(ya < yb)) continue;
+        const double slope = (b.x() - a.x()) / (b.y() - a.y());
+        cover.AddEdge(a.x() + slope * (ya - a.y()), a.x() + slope * (yb - a.y()), yb - ya, b.y() > a.y() ? turn : -turn);
+      }
+      cover.Read(shares);
+      spans.clear();
+      for (const RowCover::Stretch& s : shares) spans.push_back({s.from, s.to, s.alpha == 255 ? c : ByteMul(c, s.alpha)});
+    }
+    lastUpright = upright;
     auto* row = reinterpret_cast<quint32*>(mBits + y * mStride) + first;
     for (const Span& s : spans) BlendRun(row + s.from, s.to - s.from, s.colour);
   }

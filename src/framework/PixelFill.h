@@ -11,6 +11,7 @@
 #include <optional>
 
 class QPainter;
+class QPointF;
 
 namespace fw {
 
@@ -32,6 +33,12 @@ class PixelTarget {
   // share of it that the area covers, as the painter's smoothed fill blends its edges.
   // False, painting nothing, for positions too far out for whole pixels.
   bool FillRounded(RoundedBox box, const RoundedBox* hole, const QColor& colour) const;
+
+  // Blends colour over a polygon of three or four corners (a last corner repeating the
+  // first is left out), each pixel by the share of it the polygon covers, as the
+  // painter's smoothed polygon fill blends it. False, painting nothing, for other corner
+  // counts, a four-cornered outline that crosses itself, or positions too far out.
+  bool FillPolygon(const QPointF* corners, int count, const QColor& colour) const;
 
  private:
   static std::optional<PixelTarget> Ask(const QPainter& p);

@@ -413,9 +413,14 @@ void FigureShape::Paint(QPainter& p, double dx, double dy) const {
       poly << b;
     }
     if (BorderWidth == 1 && Border >= 100 && p.transform().isIdentity() && HasAxisEdge(poly)) {
-      // Filled without the pen, then outlined in parts (see OutlinePolygonInParts).
+      // Filled without the pen (straight into the picture where the painter allows it),
+      // then outlined in parts (see OutlinePolygonInParts).
       p.setPen(Qt::NoPen);
-      if (Fill > 0) p.drawPolygon(poly);
+      if (Fill > 0) {
+        const std::optional<PixelTarget> target = PixelTarget::Of(p);
+        if (!target || !target->FillPolygon(poly.constData(), int(poly.size()), WithOpacity(FillColor, Fill)))
+          p.drawPolygon(poly);
+      }
       OutlinePolygonInParts(p, poly, WithOpacity(BorderColor, Border));
     } else {
       p.drawPolygon(poly);

@@ -261,3 +261,53 @@ TEST(PixelFill, AGroupsTurnedShapeIsPaintedTurned) {
   }
   EXPECT_EQ(Differences(want, ours), 0);
 }
+
+TEST(PixelFill, PolygonsMatchThePaintersSmoothFill) {
+  // Three- and four-cornered outlines (a chart's 3D faces, and a one-pixel line's band)
+  // blended by the share of each pixel they cover, as the painter's smoothed polygon fill;
+  // outlines it alone fills right are left to it.
+  struct Case {
+    const char* what;
+    std::vector<QPointF> corners;
+    int opacity;
+    bool ours;  // false: left to the painter
+  } cases[] = {
+      {"top face", {{3.4, 9.2}, {13.4, -2.8}, {17.3, -2.8}, {7.3, 9.2}}, 100, true},
+      {"side face", {{7.3, 14.6}, {17.3, 2.6}, {17.3, 15.1}, {7.3, 27.1}}, 100, true},
+      {"side face the other way round", {{7.3, 27.1}, {17.3, 15.1}, {17.3, 2.6}, {7.3, 14.6}}, 60, true},
+      {"closed by its first corner again", {{2.5, 2.5}, {20.5, 4}, {12, 13.7}, {2.5, 2.5}}, 100, true},
+      {"see-through triangle", {{1.2, 14.8}, {11.9, 0.3}, {22.7, 14.1}}, 35, true},
+      {"box on whole pixels", {{4, 3}, {19, 3}, {19, 11}, {4, 11}}, 100, true},
+      {"a line's band", {{2.1, 3.3}, {2.9, 2.7}, {21.9, 12.7}, {21.1, 13.3}}, 100, true},
+      {"out of the picture", {{-6.5, -4.2}, {30.4, 3.3}, {28.2, 21.9}, {-3.3, 12.6}}, 100, true},
+      {"no area", {{3, 3}, {9, 9}, {15, 15}, {6, 6}}, 100, true},
+      {"crossing itself", {{3, 3}, {20, 12}, {20, 3}, {3, 12}}, 100, false},
+      {"five corners", {{3, 3}, {12, 1}, {20, 6}, {15, 14}, {4, 11}}, 100, false},
+  };
+  for (const Case& c : cases) {
+    QColor colour(30, 140, 60);
+    colour.setAlphaF(c.opacity / 100.0);
+    QImage want = Background(QImage::Format_RGB32), ours = Background(QImage::Format_RGB32);
+    {
+      QPainter p(&want);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(Qt::NoPen);
+      p.setBrush(colour);
+      p.drawPolygon(c.corners.data(), int(c.corners.size()));
+    }
+    {
+      QPainter p(&ours);
+      p.setRenderHint(QPainter::Antialiasing);
+      EXPECT_EQ(PixelTarget::Of(p)->FillPolygon(c.corners.data(), int(c.corners.size()), colour), c.ours) << c.what;
+    }
+    if (!c.ours) continue;
+    int worst = 0;
+    for (int y = 0; y < want.height(); ++y)
+      for (int x = 0; x < want.width(); ++x) {
+        const QColor a = want.pixelColor(x, y), b = ours.pixelColor(x, y);
+        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                          std::abs(a.blue() - b.blue())});
+      }
+    EXPECT_LE(worst, 3) << c.what;
+  }
+}
