@@ -358,22 +358,24 @@ void OutlinePolygonInParts(QPainter& p, const QPolygonF& poly, const QColor& col
 // between the floors of its ends: a filled box paints them at a fraction of a line's cost.
 // False when the line is not such a strip.
 bool FigureShape::PaintStrip(QPainter& p, const Segment& s, double dx, double dy) const {
-  if (BorderWidth != 1 || !p.transform().isIdentity()) return false;
+  if (BorderWidth != 1) return false;
+  // A picture's memory to write to comes only with an unturned painter.
+  const std::optional<PixelTarget> target = PixelTarget::Of(p);
+  if (!target && !p.transform().isIdentity()) return false;
   const double x1 = s.x1 + dx, y1 = s.y1 + dy, x2 = s.x2 + dx, y2 = s.y2 + dy;
   if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))) return false;
   if (y1 != y2 && x1 != x2) return false;
   if (Border <= 0) return true;  // no pen: nothing shows
   const double left = std::floor(std::min(x1, x2)), top = std::floor(std::min(y1, y2));
   const double right = std::floor(std::max(x1, x2)), bottom = std::floor(std::max(y1, y2));
-  const QRectF area(left, top, right - left + 1, bottom - top + 1);
   const QColor colour = Border >= 100 && BorderColor.alpha() == 255 ? BorderColor : WithOpacity(BorderColor, Border);
   // Whole pixels are blended straight into a picture's memory where nothing else of the
   // painter applies, or take Qt's plain box fill; positions beyond a whole number's range
   // keep the real box.
   constexpr double kWhole = 1e8;
   if (std::max({std::abs(left), std::abs(top), std::abs(right), std::abs(bottom)}) >= kWhole) {
-    p.fillRect(area, colour);
-  } else if (const auto target = PixelTarget::Of(p)) {
+    p.fillRect(QRectF(left, top, right - left + 1, bottom - top + 1), colour);
+  } else if (target) {
     target->FillBox(int(left), int(top), int(right), int(bottom), colour);
   } else {
     p.fillRect(QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))), colour);
