@@ -283,6 +283,25 @@ std::vector<Span>& ThreadSpans() {
   return spans;
 }
 
+// Blends the spans (columns counted from first) into rows y .. end - 1, a span at a time
+// down the rows.
+void BlendDown(uchar* bits, qsizetype stride, const std::vector<Span>& spans, int first, int y, int end) {
+  for (const Span& s : spans) {
+    uchar* at = bits + y * stride + 4 * qsizetype(first + s.from);
+    const int n = s.to - s.from;
+    const quint32 keep = 255 - qAlpha(s.colour);
+    if (n <= 2 && keep != 0) {
+      for (int r = y; r < end; ++r, at += stride) {
+        auto* px = reinterpret_cast<quint32*>(at);
+        px[0] = s.colour + ByteMul(px[0], keep);
+        if (n == 2) px[1] = s.colour + ByteMul(px[1], keep);
+      }
+    } else {
+      for (int r = y; r < end; ++r, at += stride) BlendRun(reinterpret_cast<quint32*>(at), n, s.colour);
+    }
+  }
+}
+
 // A row's shares worked out before, kept by the thread in slots chosen by the row's
 // shape: the boxes as moved to the row, and the columns in use.
 struct RowKey {
@@ -416,13 +435,14 @@ bool PixelTarget::FillRounded(RoundedBox box, const RoundedBox* holeIn, const QC
   // Rows that the box covers from its top to its bottom where its sides run straight, and
   // that the hole covers the same way or not at all, share one row of shares.
   const auto straight = [](const RoundedBox& b, int y) { return y >= b.top + b.ry && y + 1 <= b.bottom - b.ry; };
+  const auto kindOf = [&](int y) {
+    if (!straight(box, y)) return 0;
+    if (!hole || hole->bottom <= y || hole->top >= y + 1) return 1;
+    return straight(*hole, y) ? 2 : 0;
+  };
   int lastKind = 0;
-  for (int y = top; y <= bottom; ++y) {
-    int kind = 0;
-    if (straight(box, y)) {
-      if (!hole || hole->bottom <= y || hole->top >= y + 1) kind = 1;
-      else if (straight(*hole, y)) kind = 2;
-    }
+  for (int y = top; y <= bottom;) {
+    const int kind = kindOf(y);
     if (kind == 0 || kind != lastKind) {
       RoundedBox b = moved(box, y), h = hole ? moved(*hole, y) : RoundedBox{};
       const bool holeInRow = hole && h.top < 1 && h.bottom > 0;
@@ -461,8 +481,13 @@ bool PixelTarget::FillRounded(RoundedBox box, const RoundedBox* holeIn, const QC
       }
     }
     lastKind = kind;
-    auto* row = reinterpret_cast<quint32*>(mBits + y * mStride) + first;
-    for (const Span& s : spans) BlendRun(row + s.from, s.to - s.from, s.colour);
+    // The rows down to the next change of kind take the same spans, blended a span at a
+    // time down those rows (a tall ring's sides are a pixel or two wide).
+    int end = y + 1;
+    if (kind != 0)
+      while (end <= bottom && kindOf(end) == kind) ++end;
+    BlendDown(mBits, mStride, spans, first, y, end);
+    y = end;
   }
   return true;
 }
@@ -516,8 +541,7 @@ bool PixelTarget::FillPolygon(const QPointF* cornersIn, int count, const QColor&
   cover.Begin(first, last - first + 1);
   // A row crossed only by upright sides running through the whole of it has the shares
   // of the row above when the same sides cross that.
-  int lastUpright = -1;
-  for (int y = top; y <= bottom; ++y) {
+  const auto uprightOf = [&](int y) {
     int upright = 0;
     for (int i = 0; i < count && upright >= 0; ++i) {
       const QPointF& a = corners[i];
@@ -526,6 +550,11 @@ bool PixelTarget::FillPolygon(const QPointF* cornersIn, int count, const QColor&
       if (a.x() == b.x() && std::min(a.y(), b.y()) <= y && std::max(a.y(), b.y()) >= y + 1) upright |= 1 << i;
       else upright = -1;
     }
+    return upright;
+  };
+  int lastUpright = -1;
+  for (int y = top; y <= bottom;) {
+    const int upright = uprightOf(y);
     if (upright < 0 || upright != lastUpright) {
       for (int i = 0; i < count; ++i) {
         const QPointF& a = corners[i];
@@ -541,8 +570,11 @@ bool PixelTarget::FillPolygon(const QPointF* cornersIn, int count, const QColor&
       for (const RowCover::Stretch& s : shares) spans.push_back({s.from, s.to, s.alpha == 255 ? c : ByteMul(c, s.alpha)});
     }
     lastUpright = upright;
-    auto* row = reinterpret_cast<quint32*>(mBits + y * mStride) + first;
-    for (const Span& s : spans) BlendRun(row + s.from, s.to - s.from, s.colour);
+    int end = y + 1;
+    if (upright >= 0)
+      while (end <= bottom && uprightOf(end) == upright) ++end;
+    BlendDown(mBits, mStride, spans, first, y, end);
+    y = end;
   }
   return true;
 }
