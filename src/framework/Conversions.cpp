@@ -5,13 +5,6 @@
 
 namespace fw {
 
-int32_t ToInt32(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= double(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (v <= double(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(std::trunc(v));
-}
-
 QString FormatWhole(double v) {
   if (!std::isfinite(v)) return QStringLiteral("0");
   const double rounded = std::floor(std::fabs(v) + 0.5);

@@ -5,11 +5,19 @@
 
 #include <QColor>
 #include <QString>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace fw {
 
-int32_t ToInt32(double v);
+// Inline: a chart converts each of its thousands of gradient strips' colours with it.
+inline int32_t ToInt32(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= double(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (v <= double(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(std::trunc(v));
+}
 
 // Format(v, "#"): the value rounded half up to a whole number, without a sign (callers
 // that show negative values put the minus in front themselves).

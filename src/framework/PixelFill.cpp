@@ -14,6 +14,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace fw {
 namespace {
@@ -26,9 +29,32 @@ inline quint32 ByteMul(quint32 x, quint32 a) {
   return quint32(t) | quint32(t >> 24);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight pixels at a time where the processor has the instructions for it; n is a
+// multiple of 8.
+__attribute__((target("avx2"))) void BlendEights(quint32* p, int n, quint32 src, quint32 keep) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i k = _mm256_set1_epi16(short(keep));
+  const __m256i half = _mm256_set1_epi16(0x80);
+  const __m256i s = _mm256_set1_epi32(int(src));
+  for (int i = 0; i < n; i += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    // Unpacking and packing work within each half of the register alike, so the pixels
+    // come back where they were.
+    __m256i lo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k);
+    __m256i hi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k);
+    lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), half), 8);
+    hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), half), 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_add_epi8(_mm256_packus_epi16(lo, hi), s));
+  }
+}
+const bool kEights = __builtin_cpu_supports("avx2");
+#endif
+
 // Blends the premultiplied colour src over n pixels: each becomes src plus the pixel
-// times what src leaves through, per channel as ByteMul rounds (four pixels at a time
-// where the processor has the instructions for it; the sums carry into no neighbour).
+// times what src leaves through, per channel as ByteMul rounds (four or eight pixels at
+// a time where the processor has the instructions for it; the sums carry into no
+// neighbour).
 inline void BlendRun(quint32* p, int n, quint32 src) {
   const quint32 keep = 255 - qAlpha(src);
   if (n < 4) {
@@ -40,6 +66,12 @@ inline void BlendRun(quint32* p, int n, quint32 src) {
     return;
   }
   int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (kEights && n >= 8) {
+    i = n & ~7;
+    BlendEights(p, i, src, keep);
+  }
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i k = _mm_set1_epi16(short(keep));
