@@ -323,11 +323,31 @@ void BlendDown(uchar* bits, qsizetype stride, const std::vector<Span>& spans, in
     const int n = s.to - s.from;
     const quint32 keep = 255 - qAlpha(s.colour);
     if (n <= 2 && keep != 0) {
+#if defined(__SSE2__)
+      // One or two pixels a row, blended together as ByteMul blends each.
+      const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(short(keep)), half = _mm_set1_epi16(0x80);
+      const __m128i colour = _mm_set1_epi32(int(s.colour));
+      const auto blend = [&](__m128i d) {
+        __m128i v = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k);
+        v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), half), 8);
+        return _mm_add_epi8(_mm_packus_epi16(v, zero), colour);
+      };
+      if (n == 2) {
+        for (int r = y; r < end; ++r, at += stride)
+          _mm_storel_epi64(reinterpret_cast<__m128i*>(at), blend(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at))));
+      } else {
+        for (int r = y; r < end; ++r, at += stride) {
+          auto* px = reinterpret_cast<quint32*>(at);
+          *px = quint32(_mm_cvtsi128_si32(blend(_mm_cvtsi32_si128(int(*px)))));
+        }
+      }
+#else
       for (int r = y; r < end; ++r, at += stride) {
         auto* px = reinterpret_cast<quint32*>(at);
         px[0] = s.colour + ByteMul(px[0], keep);
         if (n == 2) px[1] = s.colour + ByteMul(px[1], keep);
       }
+#endif
     } else {
       for (int r = y; r < end; ++r, at += stride) BlendRun(reinterpret_cast<quint32*>(at), n, s.colour);
     }
