@@ -29,6 +29,36 @@ int Differences(const QImage& a, const QImage& b) {
   return n;
 }
 
+// The largest difference of any colour channel of any pixel of the two pictures.
+int WorstChannel(const QImage& a, const QImage& b) {
+  int worst = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      worst = std::max({worst, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                        std::abs(p.blue() - q.blue())});
+    }
+  return worst;
+}
+
+// The worst channel difference between the painter's picture of a case and ours, each
+// painted with smoothing over the background.
+template <class Want, class Ours>
+int WorstOf(Want want, Ours ours) {
+  QImage a = Background(QImage::Format_RGB32), b = Background(QImage::Format_RGB32);
+  {
+    QPainter p(&a);
+    p.setRenderHint(QPainter::Antialiasing);
+    want(p);
+  }
+  {
+    QPainter p(&b);
+    p.setRenderHint(QPainter::Antialiasing);
+    ours(p);
+  }
+  return WorstChannel(a, b);
+}
+
 }  // namespace
 
 TEST(PixelFill, BoxesMatchThePaintersFill) {
@@ -146,10 +176,7 @@ TEST(PixelFill, RoundedAreasMatchThePaintersSmoothFill) {
   for (const Case& c : cases) {
     QColor colour(40, 90, 200);
     colour.setAlphaF(c.opacity / 100.0);
-    QImage want = Background(QImage::Format_RGB32), ours = Background(QImage::Format_RGB32);
-    {
-      QPainter p(&want);
-      p.setRenderHint(QPainter::Antialiasing);
+    const auto want = [&](QPainter& p) {
       QPainterPath path;
       path.setFillRule(Qt::OddEvenFill);
       const auto add = [&](const Box& b) {
@@ -158,20 +185,11 @@ TEST(PixelFill, RoundedAreasMatchThePaintersSmoothFill) {
       add(c.outer);
       if (c.holed) add(c.hole);
       p.fillPath(path, colour);
-    }
-    {
-      QPainter p(&ours);
-      p.setRenderHint(QPainter::Antialiasing);
-      ASSERT_TRUE(PixelTarget::Of(p)->FillRounded(c.outer, c.holed ? &c.hole : nullptr, colour));
-    }
-    int worst = 0;
-    for (int y = 0; y < want.height(); ++y)
-      for (int x = 0; x < want.width(); ++x) {
-        const QColor a = want.pixelColor(x, y), b = ours.pixelColor(x, y);
-        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                          std::abs(a.blue() - b.blue())});
-      }
-    EXPECT_LE(worst, 3) << c.what;
+    };
+    const auto ours = [&](QPainter& p) {
+      EXPECT_TRUE(PixelTarget::Of(p)->FillRounded(c.outer, c.holed ? &c.hole : nullptr, colour)) << c.what;
+    };
+    EXPECT_LE(WorstOf(want, ours), 3) << c.what;
   }
 }
 
@@ -194,26 +212,13 @@ TEST(PixelFill, BandsMatchThePaintersSmoothBoxFill) {
   for (const Case& c : cases) {
     QColor colour(200, 60, 20);
     colour.setAlphaF(c.opacity / 100.0);
-    QImage want = Background(QImage::Format_RGB32), ours = Background(QImage::Format_RGB32);
-    {
-      QPainter p(&want);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.fillRect(QRectF(c.left, c.top, c.width, c.height), colour);
-    }
-    {
-      QPainter p(&ours);
-      p.setRenderHint(QPainter::Antialiasing);
-      ASSERT_TRUE(PixelTarget::Of(p)->FillRounded({c.left, c.top, c.left + c.width, c.top + c.height, 0, 0}, nullptr,
-                                                  colour));
-    }
-    int worst = 0;
-    for (int y = 0; y < want.height(); ++y)
-      for (int x = 0; x < want.width(); ++x) {
-        const QColor a = want.pixelColor(x, y), b = ours.pixelColor(x, y);
-        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                          std::abs(a.blue() - b.blue())});
-      }
-    EXPECT_LE(worst, 3) << c.what;
+    const auto want = [&](QPainter& p) { p.fillRect(QRectF(c.left, c.top, c.width, c.height), colour); };
+    const auto ours = [&](QPainter& p) {
+      EXPECT_TRUE(PixelTarget::Of(p)->FillRounded({c.left, c.top, c.left + c.width, c.top + c.height, 0, 0}, nullptr,
+                                                  colour))
+          << c.what;
+    };
+    EXPECT_LE(WorstOf(want, ours), 3) << c.what;
   }
 }
 
@@ -287,27 +292,17 @@ TEST(PixelFill, PolygonsMatchThePaintersSmoothFill) {
   for (const Case& c : cases) {
     QColor colour(30, 140, 60);
     colour.setAlphaF(c.opacity / 100.0);
-    QImage want = Background(QImage::Format_RGB32), ours = Background(QImage::Format_RGB32);
-    {
-      QPainter p(&want);
-      p.setRenderHint(QPainter::Antialiasing);
+    const auto want = [&](QPainter& p) {
       p.setPen(Qt::NoPen);
       p.setBrush(colour);
       p.drawPolygon(c.corners.data(), int(c.corners.size()));
-    }
-    {
-      QPainter p(&ours);
-      p.setRenderHint(QPainter::Antialiasing);
+    };
+    const auto ours = [&](QPainter& p) {
       EXPECT_EQ(PixelTarget::Of(p)->FillPolygon(c.corners.data(), int(c.corners.size()), colour), c.ours) << c.what;
+    };
+    const int worst = WorstOf(want, ours);
+    if (c.ours) {
+      EXPECT_LE(worst, 3) << c.what;
     }
-    if (!c.ours) continue;
-    int worst = 0;
-    for (int y = 0; y < want.height(); ++y)
-      for (int x = 0; x < want.width(); ++x) {
-        const QColor a = want.pixelColor(x, y), b = ours.pixelColor(x, y);
-        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                          std::abs(a.blue() - b.blue())});
-      }
-    EXPECT_LE(worst, 3) << c.what;
   }
 }
