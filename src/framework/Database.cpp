@@ -152,6 +152,43 @@ QString TrimStatement(const QString& sql) {
 
 const QString kRowidColumn = QStringLiteral("__rowid");
 
+// A selection's columns as the engine gives them: their names, and the table the rows
+// come from when every column comes from one table.
+SelectionColumns ReadColumns(sqlite3_stmt* s, int first, int total, bool withRowid) {
+  SelectionColumns c;
+  for (int i = first; i < total; ++i) {
+    const char* name = sqlite3_column_name(s, i);
+    c.names.emplace_back(name ? name : "");
+    c.shown.push_back(QString::fromUtf8(name));
+    c.upper.push_back(c.shown.back().toUpper());
+  }
+  if (!withRowid) return c;
+  for (int i = 0; i < total; ++i) {
+    const char* t = sqlite3_column_table_name(s, i);
+    c.tables.push_back(t ? std::optional<std::string>(t) : std::nullopt);
+  }
+  if (c.tables[0]) c.table = QString::fromUtf8(*c.tables[0]);
+  for (int i = first; i < total && !c.table.isEmpty(); ++i)
+    if (!c.tables[i] || c.table.compare(QString::fromUtf8(*c.tables[i]), Qt::CaseInsensitive) != 0) c.table.clear();
+  return c;
+}
+
+// Whether the engine gives a statement the columns read before.
+bool SameColumns(const SelectionColumns& c, sqlite3_stmt* s, int first, int total, bool withRowid) {
+  if (c.names.size() != static_cast<size_t>(total - first) || c.tables.size() != (withRowid ? size_t(total) : 0))
+    return false;
+  for (int i = first; i < total; ++i) {
+    const char* name = sqlite3_column_name(s, i);
+    if (!name || c.names[static_cast<size_t>(i - first)] != name) return false;
+  }
+  for (int i = 0; withRowid && i < total; ++i) {
+    const char* t = sqlite3_column_table_name(s, i);
+    const auto& kept = c.tables[static_cast<size_t>(i)];
+    if (static_cast<bool>(t) != kept.has_value() || (t && *kept != t)) return false;
+  }
+  return true;
+}
+
 
 }  // namespace
 
@@ -336,10 +373,12 @@ RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QStri
   // does not work (a join, DISTINCT, an aggregate) gives a read-only set.
   std::unique_ptr<Statement> st;
   bool withRowid = false;
+  Selection* selection = nullptr;
   const auto made = mConn->selections.find(sql);
   if (made != mConn->selections.end()) {
-    withRowid = made->second.second;
-    st = std::make_unique<Statement>(*mConn, made->second.first);
+    selection = &made->second;
+    withRowid = selection->withRowid;
+    st = std::make_unique<Statement>(*mConn, selection->ran);
   } else {
     const auto head = SelectHead().match(sql);
     QString ran = sql;
@@ -352,7 +391,8 @@ RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QStri
       if (withRowid) ran = rewritten;
     }
     if (!withRowid) st = std::make_unique<Statement>(*mConn, sql);
-    if (st->rc == SQLITE_OK && mConn->selections.size() < 256) mConn->selections.emplace(sql, std::make_pair(ran, withRowid));
+    if (st->rc == SQLITE_OK && mConn->selections.size() < 256)
+      selection = &mConn->selections.emplace(sql, Selection{ran, withRowid, {}}).first->second;
   }
   if (st->rc != SQLITE_OK) {
     mConn->Fail(st->rc);
@@ -365,30 +405,23 @@ RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QStri
   }
 
   sqlite3_stmt* s = st->stmt;
+  // The first step comes before the columns are read: a kept statement whose tables
+  // changed since is prepared anew by it, with the columns they have now.
+  int rc = sqlite3_step(s);
   const int total = sqlite3_column_count(s);
   const int first = withRowid ? 1 : 0;
-  std::vector<QString> columns;
-  columns.reserve(total - first);
-  for (int c = first; c < total; ++c) columns.push_back(QString::fromUtf8(sqlite3_column_name(s, c)));
-
-  // The table the rows come from, when every column comes from one table.
-  QString table;
-  if (withRowid) {
-    const char* t0 = sqlite3_column_table_name(s, 0);
-    if (t0) table = QString::fromUtf8(t0);
-    for (int c = first; c < total && !table.isEmpty(); ++c) {
-      const char* t = sqlite3_column_table_name(s, c);
-      if (!t || table.compare(QString::fromUtf8(t), Qt::CaseInsensitive) != 0) table.clear();
-    }
-  }
+  // The names as the last run of the same text read them, while the engine still gives
+  // those (a statement prepared anew after a change of its tables may not).
+  SelectionColumns fresh;
+  SelectionColumns& names = selection ? selection->columns : fresh;
+  if (!SameColumns(names, s, first, total, withRowid)) names = ReadColumns(s, first, total, withRowid);
 
   // A large selection grows into the stores of the last large set that went away.
   std::string text;
   std::vector<RecordSet::Span> spans;
   std::vector<std::int64_t> rowids;
-  int rc;
   int row = 0;
-  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+  for (; rc == SQLITE_ROW; rc = sqlite3_step(s)) {
     rowids.push_back(withRowid ? sqlite3_column_int64(s, 0) : row);
     if (spans.capacity() - spans.size() < static_cast<size_t>(total)) GrowIntoSpare(spans, Spare().spans);
     for (int c = first; c < total; ++c) {
@@ -416,8 +449,8 @@ RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QStri
     mConn->message = QStringLiteral("The selection is too large");
     return EmptySet(mConn);
   }
-  return std::make_shared<RecordSet>(mConn, table, std::move(columns), std::move(text),
-                                     std::move(spans), std::move(rowids));
+  return std::make_shared<RecordSet>(mConn, names.table, names.shown, std::move(text), std::move(spans),
+                                     std::move(rowids), names.upper);
 }
 
 bool Database::SQLExecute(const QString& sql, const std::vector<QString>& params) {

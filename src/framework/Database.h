@@ -138,8 +138,10 @@ class RecordSet {
     std::int32_t length;
   };
   // spans holds the rows one after another, columns.size() values each.
+  // upperColumns: the names upper-cased, when the caller has them at hand.
   RecordSet(std::shared_ptr<Connection> conn, QString table, std::vector<QString> columns,
-            std::string text, std::vector<Span> spans, std::vector<std::int64_t> rowids);
+            std::string text, std::vector<Span> spans, std::vector<std::int64_t> rowids,
+            std::vector<QString> upperColumns = {});
   // The rows as read from the engine, shared by a set and the sets derived from it. The
   // text only grows (a written value is added at its end), so a span stays valid.
   struct Store {
@@ -152,7 +154,8 @@ class RecordSet {
   // A set over some rows and columns of a store (see Derive); every row of the store in
   // its order when rowOf is nullopt.
   RecordSet(std::shared_ptr<Connection> conn, QString table, std::vector<QString> columns,
-            std::shared_ptr<Store> store, std::vector<int> columnOf, std::optional<std::vector<int>> rowOf);
+            std::shared_ptr<Store> store, std::vector<int> columnOf, std::optional<std::vector<int>> rowOf,
+            std::vector<QString> upperColumns = {});
   ~RecordSet();
   RecordSet(const RecordSet&) = delete;
   RecordSet& operator=(const RecordSet&) = delete;

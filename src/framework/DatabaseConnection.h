@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -15,6 +16,22 @@
 #include "framework/Database.h"
 
 namespace fw {
+
+// The columns of a selection: the engine's names and tables (each column's, when rows
+// carry rowids), and what a record set makes of them.
+struct SelectionColumns {
+  std::vector<std::string> names;
+  std::vector<std::optional<std::string>> tables;
+  std::vector<QString> shown;
+  std::vector<QString> upper;
+  QString table;  // the one table every column comes from, or empty
+};
+
+struct Selection {
+  QString ran;
+  bool withRowid = false;
+  SelectionColumns columns;
+};
 
 // One open study file: its handle, its last error and the statements kept for it.
 struct Connection {
@@ -29,8 +46,9 @@ struct Connection {
   // Prepared statements kept for their next run, by their text; a statement in use is
   // out of the map, so a nested run of the same text prepares its own.
   std::unordered_map<QString, sqlite3_stmt*> prepared;
-  // What SQLSelect made of a statement: the text it ran and whether rows carry rowids.
-  std::unordered_map<QString, std::pair<QString, bool>> selections;
+  // What SQLSelect made of a statement: the text it ran, whether rows carry rowids, and
+  // its columns as last read.
+  std::unordered_map<QString, Selection> selections;
   // The UPDATE statements of record sets, by their text, kept while the file is open: a
   // set holds on to the one it ran last and runs it again without looking it up.
   std::unordered_map<QString, sqlite3_stmt*> updates;

@@ -41,14 +41,15 @@ std::vector<int> Identity(size_t n) {
 }  // namespace
 
 RecordSet::RecordSet(std::shared_ptr<Connection> conn, QString table, std::vector<QString> columns,
-                     std::string text, std::vector<Span> spans, std::vector<std::int64_t> rowids)
+                     std::string text, std::vector<Span> spans, std::vector<std::int64_t> rowids,
+                     std::vector<QString> upperColumns)
     : RecordSet(std::move(conn), std::move(table), columns,
                 MakeStore(std::move(text), std::move(spans), std::move(rowids), columns.size()),
-                Identity(columns.size()), std::nullopt) {}
+                Identity(columns.size()), std::nullopt, std::move(upperColumns)) {}
 
 RecordSet::RecordSet(std::shared_ptr<Connection> conn, QString table, std::vector<QString> columns,
                      std::shared_ptr<Store> store, std::vector<int> columnOf,
-                     std::optional<std::vector<int>> rowOf)
+                     std::optional<std::vector<int>> rowOf, std::vector<QString> upperColumns)
     : mConn(std::move(conn)),
       mTable(std::move(table)),
       mColumns(std::move(columns)),
@@ -58,6 +59,10 @@ RecordSet::RecordSet(std::shared_ptr<Connection> conn, QString table, std::vecto
       mRowOf(rowOf ? std::move(*rowOf) : std::vector<int>{}),
       mRows(static_cast<int>(mAllRows ? mStore->rowids.size() : mRowOf.size())),
       mDeleted(static_cast<size_t>(mRows), 0) {
+  if (upperColumns.size() == mColumns.size()) {
+    mUpperColumns = std::move(upperColumns);
+    return;
+  }
   mUpperColumns.reserve(mColumns.size());
   for (const auto& c : mColumns) mUpperColumns.push_back(c.toUpper());
 }

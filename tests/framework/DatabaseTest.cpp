@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
 
 #include "ConnectedTest.h"
 #include "Fixtures.h"
@@ -521,6 +522,59 @@ TEST_F(DatabaseTest, ColumnsAreFoundByNamesWrittenInTheCode) {
       EXPECT_EQ(rs->Field(QString::fromUtf8(c.name)), QString::fromUtf8(c.value));
     }
   EXPECT_EQ(rs->Field(static_cast<const char*>(nullptr)), "");
+}
+
+// The same selection run again after its table changed shape: the set names the
+// columns the table has now, finds them by any spelling and knows its table.
+TEST_F(DatabaseTest, ASelectionRunAgainAfterItsTableChangedNamesTheNewColumns) {
+  struct Case {
+    const char* name;
+    const char* change;  // run between the two selections
+    std::vector<QString> columns;
+    std::vector<QString> values;
+    QString table;
+  };
+  const Case cases[] = {
+      {"unchanged", "", {"a", "b"}, {"1", "2"}, "Shape"},
+      {"column added", "ALTER TABLE Shape ADD COLUMN c TEXT DEFAULT '3'", {"a", "b", "c"}, {"1", "2", "3"}, "Shape"},
+      {"column renamed", "ALTER TABLE Shape RENAME COLUMN b TO Bee", {"a", "Bee"}, {"1", "2"}, "Shape"},
+      {"columns in another order",
+       "DROP TABLE Shape; CREATE TABLE Shape (b TEXT, a TEXT); INSERT INTO Shape VALUES ('2', '1')",
+       {"b", "a"},
+       {"2", "1"},
+       "Shape"},
+      {"table made anew with its name spelt otherwise",
+       "DROP TABLE Shape; CREATE TABLE SHAPE (a TEXT, b TEXT); INSERT INTO SHAPE VALUES ('1', '2')",
+       {"a", "b"},
+       {"1", "2"},
+       "SHAPE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(db.SQLExecute("DROP TABLE IF EXISTS Shape"));
+    ASSERT_TRUE(db.SQLExecute("CREATE TABLE Shape (a TEXT, b TEXT)"));
+    ASSERT_TRUE(db.SQLExecute("INSERT INTO Shape VALUES ('1', '2')"));
+    for (const char* sql : {"SELECT * FROM Shape", "select * from Shape where a = '1'"}) {
+      ASSERT_EQ(db.SQLSelect(sql)->FieldCount(), 2);
+      for (const QString& step : QString::fromUtf8(c.change).split(';', Qt::SkipEmptyParts))
+        ASSERT_TRUE(db.SQLExecute(step)) << db.ErrorMessage().toStdString();
+      for (int round = 0; round < 2; ++round) {
+        auto rs = db.SQLSelect(sql);
+        EXPECT_EQ(rs->FieldCount(), static_cast<int>(c.columns.size())) << sql;
+        if (rs->FieldCount() != static_cast<int>(c.columns.size())) continue;
+        EXPECT_EQ(rs->TableName(), c.table) << sql;
+        for (size_t i = 0; i < c.columns.size(); ++i) {
+          EXPECT_EQ(rs->FieldName(static_cast<int>(i + 1)), c.columns[i]) << sql;
+          EXPECT_EQ(rs->Field(c.columns[i].toUpper()), c.values[i]) << sql;
+          EXPECT_EQ(rs->Field(c.columns[i].toLower()), c.values[i]) << sql;
+        }
+      }
+      // Back to the first shape for the next statement.
+      ASSERT_TRUE(db.SQLExecute("DROP TABLE IF EXISTS Shape"));
+      ASSERT_TRUE(db.SQLExecute("CREATE TABLE Shape (a TEXT, b TEXT)"));
+      ASSERT_TRUE(db.SQLExecute("INSERT INTO Shape VALUES ('1', '2')"));
+    }
+  }
 }
 
 TEST_F(DatabaseTest, InsertRecordNamesOnlyItsColumnsAndColoursRoundTrip) {
