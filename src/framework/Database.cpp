@@ -152,6 +152,33 @@ QString TrimStatement(const QString& sql) {
 
 const QString kRowidColumn = QStringLiteral("__rowid");
 
+// Reads the rows of a stepped statement, from the row it stands on, into a record set's
+// stores; the last step's result.
+int ReadRows(sqlite3_stmt* s, int rc, int first, int total, bool withRowid, std::string& text,
+             std::vector<RecordSet::Span>& spans, std::vector<std::int64_t>& rowids) {
+  int row = 0;
+  for (; rc == SQLITE_ROW; rc = sqlite3_step(s)) {
+    rowids.push_back(withRowid ? sqlite3_column_int64(s, 0) : row);
+    if (spans.capacity() - spans.size() < static_cast<size_t>(total)) GrowIntoSpare(spans, Spare().spans);
+    for (int c = first; c < total; ++c) {
+      // The column's value is looked up once and asked for its text and length; its
+      // text is nullptr for NULL, so one call tells both.
+      sqlite3_value* cell = sqlite3_column_value(s, c);
+      const auto* value = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+      if (!value) {
+        spans.push_back({0, -1});
+        continue;
+      }
+      const int bytes = sqlite3_value_bytes(cell);
+      if (text.capacity() - text.size() < static_cast<size_t>(bytes)) GrowIntoSpare(text, Spare().text);
+      spans.push_back({static_cast<std::uint32_t>(text.size()), bytes});
+      text.append(value, static_cast<size_t>(bytes));
+    }
+    ++row;
+  }
+  return rc;
+}
+
 // A selection's columns as the engine gives them: their names, and the table the rows
 // come from when every column comes from one table.
 SelectionColumns ReadColumns(sqlite3_stmt* s, int first, int total, bool withRowid) {
@@ -420,26 +447,7 @@ RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QStri
   std::string text;
   std::vector<RecordSet::Span> spans;
   std::vector<std::int64_t> rowids;
-  int row = 0;
-  for (; rc == SQLITE_ROW; rc = sqlite3_step(s)) {
-    rowids.push_back(withRowid ? sqlite3_column_int64(s, 0) : row);
-    if (spans.capacity() - spans.size() < static_cast<size_t>(total)) GrowIntoSpare(spans, Spare().spans);
-    for (int c = first; c < total; ++c) {
-      // The column's value is looked up once and asked for its text and length; its
-      // text is nullptr for NULL, so one call tells both.
-      sqlite3_value* cell = sqlite3_column_value(s, c);
-      const auto* value = reinterpret_cast<const char*>(sqlite3_value_text(cell));
-      if (!value) {
-        spans.push_back({0, -1});
-        continue;
-      }
-      const int bytes = sqlite3_value_bytes(cell);
-      if (text.capacity() - text.size() < static_cast<size_t>(bytes)) GrowIntoSpare(text, Spare().text);
-      spans.push_back({static_cast<std::uint32_t>(text.size()), bytes});
-      text.append(value, static_cast<size_t>(bytes));
-    }
-    ++row;
-  }
+  rc = ReadRows(s, rc, first, total, withRowid, text, spans, rowids);
   if (rc != SQLITE_DONE) {
     mConn->Fail(rc);
     return EmptySet(mConn);
