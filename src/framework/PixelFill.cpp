@@ -48,7 +48,9 @@ __attribute__((target("avx2"))) void BlendEights(quint32* p, int n, quint32 src,
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_add_epi8(_mm256_packus_epi16(lo, hi), s));
   }
 }
-const bool kEights = __builtin_cpu_supports("avx2");
+// Asked when the program starts; the processor's features are read first, as this may run
+// before the run-time library would read them.
+const bool kEights = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 #endif
 
 // Blends the premultiplied colour src over n pixels: each becomes src plus the pixel
