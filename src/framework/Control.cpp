@@ -532,7 +532,9 @@ void TextField::SetText(const QString& t) {
       [&] {
         mText = t;
         QString flat = t;
-        flat.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
+        // Most texts have no line end to flatten.
+        if (flat.contains(u'\r') || flat.contains(u'\n'))
+          flat.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
         if (!mWidget->isVisible()) {
           // Hidden (many fields of the study window never show): the toolkit lays the
           // text out when the field is shown, not at every set.

@@ -229,6 +229,33 @@ TEST_F(RepeatedValues, FontAndColourSetAgainKeepTheirValuesAndLaterChangesApply)
   EXPECT_EQ(a->Widget()->palette().color(QPalette::Text), QColor(0, 0, 0));
 }
 
+// A single-line field shows each line end (CR, LF or both) as one space and keeps the
+// text as set; a text without line ends shows as it is.
+TEST_F(RepeatedValues, FieldsShowLineEndsAsSpacesAndKeepTheTextAsSet) {
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"plain", "plain"},         {"", ""},
+      {"one\rtwo", "one two"},   {"one\ntwo", "one two"},
+      {"one\r\ntwo", "one two"}, {"\n\rtwo\r", "  two "},
+      {"a\r\n\r\nb", "a  b"},
+  };
+  auto& w = Get<wndRepeat>();
+  w.Show();
+  for (const char* name : {"txtEdit", "txtHidden"}) {
+    auto* f = w.Find<TextField>(name);
+    for (const Case& c : cases) {
+      f->SetText(c.text);
+      EXPECT_EQ(f->Text(), c.text) << name << ": " << c.text;
+      f->SetVisible(true);
+      EXPECT_EQ(LineOf(f)->text(), c.shown) << name << ": " << c.text;
+      if (QString(name) == "txtHidden") f->SetVisible(false);
+    }
+  }
+}
+
 // The scroll bars of a text area, given one after the other or again as they are: the
 // text wraps at the width exactly while there is no horizontal scroll bar.
 TEST_F(RepeatedValues, TextAreaScrollBarsSetAgainOrChangedKeepTheWrapInStep) {
