@@ -500,10 +500,23 @@ class TextFieldWidget : public QLineEdit {
     mOwner->ShowPendingText();
     QLineEdit::showEvent(e);
   }
+  // The field's widget for a step that works on its text: a pending text first.
+  QLineEdit* Editor() {
+    mOwner->ShowPendingText();
+    return this;
+  }
+  // The same for a step that may edit the text (see TextField::mMayHaveHistory).
+  QLineEdit* EditorForChange() {
+    Editor();
+    mOwner->mMayHaveHistory = true;
+    return this;
+  }
 
  private:
   TextField* mOwner;
 };
+
+static TextFieldWidget* TFW(QWidget* w) { return static_cast<TextFieldWidget*>(w); }
 
 TextField::TextField() : TextEdit(new TextFieldWidget(this)) {
   auto* e = LE(mWidget);
@@ -581,24 +594,16 @@ int TextField::SelStart() const {
   auto* e = LE(mWidget);
   return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
 }
-void TextField::SetSelStart(int s) {
-  ShowPendingText();
-  LE(mWidget)->setCursorPosition(s);
-}
+void TextField::SetSelStart(int s) { TFW(mWidget)->Editor()->setCursorPosition(s); }
 int TextField::SelLength() const { return mPending ? 0 : int(LE(mWidget)->selectedText().size()); }
 void TextField::SetSelLength(int n) {
-  ShowPendingText();
-  LE(mWidget)->setSelection(SelStart(), n);
+  QLineEdit* e = TFW(mWidget)->Editor();
+  e->setSelection(SelStart(), n);
 }
-void TextField::SetSelText(const QString& t) {
-  ShowPendingText();
-  mMayHaveHistory = true;
-  LE(mWidget)->insert(t);
-}
+void TextField::SetSelText(const QString& t) { TFW(mWidget)->EditorForChange()->insert(t); }
 void TextField::SetMaximumCharactersAllowed(int n) {
-  ShowPendingText();
   mMaxChars = n;
-  LE(mWidget)->setMaxLength(n > 0 ? n : 32767);
+  TFW(mWidget)->Editor()->setMaxLength(n > 0 ? n : 32767);
 }
 bool TextField::ReadOnly() const { return LE(mWidget)->isReadOnly(); }
 void TextField::SetReadOnly(bool r) { LE(mWidget)->setReadOnly(r); }
@@ -606,29 +611,11 @@ void TextField::SetAlignment(int a) {
   mAlignment = a;
   LE(mWidget)->setAlignment(HAlign(a) | Qt::AlignVCenter);
 }
-void TextField::Copy() {
-  ShowPendingText();
-  LE(mWidget)->copy();
-}
-void TextField::Paste() {
-  ShowPendingText();
-  mMayHaveHistory = true;
-  LE(mWidget)->paste();
-}
-void TextField::Cut() {
-  ShowPendingText();
-  mMayHaveHistory = true;
-  LE(mWidget)->cut();
-}
-void TextField::SelectAll() {
-  ShowPendingText();
-  LE(mWidget)->selectAll();
-}
-void TextField::Undo() {
-  ShowPendingText();
-  mMayHaveHistory = true;
-  LE(mWidget)->undo();
-}
+void TextField::Copy() { TFW(mWidget)->Editor()->copy(); }
+void TextField::Paste() { TFW(mWidget)->EditorForChange()->paste(); }
+void TextField::Cut() { TFW(mWidget)->EditorForChange()->cut(); }
+void TextField::SelectAll() { TFW(mWidget)->Editor()->selectAll(); }
+void TextField::Undo() { TFW(mWidget)->EditorForChange()->undo(); }
 
 static QTextEdit* TE(QWidget* w) { return static_cast<QTextEdit*>(w); }
 
