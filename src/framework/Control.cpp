@@ -529,14 +529,21 @@ TextField::TextField() : TextEdit(new TextFieldWidget(this)) {
   WatchSelection();
 }
 
+static bool HasLineEnd(const QString& t) { return t.contains(u'\r') || t.contains(u'\n'); }
+
+// A text as a single-line field shows it: each line end (CR, LF or both) as one space.
+static QString OnOneLine(const QString& t) {
+  if (!HasLineEnd(t)) return t;  // most texts have none
+  QString flat = t;
+  flat.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
+  return flat;
+}
+
 QString TextField::Text() const {
   // A single-line field shows line ends as spaces but keeps the text as set.
   QString shown = Shown();
-  if (!mText.contains(u'\r') && !mText.contains(u'\n')) return shown;
-  QString kept = mText;
-  QString flat = kept;
-  flat.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
-  return flat == shown ? kept : shown;
+  if (!HasLineEnd(mText)) return shown;
+  return OnOneLine(mText) == shown ? mText : shown;
 }
 
 void TextField::SetText(const QString& t) {
@@ -544,10 +551,7 @@ void TextField::SetText(const QString& t) {
   ChangeText(
       [&] {
         mText = t;
-        QString flat = t;
-        // Most texts have no line end to flatten.
-        if (flat.contains(u'\r') || flat.contains(u'\n'))
-          flat.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
+        const QString flat = OnOneLine(t);
         if (!mWidget->isVisible()) {
           // Hidden (many fields of the study window never show): the toolkit lays the
           // text out when the field is shown, not at every set.
