@@ -129,17 +129,15 @@ TEST_F(StudySkinTest, PanelsMeetTheWindowPaintingWithoutASeam) {
     const QImage shown = w.ContentWidget()->grab().toImage();
     const QRect panel(w.canChapters->Widget()->mapTo(w.ContentWidget(), QPoint(0, 0)), w.canChapters->Widget()->size());
     int worst = 0;
+    auto across = [&](QPoint inside, QPoint outside) {
+      const QColor in = shown.pixelColor(inside), out = shown.pixelColor(outside);
+      worst = std::max({worst, std::abs(in.red() - out.red()), std::abs(in.green() - out.green()),
+                        std::abs(in.blue() - out.blue())});
+    };
     // The last pixel inside and the first outside the right and bottom edges, away from controls.
-    for (int y = panel.top() + 40; y < panel.bottom() - 80; y += 7) {
-      const QColor in = shown.pixelColor(panel.right(), y), out = shown.pixelColor(panel.right() + 1, y);
-      worst = std::max({worst, std::abs(in.red() - out.red()), std::abs(in.green() - out.green()),
-                        std::abs(in.blue() - out.blue())});
-    }
-    for (int x = panel.left() + 520; x < panel.right() - 10; x += 7) {
-      const QColor in = shown.pixelColor(x, panel.bottom()), out = shown.pixelColor(x, panel.bottom() + 1);
-      worst = std::max({worst, std::abs(in.red() - out.red()), std::abs(in.green() - out.green()),
-                        std::abs(in.blue() - out.blue())});
-    }
+    for (int y = panel.top() + 40; y < panel.bottom() - 80; y += 7) across({panel.right(), y}, {panel.right() + 1, y});
+    for (int x = panel.left() + 520; x < panel.right() - 10; x += 7)
+      across({x, panel.bottom()}, {x, panel.bottom() + 1});
     EXPECT_LE(worst, 3);  // neighbouring pixels of a smooth picture; a seam shows 10 and more
     CloseStudy();
   }
