@@ -24,9 +24,9 @@ void AppendStrip(fw::Group2D& group, const Color& c, double x1, double y1, doubl
 
 // The channels of a gradient's two colours, read once for all of its strips.
 struct GradientEnds {
-  explicit GradientEnds(const Color& c1, const Color& c2)
+  GradientEnds(const Color& c1, const Color& c2)
       : r1(c1.red()), g1(c1.green()), b1(c1.blue()), r2(c2.red()), g2(c2.green()), b2(c2.blue()) {}
-  // The colour at i of span (span neither 0 nor infinite).
+  // The colour of strip i of a span: c1 at 0, c2 at the span (span neither 0 nor infinite).
   Color At(double i, double span) const {
     const auto mix = [&](int a, int b) { return Channel((i * b + (span - i) * a) / span); };
     return RGB(mix(r1, r2), mix(g1, g2), mix(b1, b2));
@@ -49,11 +49,6 @@ void Strips(fw::Group2D& group, const Color& c1, const Color& c2, double first, 
 }
 
 }  // namespace
-
-Color GradientColor(const Color& color1, const Color& color2, double i, double span) {
-  if (span == 0 || !std::isfinite(span)) return color1;
-  return GradientEnds(color1, color2).At(i, span);
-}
 
 void GradientRect(fw::Group2D& group, const Color& color1, const Color& color2, float x, float y, float width,
                   float height, int32_t direction) {

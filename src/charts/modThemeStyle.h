@@ -27,8 +27,4 @@ void BufferObject(ThemeStyle& style);
 fw::PicturePtr ScalePictureHalf(const fw::PicturePtr& picture);
 void DrawFill(fw::Group2D& group, const ThemeStyle& style);
 
-// The colour of gradient strip i of a span: color1 at 0, color2 at the span. A span of
-// 0 (or no finite span) gives color1, never a division by zero.
-Color GradientColor(const Color& color1, const Color& color2, double i, double span);
-
 }  // namespace charts::modThemeStyle
