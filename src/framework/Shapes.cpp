@@ -128,11 +128,11 @@ bool OutlinePartsFit(const QPainter& p, const QRectF& box, double rx, double ry)
 // the one-pixel band it covers. So the straight sides are filled as bands and only the
 // corner arcs are stroked (the bands' ends meet the arcs' ends square, as the outline runs).
 // Corners larger than half the box are cut to it, as the painter cuts them.
-void StrokeOutlineInParts(QPainter& p, const QRectF& box, double rx, double ry, const QColor& colour) {
+void StrokeOutlineInParts(QPainter& p, const std::optional<PixelTarget>& target, const QRectF& box, double rx,
+                          double ry, const QColor& colour) {
   rx = std::min(rx, box.width() / 2);
   ry = std::min(ry, box.height() / 2);
   const double l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
-  const std::optional<PixelTarget> target = PixelTarget::Of(p);
   if (box.width() > 2 * rx) {
     FillSmoothBox(p, target, QRectF(l + rx, t - 0.5, box.width() - 2 * rx, 1), colour);
     FillSmoothBox(p, target, QRectF(l + rx, b - 0.5, box.width() - 2 * rx, 1), colour);
@@ -198,7 +198,7 @@ void PaintBox(QPainter& p, const Object2D& s, const QRectF& box, double rx, doub
   }
   if (border && !seeThrough && s.BorderWidth == 1 && OutlinePartsFit(p, box, rx, ry)) {
     fillInside();
-    StrokeOutlineInParts(p, box, rx, ry, ringColour);
+    StrokeOutlineInParts(p, target, box, rx, ry, ringColour);
     return;
   }
   if (!seeThrough) {
@@ -321,9 +321,9 @@ bool HasAxisEdge(const QPolygonF& poly) {
 // such a pen pixel by pixel, so level and upright edges (the long sides of a chart's 3D
 // faces) are filled as the one-pixel bands they cover, and each run of other edges between
 // them is stroked as one line, its ends square where they meet the bands.
-void OutlinePolygonInParts(QPainter& p, const QPolygonF& poly, const QColor& colour) {
+void OutlinePolygonInParts(QPainter& p, const std::optional<PixelTarget>& target, const QPolygonF& poly,
+                           const QColor& colour) {
   const qsizetype n = poly.size();
-  const std::optional<PixelTarget> target = PixelTarget::Of(p);
   qsizetype start = 0;
   while (start < n && !AxisEdge(poly[start], poly[(start + 1) % n])) ++start;
   QPainterPath runs;
@@ -418,12 +418,11 @@ void FigureShape::Paint(QPainter& p, double dx, double dy) const {
       // Filled without the pen (straight into the picture where the painter allows it),
       // then outlined in parts (see OutlinePolygonInParts).
       p.setPen(Qt::NoPen);
-      if (Fill > 0) {
-        const std::optional<PixelTarget> target = PixelTarget::Of(p);
-        if (!target || !target->FillPolygon(poly.constData(), int(poly.size()), WithOpacity(FillColor, Fill)))
-          p.drawPolygon(poly);
-      }
-      OutlinePolygonInParts(p, poly, WithOpacity(BorderColor, Border));
+      const std::optional<PixelTarget> target = PixelTarget::Of(p);
+      if (Fill > 0 &&
+          (!target || !target->FillPolygon(poly.constData(), int(poly.size()), WithOpacity(FillColor, Fill))))
+        p.drawPolygon(poly);
+      OutlinePolygonInParts(p, target, poly, WithOpacity(BorderColor, Border));
     } else {
       p.drawPolygon(poly);
     }
