@@ -37,11 +37,15 @@ void UsePenAndBrush(QPainter& p, const Object2D& s) {
   else p.setBrush(Qt::NoBrush);
 }
 
+PixelTarget::RoundedBox Rounded(const QRectF& r, double rx, double ry) {
+  return {r.left(), r.top(), r.right(), r.bottom(), rx, ry};
+}
+
 // A box filled smoothly, as the painter's fillRect fills one at other than whole pixels:
 // straight into a picture's memory where the painter allows it (the painter's own
 // smoothed box fill costs many times more).
 void FillSmoothBox(QPainter& p, const std::optional<PixelTarget>& target, const QRectF& box, const QColor& colour) {
-  if (target && target->FillRounded({box.left(), box.top(), box.right(), box.bottom(), 0, 0}, nullptr, colour)) return;
+  if (target && target->FillRounded(Rounded(box, 0, 0), nullptr, colour)) return;
   p.fillRect(box, colour);
 }
 
@@ -154,10 +158,6 @@ void StrokeOutlineInParts(QPainter& p, const std::optional<PixelTarget>& target,
   p.setPen(QPen(colour, 1, Qt::SolidLine, Qt::FlatCap));
   p.setBrush(Qt::NoBrush);
   p.drawPath(arcs);
-}
-
-PixelTarget::RoundedBox Rounded(const QRectF& r, double rx, double ry) {
-  return {r.left(), r.top(), r.right(), r.bottom(), rx, ry};
 }
 
 // A box, its corners rounded by (rx, ry). A see-through border is filled as the ring
