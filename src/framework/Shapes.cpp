@@ -191,7 +191,7 @@ void PaintBox(QPainter& p, const Object2D& s, const QRectF& box, double rx, doub
       FillWholeRing(p, box, rx, ry, h, ringColour);
     return;
   }
-  if (border && seeThrough && RingPartsFit(p, box, rx, ry, s.BorderWidth / 2)) {
+  if (seeThrough && RingPartsFit(p, box, rx, ry, s.BorderWidth / 2)) {
     fillInside();
     FillRingInParts(p, box, rx, ry, s.BorderWidth / 2, ringColour);
     return;
