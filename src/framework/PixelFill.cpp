@@ -29,6 +29,15 @@ inline quint32 ByteMul(quint32 x, quint32 a) {
   return quint32(t) | quint32(t >> 24);
 }
 
+#if defined(__SSE2__)
+// Eight 16-bit channels each times keep / 255 (keep in every lane), rounded as ByteMul
+// rounds.
+inline __m128i Scaled(__m128i v, __m128i keep) {
+  v = _mm_mullo_epi16(v, keep);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), _mm_set1_epi16(0x80)), 8);
+}
+#endif
+
 #if defined(__x86_64__) && defined(__GNUC__)
 // Eight pixels at a time where the processor has the instructions for it; n is a
 // multiple of 8.
@@ -77,15 +86,10 @@ inline void BlendRun(quint32* p, int n, quint32 src) {
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i k = _mm_set1_epi16(short(keep));
-  const __m128i half = _mm_set1_epi16(0x80);
   const __m128i s = _mm_set1_epi32(int(src));
-  const auto scale = [&](__m128i v) {
-    v = _mm_mullo_epi16(v, k);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), half), 8);
-  };
   for (; i + 4 <= n; i += 4) {
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const __m128i scaled = _mm_packus_epi16(scale(_mm_unpacklo_epi8(d, zero)), scale(_mm_unpackhi_epi8(d, zero)));
+    const __m128i scaled = _mm_packus_epi16(Scaled(_mm_unpacklo_epi8(d, zero), k), Scaled(_mm_unpackhi_epi8(d, zero), k));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_add_epi8(scaled, s));
   }
 #endif
@@ -323,16 +327,14 @@ void BlendDown(uchar* bits, qsizetype stride, const std::vector<Span>& spans, in
   for (const Span& s : spans) {
     uchar* at = bits + y * stride + 4 * qsizetype(first + s.from);
     const int n = s.to - s.from;
+#if defined(__SSE2__)
     const quint32 keep = 255 - qAlpha(s.colour);
     if (n <= 2 && keep != 0) {
-#if defined(__SSE2__)
       // One or two pixels a row, blended together as ByteMul blends each.
-      const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(short(keep)), half = _mm_set1_epi16(0x80);
+      const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(short(keep));
       const __m128i colour = _mm_set1_epi32(int(s.colour));
       const auto blend = [&](__m128i d) {
-        __m128i v = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k);
-        v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), half), 8);
-        return _mm_add_epi8(_mm_packus_epi16(v, zero), colour);
+        return _mm_add_epi8(_mm_packus_epi16(Scaled(_mm_unpacklo_epi8(d, zero), k), zero), colour);
       };
       if (n == 2) {
         for (int r = y; r < end; ++r, at += stride)
@@ -343,16 +345,10 @@ void BlendDown(uchar* bits, qsizetype stride, const std::vector<Span>& spans, in
           *px = quint32(_mm_cvtsi128_si32(blend(_mm_cvtsi32_si128(int(*px)))));
         }
       }
-#else
-      for (int r = y; r < end; ++r, at += stride) {
-        auto* px = reinterpret_cast<quint32*>(at);
-        px[0] = s.colour + ByteMul(px[0], keep);
-        if (n == 2) px[1] = s.colour + ByteMul(px[1], keep);
-      }
-#endif
-    } else {
-      for (int r = y; r < end; ++r, at += stride) BlendRun(reinterpret_cast<quint32*>(at), n, s.colour);
+      continue;
     }
+#endif
+    for (int r = y; r < end; ++r, at += stride) BlendRun(reinterpret_cast<quint32*>(at), n, s.colour);
   }
 }
 
