@@ -386,10 +386,8 @@ void KeepRow(const RowKey& key, const std::vector<RowCover::Stretch>& shares) {
   slot.shares = shares;
 }
 
-}  // namespace
-
-namespace {
 thread_local PixelScope* tScope = nullptr;
+
 }  // namespace
 
 PixelScope::PixelScope(const QPainter& p, bool none)
@@ -434,10 +432,6 @@ void PixelTarget::FillBox(int left, int top, int right, int bottom, const QColor
   const int n = right - left + 1;
   for (int y = top; y <= bottom; ++y) BlendRun(reinterpret_cast<quint32*>(mBits + y * mStride) + left, n, c);
 }
-
-}  // namespace fw
-
-namespace fw {
 
 bool PixelTarget::FillRounded(RoundedBox box, const RoundedBox* holeIn, const QColor& colour) const {
   // Corners cut to half the box, and none when either is 0, as the painter's are.
