@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "PixelCompare.h"
 #include "SkinCases.h"
 #include "StudyTestBase.h"
 #include "contents/frmContents.h"
@@ -130,9 +131,7 @@ TEST_F(StudySkinTest, PanelsMeetTheWindowPaintingWithoutASeam) {
     const QRect panel(w.canChapters->Widget()->mapTo(w.ContentWidget(), QPoint(0, 0)), w.canChapters->Widget()->size());
     int worst = 0;
     auto across = [&](QPoint inside, QPoint outside) {
-      const QColor in = shown.pixelColor(inside), out = shown.pixelColor(outside);
-      worst = std::max({worst, std::abs(in.red() - out.red()), std::abs(in.green() - out.green()),
-                        std::abs(in.blue() - out.blue())});
+      worst = std::max(worst, hwtest::ChannelDifference(shown.pixelColor(inside), shown.pixelColor(outside)));
     };
     // The last pixel inside and the first outside the right and bottom edges, away from controls.
     for (int y = panel.top() + 40; y < panel.bottom() - 80; y += 7) across({panel.right(), y}, {panel.right() + 1, y});

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "PixelCompare.h"
 #include "framework/PixelFill.h"
 #include "framework/Shapes.h"
 
@@ -29,18 +30,6 @@ int Differences(const QImage& a, const QImage& b) {
   return n;
 }
 
-// The largest difference of any colour channel of any pixel of the two pictures.
-int WorstChannel(const QImage& a, const QImage& b) {
-  int worst = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-      worst = std::max({worst, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
-                        std::abs(p.blue() - q.blue())});
-    }
-  return worst;
-}
-
 // The worst channel difference between the painter's picture of a case and ours, each
 // painted with smoothing over the background.
 template <class Want, class Ours>
@@ -56,7 +45,7 @@ int WorstOf(Want want, Ours ours) {
     p.setRenderHint(QPainter::Antialiasing);
     ours(p);
   }
-  return WorstChannel(a, b);
+  return hwtest::WorstChannel(a, b);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 
+#include "PixelCompare.h"
 #include "framework/Conversions.h"
 #include "framework/Errors.h"
 #include "framework/Shapes.h"
@@ -96,11 +97,8 @@ PicturePtr PaintOne(const Object2DPtr& shape, int w = 40, int h = 40) {
 int WorstDifference(const PicturePtr& ours, const QImage& want) {
   int worst = 0;
   for (int y = 0; y < want.height(); ++y)
-    for (int x = 0; x < want.width(); ++x) {
-      const QColor a = ours->Pixel(x, y), b = want.pixelColor(x, y);
-      worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                        std::abs(a.blue() - b.blue())});
-    }
+    for (int x = 0; x < want.width(); ++x)
+      worst = std::max(worst, hwtest::ChannelDifference(ours->Pixel(x, y), want.pixelColor(x, y)));
   return worst;
 }
 
@@ -303,10 +301,8 @@ TEST(Shapes, SeeThroughBordersLookAsTheirWholeRing) {
     int worst = 0, shown = 0;
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 40; ++x) {
-        const QColor a = ours->Pixel(x, y), b = want.pixelColor(x, y);
-        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                          std::abs(a.blue() - b.blue())});
-        shown += b != QColor(Qt::white);
+        worst = std::max(worst, hwtest::ChannelDifference(ours->Pixel(x, y), want.pixelColor(x, y)));
+        shown += want.pixelColor(x, y) != QColor(Qt::white);
       }
     EXPECT_GT(shown, 0);
     EXPECT_LE(worst, 6) << c.x << "," << c.y << " " << c.w << "x" << c.h << " corner " << c.corner;
