@@ -133,6 +133,17 @@ bool frmMain::cmdReport2_Action(fw::EventArgs&) {
 }
 
 bool frmMain::cmdReport_Action(fw::EventArgs&) {
+  // The score group shows the last test while the report runs; afterwards it shows this
+  // session's own counts again, so that answers count on from them and Exit never stores
+  // the report's figures as a session of its own.
+  const QStringList own{txtCorrect->Text(), txtIncorrect->Text(), txtScore->Text(), txtCount1->Text()};
+  const auto showOwnCounts = [&] {
+    txtCorrect->SetText(own[0]);
+    txtIncorrect->SetText(own[1]);
+    txtScore->SetText(own[2]);
+    txtCount1->SetText(own[3]);
+  };
+
   rs2 = KT9D.SQLSelect("SELECT * FROM Settings1");
   if (rs2 && !rs2->Eof()) {
     txtCorrect->SetText(rs2->Field("Correct"));
@@ -144,7 +155,10 @@ bool frmMain::cmdReport_Action(fw::EventArgs&) {
   }
   SelectFlagged(*this);
   std::optional<printing::PageJob> started = StartReport(*this);
-  if (!started) return false;
+  if (!started) {
+    showOwnCounts();
+    return false;
+  }
   printing::PageJob& job = *started;
   const QString summary = LastTestSummary(*this);
   if (fw::Get<frmContents>().chkQuestions->Value())
@@ -153,5 +167,6 @@ bool frmMain::cmdReport_Action(fw::EventArgs&) {
   else
     printing::WalkEnd(*this);
   ClosingPage(job, summary);
+  showOwnCounts();
   return false;
 }

@@ -257,19 +257,73 @@ TEST_F(LastTestReportTest, WithTheListPagesTitledByTheirFirstQuestionsChapterAnd
   EXPECT_EQ(fw::Get<frmMain>().txtP->Text(), "4");
 }
 
-TEST_F(LastTestReportTest, ScoreGroupLoadedFromTheSettingsRowAlsoOnCancel) {
-  frmMain& m = OpenSession("Ladders");
-  m.txtCorrect->SetText("99");
-  PrintReport(true, PrintAnswer::Cancelled());
-  EXPECT_EQ(m.txtCorrect->Text(), "7");
-  EXPECT_EQ(m.txtIncorrect->Text(), "3");
-  EXPECT_EQ(m.txtScore->Text(), "70");
-  EXPECT_EQ(m.txtCount1->Text(), "10");
-  EXPECT_EQ(m.txtQNUMLook->Text(), "4");
-  EXPECT_EQ(m.txtChapterLook->Text(), "Pumps");
-  // The study window in view keeps its chapter: Ladders has no flagged question.
-  EXPECT_EQ(m.txtCount->Text(), "0");
-  EXPECT_TRUE(responder().Printouts().empty());
+TEST_F(LastTestReportTest, ScoreGroupShowsTheSessionsOwnCountsAgainAfterTheReport) {
+  for (const bool printed : {true, false}) {
+    SCOPED_TRACE(printed ? "printed" : "cancelled");
+    fw::App::Instance().ResetForTests();
+    Prepare();
+    Last("Pumps", "7", "3");
+    frmMain& m = OpenSession("Ladders");
+    m.txtCorrect->SetText("99");
+    const size_t printouts = responder().Printouts().size();
+    PrintReport(true, printed ? PrintAnswer::Recorded() : PrintAnswer::Cancelled());
+    EXPECT_EQ(QStringList({m.txtCorrect->Text(), m.txtIncorrect->Text(), m.txtScore->Text(), m.txtCount1->Text()}),
+              QStringList({"99", "0", "0", "0"}));
+    // The last test's place and chapter are still loaded.
+    EXPECT_EQ(m.txtQNUMLook->Text(), "4");
+    EXPECT_EQ(m.txtChapterLook->Text(), "Pumps");
+    // The study window in view keeps its chapter: Ladders has no flagged question.
+    EXPECT_EQ(m.txtCount->Text(), "0");
+    EXPECT_EQ(responder().Printouts().size(), printouts + (printed ? 1 : 0));
+  }
+}
+
+// Settings1 and the newest results row after the study window's Exit.
+class ReportThenExitTest : public LastTestReportTest {
+ protected:
+  QStringList Stored() {
+    return {Value("SELECT Correct || '|' || Incorrect || '|' || Score || '|' || Count FROM Settings1"),
+            Value("SELECT Score FROM Remember ORDER BY rowid DESC LIMIT 1")};
+  }
+  static void Choose(fw::RadioButton* o) {
+    if (!o->Value()) o->SetValue(true);
+  }
+};
+
+TEST_F(ReportThenExitTest, ExitAfterTheReportStoresNothingOfTheReportedTest) {
+  for (const bool printed : {true, false}) {
+    SCOPED_TRACE(printed ? "printed" : "cancelled");
+    fw::App::Instance().ResetForTests();
+    Prepare();
+    Exec("UPDATE Settings1 SET Correct = '7', Incorrect = '3', Score = '70', Count = '10', Total = '4', "
+         "Chapter = 'Pumps'");
+    Last("Pumps", "7", "3");
+    // The study window that the command opens starts from nothing.
+    PrintReport(false, printed ? PrintAnswer::Recorded() : PrintAnswer::Cancelled());
+    frmMain& m = fw::Get<frmMain>();
+    ASSERT_TRUE(m.Visible());
+    EXPECT_EQ(QStringList({m.txtCorrect->Text(), m.txtIncorrect->Text(), m.txtScore->Text(), m.txtCount1->Text()}),
+              QStringList({"0", "0", "0", "0"}));
+    m.cmdExit->Push();
+    EXPECT_EQ(Stored(), QStringList({"0|0|0|0", "0"}));
+  }
+}
+
+TEST_F(ReportThenExitTest, AnswersCountOnFromTheSessionsOwnCountsAfterTheReport) {
+  Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
+  frmMain& m = OpenSession("Pumps");
+  Choose(m.optB);  // Call 1: right
+  ASSERT_EQ(m.txtCorrect->Text(), "1");
+  PrintReport(false, PrintAnswer::Cancelled());
+  // The set is now the chapter's flagged questions, Call 2 then Call 4 (D is right); the
+  // first position is marked answered already.
+  m.cmdNext->Push();
+  ASSERT_EQ(m.txtCall->Text(), "4");
+  Choose(m.optA);
+  EXPECT_EQ(QStringList({m.txtCorrect->Text(), m.txtIncorrect->Text(), m.txtScore->Text(), m.txtCount1->Text()}),
+            QStringList({"1", "1", "50", "2"}));
+  m.cmdExit->Push();
+  EXPECT_EQ(Stored(), QStringList({"1|1|50|2", "50"}));
 }
 
 TEST_F(LastTestReportTest, EmptyUserNameAndAnUncountedChapterAskNoList) {
