@@ -27,7 +27,7 @@ progress::ContentsFigures ContentsStatistics() {
   f.incorrect = c.txtDIncorrect->Text();
   f.correct = c.txtDCorrect->Text();
   f.unanswered = c.txtDUnanswered->Text();
-  f.scoreAll = c.txtDScoreAll->Text();
+  f.scoreAll = progress::ScopeScore(f.totalAnswered, c.txtDScoreAll->Text());
   return f;
 }
 

@@ -140,6 +140,10 @@ QString WorstChapters(const AllChaptersInputs& in) {
 
 }  // namespace
 
+QString ScopeScore(const QString& totalAnswered, const QString& scoreAll) {
+  return Number(totalAnswered) == 0 ? QString() : scoreAll;
+}
+
 QString TotalResultsAll(const AllChaptersInputs& in) {
   const ContentsFigures& f = in.figures;
   const int32_t score = Number(f.scoreAll);

@@ -28,6 +28,13 @@ struct ContentsFigures {
   QString scoreAll;          // txtDScoreAll
 };
 
+// The overall score the contents window holds (txtDScoreAll) as the advice and the
+// window's title may show it: only when something in the recounted scope is answered
+// (txtDTotalAnswered). A recount that finds nothing answered leaves the field holding an
+// earlier scope's score, which is never shown as this one's; the empty text is shown
+// instead, as for a student who has answered nothing yet.
+QString ScopeScore(const QString& totalAnswered, const QString& scoreAll);
+
 // One row of the ranked chapter list: its "Chapter Name" and "Avg. Score" cells.
 struct RankedChapter {
   QString chapter;

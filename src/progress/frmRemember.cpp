@@ -12,6 +12,7 @@
 #include "framework/Clock.h"
 #include "framework/Dialogs.h"
 #include "framework/Speech.h"
+#include "progress/Coaching.h"
 #include "progress/RememberDesign.h"
 #include "progress/SessionStatistics.h"
 #include "shell/MenuBars.h"
@@ -194,7 +195,8 @@ void frmRemember::Open() {
   FetchStatistics(data::kAllChapters);
   txtK->SetText(data::kAllChapters);
   CallTotalResultsAll();
-  lblTitle->SetText("Study Results For " + name + "  -  " + contents.txtDScoreAll->Text() + "%" + fw::EndOfLine +
+  const QString score = progress::ScopeScore(contents.txtDTotalAnswered->Text(), contents.txtDScoreAll->Text());
+  lblTitle->SetText("Study Results For " + name + "  -  " + score + "%" + fw::EndOfLine +
                     " Between " + firstDate + " And " + fw::TodayShortDate());
 }
 

@@ -269,3 +269,45 @@ TEST_F(CoachPanelTest, StudyWindowInViewIsShownAndPushed) {
   EXPECT_EQ(first->txtCorrect->Text(), "3");
   EXPECT_EQ(Calls(*first), (QStringList{"1", "10"}));
 }
+
+// Pumps has answers (3 right, 1 wrong: 75 %), Ladders none. The contents window keeps
+// its score field when a recount finds nothing answered; the coaching and the title
+// must not paste that figure for a scope without answers.
+class EmptyScopeScoreTest : public CoachPanelTest {
+ protected:
+  frmRemember& OpenWithPumpsAnswered() {
+    Seed({{"Pumps", "75", {"75"}}, {"Ladders", "60", {"60"}}}, "Sam",
+         "UPDATE Questions SET Remember = 'X' WHERE Chapter = 'Pumps';"
+         "UPDATE Questions SET X = 'X' WHERE Call = '1';");
+    return OpenThroughContents();
+  }
+};
+
+TEST_F(EmptyScopeScoreTest, ChapterWithNothingAnsweredGetsNoOtherScopesScore) {
+  frmRemember& w = OpenWithPumpsAnswered();
+  ASSERT_EQ(Contents().txtDScoreAll->Text(), "75");
+  const QString none = "You have answered a total of 0 questions.\r\r";
+  const QString emptyScore = "what is stored in the Question Memory, your overall score is %. \r\r";
+  // Right after opening, then after a chapter with answers, then through "Coach Me".
+  ChooseChapter(w, "Ladders");
+  EXPECT_TRUE(w.txtCoach->Text().contains(none)) << Shown(w.txtCoach->Text());
+  EXPECT_TRUE(w.txtCoach->Text().contains(emptyScore)) << Shown(w.txtCoach->Text());
+  ChooseChapter(w, "Pumps");
+  EXPECT_TRUE(w.txtCoach->Text().contains("your overall score is 75%. \r\r"));
+  ChooseChapter(w, "Ladders");
+  EXPECT_TRUE(w.txtCoach->Text().contains(emptyScore)) << Shown(w.txtCoach->Text());
+  ClickSegment(w, 1);
+  EXPECT_TRUE(w.txtCoach->Text().contains(emptyScore)) << Shown(w.txtCoach->Text());
+}
+
+TEST_F(EmptyScopeScoreTest, BankWithNothingAnsweredAnyMoreOpensWithoutTheOldScore) {
+  frmRemember& first = OpenWithPumpsAnswered();
+  EXPECT_TRUE(first.lblTitle->Text().startsWith("Study Results For Sam  -  75%\r"));
+  Run([&] { first.cmdExit->Push(); });
+  // Every answer is cleared from the question memory; the contents window still holds 75.
+  ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET Remember = 'R', X = ''"));
+  frmRemember& w = OpenThroughContents();
+  EXPECT_EQ(w.lblTitle->Text(), "Study Results For Sam  -  %\r Between 01/02/26 And 12/13/26");
+  EXPECT_TRUE(w.txtCoach->Text().contains("your overall score is %, ")) << Shown(w.txtCoach->Text());
+  EXPECT_TRUE(w.txtCoach->Text().contains("\r\r%")) << "the verdict begins with the empty score";
+}
