@@ -33,10 +33,14 @@ void frmRemember::List1_Change() {
   if (txtK->Text().isEmpty()) return;
   RecountChosenChapter();
   Over80();
+  // The recount copies the contents window's study time into its statistics: that time
+  // is loaded for the chosen chapter first, so they never show the chapter chosen before.
+  frmContents& contents = fw::Get<frmContents>();
+  contents.txtK->SetText(txtK->Text());
+  contents.GetLastScore();
   cmdGetStuff->Push();
   // The coaching text reads the statistics the fetch has just recounted.
   CallTotalResultsChapter();
-  fw::Get<frmContents>().GetLastScore();
   const int row = List1->ListIndex();
   if (row >= 0) txtCount3->SetText(List1->Cell(row, 11));
 }

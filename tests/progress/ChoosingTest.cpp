@@ -94,6 +94,32 @@ TEST_F(ChoosingTest, ChoosingAChapterRecountsAndMovesTheContentsWindow) {
   EXPECT_TRUE(w.lblTitle->Text().startsWith("Chapter Results - Ladders For Sam\r Between 01/06/26"));
 }
 
+TEST_F(ChoosingTest, StatisticsAndCoachingShowTheChosenChaptersOwnStudyTime) {
+  // Ladders 2 h 35 min, Pumps no time at all, Chief's Orders (the last session's
+  // chapter, held by the contents window when the progress window opens) 1 h 5 min.
+  Seed({{"Pumps", "95", {"40"}}, {"Ladders", "80", {"80"}}, {"Chief's Orders", "70", {"70"}}}, "Sam",
+       "UPDATE Chapters SET Hours = '2', Minutes = '35' WHERE Chapter = 'Ladders';"
+       "UPDATE Chapters SET Hours = '', Minutes = '' WHERE Chapter = 'Pumps';"
+       "UPDATE Settings1 SET Chapter = 'Chief''s Orders';");
+  frmRemember& w = OpenThroughContents();
+  const struct {
+    QString chapter, statistics, coaching;
+  } choices[] = {
+      {"Ladders", "Study Time: 2 Hours & 35 Minutes", "spent a total of 2 hours and 35 minutes"},
+      {"Pumps", "Study Time: 0 Hours & 0 Minutes", "spent a total of  hours and  minutes"},
+      {"Ladders", "Study Time: 2 Hours & 35 Minutes", "spent a total of 2 hours and 35 minutes"},
+      {"Chief's Orders", "Study Time: 1 Hours & 5 Minutes", "spent a total of 1 hours and 5 minutes"},
+  };
+  for (const auto& c : choices) {
+    SCOPED_TRACE(c.chapter.toStdString());
+    ChooseChapter(w, c.chapter);
+    EXPECT_TRUE(w.staCount->Text().contains(c.statistics)) << w.staCount->Text().toStdString();
+    EXPECT_TRUE(w.txtCoach->Text().contains(c.coaching)) << w.txtCoach->Text().toStdString();
+    EXPECT_EQ(Contents().txtDHours->Text(), Contents().txtHours->Text());
+    EXPECT_EQ(Contents().txtDMinutes->Text(), Contents().txtMinutes->Text());
+  }
+}
+
 TEST_F(ChoosingTest, AClearedSelectionChangesOnlyWhatItShould) {
   Seed({{"Pumps", "95", {"40", "95"}}});
   frmRemember& w = OpenThroughContents();
