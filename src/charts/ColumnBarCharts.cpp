@@ -17,6 +17,9 @@ std::shared_ptr<fw::StringShape> Text(const QString& text, double x, double y, d
   return graphshapes::Label(text, x, y, fill);
 }
 
+// How far a zero column's label stands above the column's top (its baseline).
+constexpr double kZeroLabelGap = 4;
+
 float Share(double total, double parts) { return float(graphshapes::FiniteShare(total, parts)); }
 
 }  // namespace
@@ -57,7 +60,11 @@ void Chart123Graph::DrawColumnChart(bool threeD) {
         if (plot.Gradient)
           modThemeStyle::GradientRect(*ChartObjs, bar->FillColor, GetDarkerColor(bar->FillColor, -60), float(bar->X),
                                       float(bar->Y), float(bar->Width), float(bar->Height), 0);
-        const double labelY = bar->Y - bar->Height / 2 + (v >= 0 ? 20 : -10);
+        double labelY = bar->Y - bar->Height / 2 + (v >= 0 ? 20 : -10);
+        // A column of 0 has no height to hold its label: 20 below its top would put the
+        // label on the title under the axis. It stands just above the column's top
+        // instead, in 3D above the top face (a column chart's faces are 12 high).
+        if (v == 0) labelY = bar->Y - (threeD ? 12 : 0) - kZeroLabelGap;
         ChartObjs->Append(Text(fw::NumberText(v), bar->X, labelY, plot.FillTransparent));
       }
       if (C == 1 && xAxis)

@@ -112,6 +112,37 @@ TEST(ColumnChart, OneCategoryIn3DWithFaces) {
   EXPECT_TRUE(AllFinite(*g));
 }
 
+TEST(ColumnChart, AZeroColumnsLabelStandsAboveItsTopClearOfItsTitle) {
+  // Flat: bar, label, title per series; 3D: bar, top face, side face, label, title.
+  for (const bool threeD : {false, true}) {
+    SCOPED_TRACE(threeD ? "3D" : "flat");
+    Graph t(100, 50, 300, 200);
+    t.Row("4", {0});
+    t.Row("8", {40});
+    t.Row("9", {0});
+    auto g = t.Draw(threeD ? 10 : 1);
+    const int per = threeD ? 5 : 3, label = threeD ? 3 : 1;
+    for (int r = 0; r < 3; ++r) {
+      SCOPED_TRACE(r);
+      auto bar = At<fw::RoundRectShape>(*g, r * per);
+      auto value = At<fw::StringShape>(*g, r * per + label);
+      auto title = At<fw::StringShape>(*g, r * per + label + 1);
+      const double top = bar->Y - bar->Height / 2;
+      if (r == 1) {
+        EXPECT_NEAR(value->Y, top + 20, 1e-3);  // inside the column, near its top
+        continue;
+      }
+      EXPECT_EQ(value->Text, "0");
+      EXPECT_NEAR(value->X, bar->X, 1e-3);
+      // Its baseline above the column's top, and in 3D above the top face 12 high.
+      const double faceTop = threeD ? At<fw::FigureShape>(*g, r * per + 1)->Segments()[1].y1 : top;
+      EXPECT_LT(value->Y, faceTop);
+      EXPECT_GT(value->Y, faceTop - 10);
+      EXPECT_GE(title->Y - value->Y, 20 + (threeD ? 12 : 0)) << "clear of the title";
+    }
+  }
+}
+
 TEST(ColumnChart, TwoCategoriesNegativeValuesAndTheOrderOfShadowAndGradient) {
   Graph t(0, 0, 400, 200);
   t.Row("s0", {-10, 30});
