@@ -58,6 +58,10 @@ bool frmMain::cmdAdd_Action(fw::EventArgs&) {
     fw::MsgBox("Please choose a chapter from the list to add the question to.");
     return false;
   }
+  // A typed name stands for the chapter it matched: the copy is counted in that chapter
+  // and stored under the chapter's own spelling, which the contents window's commands
+  // look for exactly.
+  txtSelectChapter->SetText(chapter->Field("Chapter"));
   Timer2->SetMode(1);
   SetStatus(txtMessage, "Working", QColor(0, 128, 255));
   // Counted afresh, so the numbers follow the chapter and the bank as they are now.

@@ -115,7 +115,23 @@ TEST_F(TransferAndAttachTest, AddIntoAnEmptyChapterNumbersOneAndRefusesNamesNoCh
   EXPECT_EQ(responder().Messages().size(), 3);
   w.txtSelectChapter->SetText(" hose ");  // found without regard to case and blanks
   w.cmdAdd->Push();
-  EXPECT_EQ(Value("SELECT QNUM||'/'||Call FROM Questions WHERE Chapter = 'hose'"), "1/13");
+  EXPECT_EQ(Value("SELECT QNUM||'/'||Call FROM Questions WHERE Chapter = 'Hose'"), "1/13");
+}
+
+TEST_F(TransferAndAttachTest, AddWithATypedNameNumbersAfterThatChapterUnderItsOwnSpelling) {
+  frmMain& w = StartSession("Pumps");
+  w.cmdTransfer->Push();
+  Choose(w.List1, "Ladders");
+  ASSERT_EQ(w.txtQuestionCount->Text(), "3");
+  // Typed over the chosen row: blanks around it and another case.
+  w.txtSelectChapter->SetText("  chief's orders  ");
+  w.cmdAdd->Push();
+  EXPECT_EQ(Row(13, "Chapter||'/'||QNUM"), "Chief's Orders/4");
+  EXPECT_EQ(w.txtQuestionCount->Text(), "4");
+  w.cmdAdd->Push();
+  EXPECT_EQ(Row(14, "Chapter||'/'||QNUM"), "Chief's Orders/5");
+  // The contents window's chapter commands match the stored name exactly.
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Questions WHERE Chapter = ?", "Chief's Orders"), "5");
 }
 
 TEST_F(TransferAndAttachTest, UpdateDatabaseWritesTheQuestionThenShowsTheLastOneButNotWhileNew) {
