@@ -63,8 +63,9 @@ void frmRemember::CallTotalResultsChapter() {
   const progress::ChapterRow chapter{cell(0), cell(1), cell(2), cell(3), cell(4),  cell(5),
                                      cell(6), cell(7), cell(8), cell(9), cell(10), cell(11)};
   // The contents window's recount copies a chapter's study time from its time fields,
-  // which only its GetLastScore fills, and the row choice runs that after the advice: read
-  // the chosen chapter's time afresh, so the advice never shows the previous chapter's.
+  // which only its GetLastScore fills (the row choice runs it before the recount): the
+  // chapter's time is read afresh here too, so that "Coach Me" after any other step
+  // never shows another chapter's time.
   frmContents& contents = fw::Get<frmContents>();
   contents.GetLastScore();
   progress::ContentsFigures figures = ContentsStatistics();
