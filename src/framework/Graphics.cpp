@@ -152,9 +152,11 @@ constexpr double kDefaultPageTextSize = 12;
 std::unique_ptr<Graphics> Graphics::ForPage(std::unique_ptr<QPagedPaintDevice> device) {
   std::unique_ptr<Graphics> g(new Graphics());
   g->mPage = true;
-  const QSizeF paper = device->pageLayout().fullRectPoints().size();
-  g->mWidth = qRound(paper.width());
-  g->mHeight = qRound(paper.height());
+  // The paint area, from whose corner the painter draws: the whole paper where the device
+  // keeps no margins.
+  const QSizeF area = device->pageLayout().paintRectPoints().size();
+  g->mWidth = qRound(area.width());
+  g->mHeight = qRound(area.height());
   g->mPageDpi = device->logicalDpiY();
   QPagedPaintDevice* dev = device.get();
   g->mOwnedDevice = std::move(device);

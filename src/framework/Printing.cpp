@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPointer>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -62,12 +63,27 @@ std::shared_ptr<Graphics> DialogResponder::PrintDialog() { return RealPrintDialo
 
 std::shared_ptr<Graphics> RealPrintDialog() {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setFullPage(true);  // coordinates from the paper's corner
   // No document name: the dialog offers its own default file when printing to PDF.
   if (QPrinterInfo::availablePrinters().isEmpty()) printer->setOutputFormat(QPrinter::PdfFormat);
   QPrintDialog dialog(printer.get(), nullptr);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   if (dialog.exec() != QDialog::Accepted) return nullptr;
+  return PrinterPage(std::move(printer));
+}
+
+std::shared_ptr<Graphics> PrinterPage(std::unique_ptr<QPrinter> printer) {
+  // The jobs place their texts from the page's corner as on the paper's (a title 20 points
+  // down): from the printable area's corner each of them lands where the printer reaches.
+  // The page's paint area, whose height the jobs' break test compares with, ends at the
+  // footer's top; the footer is drawn below it (a printer's page is not clipped to it).
+  printer->setFullPage(false);
+  const QPageLayout layout = printer->pageLayout();
+  const double paper = layout.fullRectPoints().height();
+  const QMarginsF given = layout.margins(QPageLayout::Point);
+  QMarginsF kept(std::max(given.left(), kLeastPrintMargin), std::max(given.top(), kLeastPrintMargin),
+                 std::max(given.right(), kLeastPrintMargin), std::max(given.bottom(), kLeastPrintMargin));
+  kept.setBottom(std::max(kept.bottom(), paper - kept.top() - kPageFooterTop));
+  if (kept != given) printer->setPageMargins(kept, QPageLayout::Point);
   return Graphics::ForPage(std::move(printer));
 }
 

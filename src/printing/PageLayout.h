@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "framework/Graphics.h"
+#include "framework/Printing.h"
 
 class frmBuild;
 class frmMain;
@@ -31,6 +32,8 @@ inline constexpr int kBodyTop = 50;
 inline constexpr int kWrap = 468;
 inline constexpr int kReserve = 13;
 inline const QString kFooterText = QStringLiteral("Larkspoint Software");
+// A printer's page stops above the footer's top (its baseline less its size).
+static_assert(fw::kPageFooterTop <= kFooterY - kFooterSize);
 
 // One print job: its page graphics, counters and y, the fields its counters are written
 // into as text, and the printing center whose settings it prints with.

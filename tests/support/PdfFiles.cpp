@@ -43,4 +43,22 @@ QImage PdfPageImage(const QString& path, int page, int dpi) {
   return QImage(stem + ".png");
 }
 
+PdfPaper PdfWords(const QString& path) {
+  PdfPaper paper;
+  const QString html = Run("pdftotext", {"-bbox", path, "-"});
+  static const QRegularExpression pageRe(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+  static const QRegularExpression wordRe(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  int page = 0;
+  for (const QString& line : html.split('\n')) {
+    if (const auto m = pageRe.match(line); m.hasMatch()) {
+      if (++page == 1) paper = {m.captured(1).toDouble(), m.captured(2).toDouble(), {}};
+    } else if (const auto w = wordRe.match(line); w.hasMatch()) {
+      paper.words.push_back({page, w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
+                             w.captured(4).toDouble(), w.captured(5)});
+    }
+  }
+  return paper;
+}
+
 }  // namespace hwtest

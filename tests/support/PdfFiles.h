@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <vector>
 
 namespace hwtest {
 
@@ -15,5 +16,20 @@ QString PdfPageSize(const QString& path);
 // Page `page` (from 1) drawn by pdftoppm at `dpi` (72: one pixel per point); a null image
 // when the tool fails.
 QImage PdfPageImage(const QString& path, int page = 1, int dpi = 72);
+
+// One word of a PDF page with its box in points from the paper's top-left corner, as
+// `pdftotext -bbox` gives it.
+struct PdfWord {
+  int page;  // from 1
+  double xMin, yMin, xMax, yMax;
+  QString text;
+};
+struct PdfPaper {
+  double width = 0, height = 0;
+  std::vector<PdfWord> words;
+};
+// Every word of every page; the paper of the first page (an empty paper when the tool
+// fails).
+PdfPaper PdfWords(const QString& path);
 
 }  // namespace hwtest

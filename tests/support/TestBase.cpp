@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPrinter>
 #include <QStandardPaths>
 
 #include "framework/App.h"
@@ -99,6 +100,13 @@ std::shared_ptr<fw::Graphics> ScriptedResponder::PrintDialog() {
     }
     case PrintAnswer::Pdf:
       return fw::PdfPage(a.path, a.width, a.height);
+    case PrintAnswer::Printer: {
+      auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(a.path);
+      printer->setPageSize(QPageSize(a.paper));
+      return fw::PrinterPage(std::move(printer));
+    }
   }
   return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,16 +17,21 @@
 #include "framework/Graphics.h"
 
 // How the next print dialog is answered: cancelled, a recorded page of a chosen size in
-// points, or a PDF file of that size.
+// points, a PDF file of that size, or a printer's page on a paper (a PDF printer set up
+// as the print dialog leaves it).
 struct PrintAnswer {
-  enum Kind { Cancel, Record, Pdf } kind = Cancel;
+  enum Kind { Cancel, Record, Pdf, Printer } kind = Cancel;
   int width = 612;
   int height = 792;
   QString path;
+  QPageSize::PageSizeId paper = QPageSize::Letter;
 
   static PrintAnswer Cancelled() { return {}; }
   static PrintAnswer Recorded(int w = 612, int h = 792) { return {Record, w, h, {}}; }
   static PrintAnswer ToPdf(const QString& path, int w = 612, int h = 792) { return {Pdf, w, h, path}; }
+  static PrintAnswer ToPrinter(const QString& path, QPageSize::PageSizeId paper) {
+    return {Printer, 0, 0, path, paper};
+  }
 };
 
 class ScriptedResponder : public fw::DialogResponder {
