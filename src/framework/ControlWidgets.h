@@ -1,9 +1,11 @@
 #pragma once
 // Toolkit widgets behind the controls that draw themselves. Internal to the layer.
 
+#include <QComboBox>
 #include <QObject>
 #include <QStyledItemDelegate>
 #include <QWidget>
+#include <algorithm>
 
 #include "framework/Control.h"
 
@@ -45,9 +47,28 @@ class LineWidget : public QWidget {
  public:
   explicit LineWidget(Line* l) : mLine(l) {}
   void paintEvent(QPaintEvent*) override;
+  // The line's width in points (1 unless the design gives one); a wider line is centred on
+  // the one-pixel line and the widget holds Pad pixels beside it on each side.
+  int LineWidth() const { return mWidth; }
+  void SetLineWidth(int w) { mWidth = std::max(w, 0); }
+  int Pad() const { return std::max(mWidth, 1) / 2; }
 
  private:
   Line* mLine;
+  int mWidth = 1;
+};
+
+// A popup menu drawn at its natural height at the top of its design box, however tall
+// the box is: below it, what lies beneath shows and takes the clicks.
+class PopupWidget : public QComboBox {
+ public:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool event(QEvent* e) override;
+
+ private:
+  int ShownHeight() const { return std::min(height(), sizeHint().height()); }
+  void FitMask();
 };
 
 class ArrowWidget : public QWidget {

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QAudioOutput>
 #include <QComboBox>
+#include <QStylePainter>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QFileInfo>
@@ -470,7 +471,39 @@ static QComboBox* CB(QWidget* w) { return static_cast<QComboBox*>(w); }
 
 PopupMenu::PopupMenu() : PopupMenu(false) {}
 
-PopupMenu::PopupMenu(bool editable) : RectControl(new QComboBox) {
+void PopupWidget::paintEvent(QPaintEvent* e) {
+  if (ShownHeight() >= height()) {
+    QComboBox::paintEvent(e);
+    return;
+  }
+  // As the combo box paints itself, in the box's top part.
+  QStylePainter painter(this);
+  painter.setPen(palette().color(QPalette::Text));
+  QStyleOptionComboBox opt;
+  initStyleOption(&opt);
+  opt.rect.setHeight(ShownHeight());
+  painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+  painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
+void PopupWidget::resizeEvent(QResizeEvent* e) {
+  QComboBox::resizeEvent(e);
+  FitMask();
+}
+
+bool PopupWidget::event(QEvent* e) {
+  const bool done = QComboBox::event(e);
+  // A new font or style gives a new natural height.
+  if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) FitMask();
+  return done;
+}
+
+void PopupWidget::FitMask() {
+  if (ShownHeight() < height()) setMask(QRegion(0, 0, width(), ShownHeight()));
+  else clearMask();
+}
+
+PopupMenu::PopupMenu(bool editable) : RectControl(editable ? new QComboBox : new PopupWidget) {
   auto* c = CB(mWidget);
   c->setEditable(editable);
   c->setInsertPolicy(QComboBox::NoInsert);
@@ -654,11 +687,12 @@ void RectangleWidget::paintEvent(QPaintEvent*) {
 Line::Line() : RectControl(new LineWidget(this)) { mWidget->setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void Line::Place() {
-  int l = std::min(mX1, mX2), t = std::min(mY1, mY2);
+  const int pad = static_cast<LineWidget*>(mWidget.data())->Pad();
+  int l = std::min(mX1, mX2) - pad, t = std::min(mY1, mY2) - pad;
   RectControl::SetLeft(l);
   RectControl::SetTop(t);
-  RectControl::SetWidth(std::abs(mX2 - mX1) + 1);
-  RectControl::SetHeight(std::abs(mY2 - mY1) + 1);
+  RectControl::SetWidth(std::abs(mX2 - mX1) + 1 + 2 * pad);
+  RectControl::SetHeight(std::abs(mY2 - mY1) + 1 + 2 * pad);
   Refresh();
 }
 
@@ -685,7 +719,10 @@ void Line::SetBorderColor(const QColor& c) {
 
 bool Line::ApplyProperty(const QString& name, const QString& value) {
   if (name == "BorderColor" || name == "LineColor") SetBorderColor(QColor(value));
-  else if (name == "X1") SetX1(value.toInt());
+  else if (name == "BorderWidth") {
+    static_cast<LineWidget*>(mWidget.data())->SetLineWidth(value.toInt());
+    Place();
+  } else if (name == "X1") SetX1(value.toInt());
   else if (name == "Y1") SetY1(value.toInt());
   else if (name == "X2") SetX2(value.toInt());
   else if (name == "Y2") SetY2(value.toInt());
@@ -694,10 +731,21 @@ bool Line::ApplyProperty(const QString& name, const QString& value) {
 }
 
 void LineWidget::paintEvent(QPaintEvent*) {
+  if (mWidth <= 0) return;
   QPainter p(this);
-  p.setPen(mLine->BorderColor());
-  int ox = std::min(mLine->X1(), mLine->X2()), oy = std::min(mLine->Y1(), mLine->Y2());
-  p.drawLine(mLine->X1() - ox, mLine->Y1() - oy, mLine->X2() - ox, mLine->Y2() - oy);
+  const int ox = std::min(mLine->X1(), mLine->X2()) - Pad(), oy = std::min(mLine->Y1(), mLine->Y2()) - Pad();
+  if (mWidth == 1) {
+    p.setPen(mLine->BorderColor());
+    p.drawLine(mLine->X1() - ox, mLine->Y1() - oy, mLine->X2() - ox, mLine->Y2() - oy);
+    return;
+  }
+  // A wider line runs through the centres of the thin line's end pixels out to their
+  // outer edges, its ends square.
+  const QPointF a(mLine->X1() - ox + 0.5, mLine->Y1() - oy + 0.5), b(mLine->X2() - ox + 0.5, mLine->Y2() - oy + 0.5);
+  const QLineF centre(a, b);
+  const QPointF half = centre.length() > 0 ? (b - a) / centre.length() * 0.5 : QPointF(0.5, 0);
+  p.setPen(QPen(mLine->BorderColor(), mWidth, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QLineF(a - half, b + half));
 }
 
 PopupArrow::PopupArrow() : RectControl(new ArrowWidget(this)) {}

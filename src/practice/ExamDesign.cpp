@@ -53,7 +53,7 @@ const fw::DesignTable& ExamWindowDesign() {
       {"txt3", "TextField", "", 333, 124, 40, 20, "", true, true, "", score},
       {"txtTra", "Label", "", 386, 124, 176, 20, "NR - Trauma", true, true, "", label},
       {"txtAverage", "Label", "", 386, 224, 171, 20, "Average Score", true, true, "", label},
-      {"Line1", "Line", "", 331, 214, 555, 214, "", true, true, "", {{"BorderColor", "#ffffff"}}},
+      {"Line1", "Line", "", 331, 214, 555, 214, "", true, true, "", {{"BorderColor", "#ffffff"}, {"BorderWidth", "3"}}},
       {"txtScore", "TextField", "", 333, 225, 40, 20, "", true, true, "", score},
       {"cmdLaunch", "PushButton", "", 106, 214, 115, 20, "Launch Chapter", true, true, "Action", {}},
       {"txtRead", "TextArea", "", 696, 50, 254, 261, kAboutThisTest, true, true, "", {{"ReadOnly", "1"}, {"Multiline", "1"}, {"Styled", "1"}, {"TextSize", "12"}, {"ScrollbarVertical", "1"}, {"ScrollbarHorizontal", "0"}, {"HideSelection", "1"}, {"TextColor", "#000000"}, {"BackColor", "#ffffff"}}},
@@ -62,7 +62,7 @@ const fw::DesignTable& ExamWindowDesign() {
       {"txtScore1", "TextField", "", 333, 259, 40, 20, "", true, true, "", score},
       {"txtAll1", "Label", "", 386, 300, 285, 20, "NR - Total Average", true, true, "", label},
       {"txtTotal", "TextField", "", 333, 301, 40, 20, "", true, true, "", score},
-      {"Line2", "Line", "", 331, 290, 555, 290, "", true, true, "", {{"BorderColor", "#ffffff"}}},
+      {"Line2", "Line", "", 331, 290, 555, 290, "", true, true, "", {{"BorderColor", "#ffffff"}, {"BorderWidth", "3"}}},
   };
   return table;
 }

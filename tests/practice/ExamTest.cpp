@@ -82,6 +82,33 @@ TEST_F(ExamTest, ControlListMatchesTheDesign) {
   EXPECT_EQ(w.List1->ListIndex(), -1);
 }
 
+// Each white rule is drawn 3 points wide, as designed, along its whole length: hiding it
+// changes three rows of the window, from the rule's first column to its last.
+TEST_F(ExamTest, TheWhiteRulesAreThreePointsWide) {
+  frmNR& w = Open();
+  const auto grab = [&] { return w.ContentWidget()->grab().toImage(); };
+  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) ASSERT_TRUE(grab().save(dir + "/exam-window.png"));
+  for (fw::Line* line : {w.Line1, w.Line2}) {
+    SCOPED_TRACE(line->Name().toStdString());
+    const QImage shown = grab();
+    line->SetVisible(false);
+    const QImage hidden = grab();
+    line->SetVisible(true);
+    const int middle = (line->X1() + line->X2()) / 2;
+    QList<int> rows, columns;
+    for (int y = line->Y1() - 6; y <= line->Y1() + 6; ++y)
+      if (shown.pixel(middle, y) != hidden.pixel(middle, y)) rows << y;
+    for (int x = line->X1() - 6; x <= line->X2() + 6; ++x)
+      if (shown.pixel(x, line->Y1()) != hidden.pixel(x, line->Y1())) columns << x;
+    EXPECT_EQ(rows, (QList<int>{line->Y1() - 1, line->Y1(), line->Y1() + 1}));
+    ASSERT_FALSE(columns.isEmpty());
+    EXPECT_EQ(columns.front(), line->X1());
+    EXPECT_EQ(columns.back(), line->X2());
+    EXPECT_EQ(QColor(shown.pixel(middle, line->Y1() + 1)), QColor(Qt::white));
+  }
+}
+
 TEST_F(ExamTest, SixChaptersWithScoresAverageAndTotal) {
   const struct {
     QStringList lines;  // the five categories, then all categories; "-" no Chapters row

@@ -103,6 +103,27 @@ TEST_F(BuildDesignTest, DesignValuesBeyondTheListing) {
   EXPECT_EQ(w.popFont->ListIndex(), 0);
 }
 
+// The font popup is drawn at its natural height at the top of its 40-point design box,
+// so the Defaults button below covers none of it, at the design size and enlarged; the
+// box keeps its design place and size.
+TEST_F(BuildDesignTest, TheFontPopupStandsWholeAboveTheDefaultsButton) {
+  frmBuild& w = Open();
+  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
+  for (auto [width, height] : {std::pair{1280, 479}, std::pair{2560, 958}}) {
+    SCOPED_TRACE(width);
+    w.SetSize(width, height);
+    const QWidget* pop = w.popFont->Widget();
+    const QRect drawn = pop->mask().isEmpty() ? pop->rect() : pop->mask().boundingRect();
+    EXPECT_EQ(drawn.top(), 0);
+    EXPECT_EQ(drawn.height(), std::min(pop->sizeHint().height(), w.popFont->Height()));
+    EXPECT_LE(w.popFont->Top() + drawn.height(), w.cmdRestore->Top());
+    if (!dir.isEmpty()) ASSERT_TRUE(w.ContentWidget()->grab().save(dir + QString("/printing-center-%1.png").arg(width)));
+  }
+  w.SetSize(1280, 479);
+  EXPECT_EQ((QList<int>{w.popFont->Left(), w.popFont->Top(), w.popFont->Width(), w.popFont->Height()}),
+            (QList<int>{371, 360, 222, 40}));
+}
+
 TEST_F(BuildDesignTest, WindowSettingsAndTheBackdropStretchedAtEverySize) {
   frmBuild& w = Open();
   EXPECT_EQ(w.Title(), "Larkspoint Printing Center");
