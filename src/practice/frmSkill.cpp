@@ -4,6 +4,7 @@
 #include "framework/Dialogs.h"
 #include "framework/FolderItem.h"
 #include "framework/Graphics.h"
+#include "framework/PictureScaling.h"
 #include "practice/PracticeDesigns.h"
 
 namespace {
@@ -86,12 +87,13 @@ void frmSkill::List1_Change() {
     return;
   }
   cmdPrint->SetEnabled(true);
-  // The sheet squeezed to exactly 400 x 500 on a picture of the canvas's size; a missing
-  // or unreadable sheet leaves the picture blank.
+  // The sheet squeezed to exactly 400 x 500 on a picture of the canvas's size, smoothly so
+  // that its rule lines and underlines stay visible; a missing or unreadable sheet leaves
+  // the picture blank.
   auto shown = std::make_shared<fw::Picture>(Canvas4->Width(), Canvas4->Height());
   shown->Image().fill(Qt::white);
   if (fw::PicturePtr sheet = OpenSheet(txtImage->Text()))
-    shown->Graphics().DrawPicture(sheet.get(), 0, 0, 400, 500, 0, 0, sheet->Width(), sheet->Height());
+    shown->Graphics().DrawPicture(fw::SmoothlyScaled(sheet.get(), 400, 500).get(), 0, 0);
   Canvas4->SetBackdrop(shown);
 }
 

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
 
 #include "DesignListing.h"
 #include "PdfFiles.h"
@@ -126,6 +128,30 @@ TEST_F(SkillTest, ASelectionShowsTheSheetSqueezedToFourHundredByFiveHundred) {
   EXPECT_FALSE(w.cmdPrint->Enabled());
   EXPECT_EQ(w.txtImage->Text(), "KED.jpg");
   EXPECT_EQ(w.Canvas4->Backdrop(), shown);
+}
+
+// A sheet's thin rule lines (grey, one pixel, 28 apart, as the supplied sheets draw
+// them) all stay visible on the squeezed sheet: none falls between the rows kept.
+TEST_F(SkillTest, EveryThinRuleLineStaysVisibleOnTheSqueezedSheet) {
+  QImage ruled(612, 792, QImage::Format_RGB32);
+  ruled.fill(Qt::white);
+  std::vector<int> rules;
+  for (int y = 130; y < 700; y += 28) {
+    rules.push_back(y);
+    for (int x = 120; x < 480; ++x) ruled.setPixelColor(x, y, QColor(150, 150, 150));
+  }
+  ASSERT_TRUE(ruled.save(mApp.path() + "/Pictures/Eso.jpg", "PNG"));
+  frmSkill& w = Open();
+  w.List1->SetListIndex(RowOf(w.List1, "Ventilation Management - Esophageal Obturator Airway Insertion"));
+  ASSERT_EQ(w.txtImage->Text(), "Eso.jpg");
+  for (const int y : rules) {
+    SCOPED_TRACE(y);
+    const int row = y * 500 / 792;
+    int darkest = 255;
+    for (int r = row - 1; r <= row + 1; ++r) darkest = std::min(darkest, Shown(w, 200, r).red());
+    EXPECT_LT(darkest, 235);
+  }
+  EXPECT_EQ(Shown(w, 200, 40), QColor(Qt::white));  // above the rules: the sheet's white
 }
 
 TEST_F(SkillTest, AMissingOrUnreadableSheetLeavesTheCanvasBlank) {
