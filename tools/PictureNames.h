@@ -74,7 +74,9 @@ inline constexpr std::array kBundlePictures = {
     PictureSpec{"White.jpg", Kind::Backdrop, 1600, 960, 0xFFFFFF, 0xF2F2F2, 0xCFD8DC, ""},
     PictureSpec{"Whitec.jpg", Kind::QuestionArea, 1280, 840, 0xFFFFFF, 0xFAFAFA, 0xE0E0E0, ""},
     // Window pictures and headings.
-    PictureSpec{"lighthouseTerms2.jpg", Kind::Backdrop, 241, 430, 0x1E3A5F, 0xE8D5B0, 0xC62828, ""},
+    // Pale from top to bottom, its frame too: the terminology window's black term and
+    // definition lie over it (kTextsOverPictures).
+    PictureSpec{"lighthouseTerms2.jpg", Kind::Backdrop, 241, 430, 0xE3EEF7, 0xE8D5B0, 0x7F9DBA, ""},
     PictureSpec{"Terminology.jpg", Kind::Heading, 271, 83, 0x1E3A5F, 0x3F6A9A, 0xFFFFFF, "Terminology"},
     PictureSpec{"vocabulary.jpg", Kind::Heading, 173, 54, 0x8D1B1B, 0xC0392B, 0xFFFFFF, "Vocabulary"},
     // Answer buttons and status lights.
@@ -110,6 +112,23 @@ inline constexpr std::array kFolderPictures = {
     PictureSpec{"ladder.jpg", Kind::Question, 480, 360, 0x8D6E63, 0xE3F2FD, 0x455A64, "ladder"},
     PictureSpec{"nozzle.jpg", Kind::Question, 480, 360, 0x546E7A, 0xFFF8E1, 0x263238, "nozzle"},
     PictureSpec{"triangle.jpg", Kind::Question, 480, 360, 0xB71C1C, 0xFFF8E1, 0x7F0000, "triangle"},
+};
+
+// Texts that windows' controls draw over a picture of the build, each with the box it
+// may cover in the picture's pixels (the control's box less the picture's place in the
+// window) and its colour: the painter checks the contrast of every pixel behind it.
+struct TextOverPicture {
+  const char* picture;
+  const char* control;
+  int left, top, width, height;
+  unsigned colour;  // 0xRRGGBB
+};
+// The terminology window's canvas shows lighthouseTerms2.jpg at (41, 97); its labels
+// lblTerm (20, 48, 298 x 60) and lblDef (27, 129, 298 x 322) draw black text over it.
+inline constexpr int kTermsCanvasLeft = 41, kTermsCanvasTop = 97;
+inline constexpr std::array kTextsOverPictures = {
+    TextOverPicture{"lighthouseTerms2.jpg", "lblTerm", 20 - kTermsCanvasLeft, 48 - kTermsCanvasTop, 298, 60, 0x000000},
+    TextOverPicture{"lighthouseTerms2.jpg", "lblDef", 27 - kTermsCanvasLeft, 129 - kTermsCanvasTop, 298, 322, 0x000000},
 };
 
 // The fire triangle of triangle.jpg, in fractions of the picture's size, and the box

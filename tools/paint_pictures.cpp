@@ -276,6 +276,26 @@ void PaintQuestionPicture(QPainter& p, const PictureSpec& s) {
   }
 }
 
+// The texts controls draw over the picture (kTextsOverPictures) read against every pixel
+// behind them, as the picture was written (compression included).
+void CheckTextsOver(const PictureSpec& s, const QImage& written) {
+  for (const auto& t : hwpics::kTextsOverPictures) {
+    if (QString::fromUtf8(t.picture) != QString::fromUtf8(s.name)) continue;
+    const QRect behind = QRect(t.left, t.top, t.width, t.height) & written.rect();
+    double worst = 21;
+    for (int y = behind.top(); y <= behind.bottom(); ++y)
+      for (int x = behind.left(); x <= behind.right(); ++x)
+        worst = std::min(worst, Contrast(Rgb(t.colour), written.pixelColor(x, y)));
+    if (worst < 4.5)
+      TextFault(QString("has %1:1 contrast behind the text of %2 at its worst")
+                    .arg(worst, 0, 'f', 2)
+                    .arg(QString::fromUtf8(t.control))
+                    .toUtf8()
+                    .constData(),
+                QString::fromUtf8(s.name));
+  }
+}
+
 bool Paint(const PictureSpec& s, const QString& folder) {
   const bool alpha = s.kind == Kind::Light;
   QImage img(s.width, s.height, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -302,6 +322,7 @@ bool Paint(const PictureSpec& s, const QString& folder) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
   }
+  CheckTextsOver(s, QImage(path, format));
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "TestBase.h"
 #include "framework/Database.h"
 #include "framework/FolderItem.h"
+#include "terms/TermsDesigns.h"
 
 namespace {
 
@@ -212,6 +213,43 @@ TEST(SuppliedPictures, BackdropsHoldNoShapeBehindTheLabels) {
       for (int x = 12; x < image.width() - 12; x += 3) worst = std::max(worst, Distance(image.pixel(x, y), first));
     }
     EXPECT_LE(worst, 12);
+  }
+}
+
+// Every text a window's control draws over a supplied picture reads at 4.5:1 or more
+// against each pixel behind it, and the painter's table of those texts says where the
+// windows' designs put them.
+TEST(SuppliedPictures, TextsOverPicturesReadAndStandWhereTheDesignsPutThem) {
+  auto lum = [](const QColor& c) {
+    auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+  };
+  const fw::DesignTable& terms = TermsWindowDesign();
+  auto row = [&](const char* name) {
+    return *std::find_if(terms.begin(), terms.end(), [&](const auto& r) { return std::string(r.name) == name; });
+  };
+  const fw::ControlDesign canvas = row("Canvas1");
+  for (const auto& t : hwpics::kTextsOverPictures) {
+    SCOPED_TRACE(t.control);
+    const fw::ControlDesign label = row(t.control);
+    EXPECT_EQ(std::string(label.type), "Label");
+    EXPECT_EQ((std::vector<int>{t.left + canvas.left, t.top + canvas.top, t.width, t.height}),
+              (std::vector<int>{label.left, label.top, label.width, label.height}));
+    EXPECT_TRUE(std::any_of(canvas.props.begin(), canvas.props.end(), [&](const auto& p) {
+      return std::string(p.first) == "Backdrop" && std::string(p.second) == t.picture;
+    }));
+    const QImage image(kApp + "/Resources/" + t.picture);
+    ASSERT_FALSE(image.isNull());
+    const QRect behind = QRect(t.left, t.top, t.width, t.height) & image.rect();
+    ASSERT_FALSE(behind.isEmpty());
+    const double text = lum(QColor(QRgb(t.colour)));
+    double worst = 21;
+    for (int y = behind.top(); y <= behind.bottom(); ++y)
+      for (int x = behind.left(); x <= behind.right(); ++x) {
+        const double l = lum(image.pixelColor(x, y));
+        worst = std::min(worst, (std::max(l, text) + 0.05) / (std::min(l, text) + 0.05));
+      }
+    EXPECT_GE(worst, 4.5);
   }
 }
 
