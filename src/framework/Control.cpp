@@ -440,6 +440,12 @@ bool Label::ApplyProperty(const QString& name, const QString& value) {
   if (name == "Alignment") SetAlignment(AlignCode(value));
   else if (name == "Multiline") SetMultiline(DesignBool(value));
   else if (name == "Transparent" || name == "Selectable") {}
+  else if (name == "TextInset") {
+    // Room kept free inside the box on the left, top, right and bottom (blank-separated
+    // pixels): the text starts and wraps inside it, the box keeps its place and size.
+    const QStringList n = value.split(' ', Qt::SkipEmptyParts);
+    if (n.size() == 4) mWidget->setContentsMargins(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
+  }
   else if (name == "BackColor") {
     QPalette p = mWidget->palette();
     p.setColor(QPalette::Window, QColor(value));

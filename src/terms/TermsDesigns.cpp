@@ -13,7 +13,9 @@ const fw::DesignTable& TermsWindowDesign() {
       {"Canvas1", "Canvas", "", 41, 97, 241, 430, "", true, true, "", {{"Backdrop", "lighthouseTerms2.jpg"}, {"AcceptFocus", "0"}}},
       {"cmdRead", "PushButton", "Canvas1", 129, 478, 65, 20, "Read", true, true, "Action", {}},
       {"lblTerm", "Label", "", 20, 48, 298, 60, "Untitled", true, true, "", {{"TextSize", "25"}, {"Alignment", "center"}, {"Multiline", "1"}}},
-      {"lblDef", "Label", "", 27, 129, 298, 322, "", true, true, "", {{"TextSize", "20"}, {"Alignment", "left"}, {"Multiline", "1"}}},
+      // The definition is read on the picture card (Canvas1, 41 to 282 across): its text
+      // starts and wraps inside the card's border.
+      {"lblDef", "Label", "", 27, 129, 298, 322, "", true, true, "", {{"TextSize", "20"}, {"Alignment", "left"}, {"Multiline", "1"}, {"TextInset", "23 0 52 0"}}},
       {"GroupBox1", "GroupBox", "", 665, 467, 305, 53, "", true, true, "KeyDown", {}},
       {"cmdUnlock", "PushButton", "GroupBox1", 677, 483, 61, 20, "Unlock", true, true, "Action", {}},
       {"cmdNew", "PushButton", "GroupBox1", 750, 483, 63, 20, "New", true, false, "Action", {}},

@@ -2,7 +2,9 @@
 // against the expected listings, the design values the listings do not carry, the
 // windows' own settings, rescaling of the library and reopening from design values.
 
+#include <QImage>
 #include <QStringList>
+#include <algorithm>
 
 #include "DesignListing.h"
 #include "TermsTestBase.h"
@@ -121,6 +123,29 @@ TEST_F(TermsDesignTest, LibraryWindowSettings) {
   EXPECT_EQ(w.GetMenuBar(), MenuBar1());
   EXPECT_TRUE(w.Visible());
   EXPECT_EQ(w.CurrentResizeMode(), int32_t(ResizeLive));
+}
+
+// The definition is read on the picture card: every line of its text starts right of the
+// card's left border and ends left of its right border (the label keeps its box).
+TEST_F(TermsDesignTest, TheDefinitionTextStandsInsideThePictureCard) {
+  frmTerms& w = fw::Get<frmTermsAsDesigned>();
+  w.lblDef->SetText(QString("A definition long enough to wrap over several lines of the card. ").repeated(3));
+  const QImage shown = w.ContentWidget()->grab().toImage();
+  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) ASSERT_TRUE(shown.save(dir + "/terms-window.png"));
+  w.lblDef->SetText("");
+  const QImage bare = w.ContentWidget()->grab().toImage();
+  // The text's pixels: where the two pictures differ, inside the label's box.
+  int leftmost = w.Width(), rightmost = -1;
+  for (int y = w.lblDef->Top(); y < w.lblDef->Top() + w.lblDef->Height(); ++y)
+    for (int x = w.lblDef->Left(); x < w.lblDef->Left() + w.lblDef->Width(); ++x)
+      if (shown.pixel(x, y) != bare.pixel(x, y)) leftmost = std::min(leftmost, x), rightmost = std::max(rightmost, x);
+  ASSERT_GE(rightmost, 0);
+  const int border = 3;  // the card's frame, painted along the picture's edges
+  EXPECT_GE(leftmost, w.Canvas1->Left() + border + 1);
+  EXPECT_LE(rightmost, w.Canvas1->Left() + w.Canvas1->Backdrop()->Width() - border - 2);
+  EXPECT_EQ((QList<int>{w.lblDef->Left(), w.lblDef->Top(), w.lblDef->Width(), w.lblDef->Height()}),
+            (QList<int>{27, 129, 298, 322}));
 }
 
 TEST_F(TermsDesignTest, LibraryRescalesItsControlsAndLargeTextWhilePicturesKeepTheirSize) {
