@@ -284,7 +284,11 @@ void RectShape::Paint(QPainter& p, double dx, double dy) const {
 
 void RoundRectShape::Paint(QPainter& p, double dx, double dy) const {
   const Turned turned(p, Rotation, X + dx, Y + dy);
-  PaintBox(p, *this, Box(*this, dx, dy), std::max(0.0, CornerWidth / 2), std::max(0.0, CornerHeight / 2));
+  // A corner rounds no more than a quarter of the smaller side, so that a narrow bar keeps
+  // its flat ends instead of turning into a pill.
+  const double most = std::min(std::abs(Width), std::abs(Height)) / 4;
+  PaintBox(p, *this, Box(*this, dx, dy), std::min(std::max(0.0, CornerWidth / 2), most),
+           std::min(std::max(0.0, CornerHeight / 2), most));
 }
 
 void OvalShape::Paint(QPainter& p, double dx, double dy) const {
@@ -296,6 +300,13 @@ void OvalShape::Paint(QPainter& p, double dx, double dy) const {
 void ArcShape::Paint(QPainter& p, double dx, double dy) const {
   const Turned turned(p, Rotation, X + dx, Y + dy);
   UsePenAndBrush(p, *this);
+  if (!BorderColor.isValid() && BorderWidth > 0 && Border > 0) {
+    // A slice without a border colour of its own is bordered in its fill: the slices of a
+    // pie, and the layers of a deep one, meet without a rim between them.
+    QPen pen(WithOpacity(FillColor, std::min(Border, Fill)));
+    pen.setWidthF(BorderWidth);
+    p.setPen(pen);
+  }
   // Qt counts angles anticlockwise in sixteenths of a degree.
   const auto sixteenths = [](double radians) {
     const double v = -radians * 180.0 / std::numbers::pi * 16.0;

@@ -70,6 +70,8 @@ class RectShape : public Object2D {
   double Height = 0;
 };
 
+// Corners are CornerWidth by CornerHeight ellipses, painted no larger than half the
+// smaller side across (a quarter of it from each side).
 class RoundRectShape : public RectShape {
  public:
   static constexpr double kDefaultCorner = 10;
@@ -86,9 +88,11 @@ class OvalShape : public RectShape {
 };
 
 // A slice of an ellipse: Width and Height are the whole ellipse's; the angles are in
-// radians from +x, positive clockwise on screen.
+// radians from +x, positive clockwise on screen. Its border takes its fill colour and
+// opacity until a border colour is set.
 class ArcShape : public RectShape {
  public:
+  ArcShape() { BorderColor = QColor(); }
   QString Kind() const override { return "ArcShape"; }
   void Paint(QPainter& p, double dx, double dy) const override;
   double StartAngle = 0;

@@ -177,6 +177,70 @@ TEST(Shapes, PaintingWhereTheLayerDecides) {
   EXPECT_EQ(ap->Pixel(26, 28), QColor(255, 255, 255));
 }
 
+TEST(Shapes, CornersRoundAQuarterOfTheSmallerSideAtMost) {
+  // A narrow bar with the default corners keeps a flat top (a pill has none); a box large
+  // enough for its corners keeps them as set; neither moves nor changes size.
+  struct Case {
+    double w, h, corner;
+    int flatTop;  // fill-coloured pixels of the top row, at least
+    bool cornerPixelFilled;
+  } cases[] = {{12, 30, RoundRectShape::kDefaultCorner, 6, false},
+               {8, 30, RoundRectShape::kDefaultCorner, 4, false},
+               {30, 30, 12, 14, false},
+               {30, 30, 0, 30, true}};
+  const QColor fill(30, 90, 200);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString("%1 x %2, corner %3").arg(c.w).arg(c.h).arg(c.corner).toStdString());
+    auto bar = std::make_shared<RoundRectShape>();
+    bar->X = 20, bar->Y = 20, bar->Width = c.w, bar->Height = c.h, bar->BorderWidth = 0;
+    bar->CornerWidth = bar->CornerHeight = c.corner;
+    bar->FillColor = fill;
+    auto pic = PaintOne(bar);
+    const int left = int(20 - c.w / 2), top = int(20 - c.h / 2);
+    int flat = 0;
+    for (int x = 0; x < 40; ++x) flat += hwtest::ChannelDifference(pic->Pixel(x, top), fill) <= 40;
+    EXPECT_GE(flat, c.flatTop);
+    EXPECT_EQ(pic->Pixel(left, top) == fill, c.cornerPixelFilled);
+    // The box's extent stays: its middle row runs from its left to its right edge.
+    EXPECT_EQ(pic->Pixel(left, 20), fill);
+    EXPECT_EQ(pic->Pixel(left + int(c.w) - 1, 20), fill);
+    EXPECT_EQ(pic->Pixel(left - 1, 20), QColor(Qt::white));
+    EXPECT_EQ(pic->Pixel(left + int(c.w), 20), QColor(Qt::white));
+  }
+}
+
+TEST(Shapes, PieSlicesAreBorderedInTheirOwnFill) {
+  // Two slices side by side: along their seam and around their rim no pixel is darker
+  // than the darker fill (a black border would draw a dark rim and seam); a slice given
+  // a border colour keeps it.
+  const QColor light(250, 200, 60), dark(60, 140, 220);
+  auto pie = std::make_shared<Group2D>();
+  for (int i = 0; i < 2; ++i) {
+    auto slice = std::make_shared<ArcShape>();
+    slice->X = 20, slice->Y = 20, slice->Width = 34, slice->Height = 34;
+    slice->StartAngle = -M_PI / 2 + i * M_PI, slice->ArcAngle = M_PI;
+    slice->FillColor = i == 0 ? light : dark;
+    pie->Append(slice);
+  }
+  auto pic = PaintOne(pie);
+  int darkest = 255;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const QColor c = pic->Pixel(x, y);
+      darkest = std::min({darkest, c.red(), c.green(), c.blue()});
+    }
+  EXPECT_GE(darkest, 60 - 3);
+  EXPECT_EQ(pic->Pixel(26, 8), light);
+
+  auto ringed = std::make_shared<ArcShape>();
+  ringed->X = 20, ringed->Y = 20, ringed->Width = 34, ringed->Height = 34, ringed->ArcAngle = 2 * M_PI;
+  ringed->FillColor = light;
+  ringed->BorderColor = QColor(0, 0, 0);
+  ringed->BorderWidth = 2;
+  auto rp = PaintOne(ringed);
+  EXPECT_LT(rp->Pixel(20, 3).red(), 40);  // the black border shows on the rim
+}
+
 TEST(Pictures, DepthsPixelsAndClearing) {
   auto opaque = Picture::New(4, 3, 24);
   ASSERT_NE(opaque, nullptr);
@@ -290,7 +354,7 @@ TEST(Shapes, SeeThroughBordersLookAsTheirWholeRing) {
       p.rotate(c.rotation * 180 / 3.14159265358979);
       QColor pen(90, 90, 90);
       pen.setAlphaF(0.3);
-      const double r = c.corner / 2;
+      const double r = std::min(c.corner / 2, std::min(c.w, c.h) / 4);  // a quarter of the smaller side at most
       QPainterPath ring;
       ring.setFillRule(Qt::OddEvenFill);
       ring.addRoundedRect(QRectF(-c.w / 2 - 0.5, -c.h / 2 - 0.5, c.w + 1, c.h + 1), r > 0 ? r + 0.5 : 0, r > 0 ? r + 0.5 : 0);
@@ -328,7 +392,8 @@ TEST(Shapes, SolidOutlinesLookAsThePaintersStroke) {
     box->BorderColor = QColor(20, 20, 60);
     auto ours = PaintOne(box);
     const QImage want = ThePaintersOwn(QColor(20, 20, 60), QColor(230, 120, 40), [&](QPainter& p) {
-      p.drawRoundedRect(QRectF(c.x - c.w / 2, c.y - c.h / 2, c.w, c.h), c.corner / 2, c.corner / 2);
+      const double r = std::min(c.corner / 2, std::min(c.w, c.h) / 4);  // a quarter of the smaller side at most
+      p.drawRoundedRect(QRectF(c.x - c.w / 2, c.y - c.h / 2, c.w, c.h), r, r);
     });
     const int worst = WorstDifference(ours, want);
     EXPECT_LE(worst, 3) << c.x << "," << c.y << " " << c.w << "x" << c.h << " corner " << c.corner;
