@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <cmath>
@@ -192,15 +193,18 @@ TEST_F(ChartOutput, PrintCancelledOrOnAPdfPage) {
   EXPECT_TRUE(Near(inside, c.iChart123->ChartData->RowStyle[0]->FillColor, 8)) << Rgb(inside).toStdString();
 }
 
-// Every chart type at the progress window's canvas size, for looking at; with a display
-// (xvfb-run, QT_QPA_PLATFORM=xcb) the canvas on screen too.
-TEST_F(ChartOutput, PicturesOfEveryType) {
+// Every chart type at the progress window's canvas size: each draws a chart of its own
+// (no two alike, none empty), all on one contact sheet written beside the application
+// folder (chart-contact-sheet.png) for looking at; each picture also in HW_SCREENSHOT_DIR
+// when set, and with a display (xvfb-run, QT_QPA_PLATFORM=xcb) the canvas on screen too.
+TEST_F(ChartOutput, EveryTypeDrawsItsOwnChartOnTheContactSheet) {
   const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "HW_SCREENSHOT_DIR not set";
   Chart123Canvas& c = Canvas();
-  for (int kind = 1; kind <= 17; ++kind) {
+  std::vector<QImage> charts;
+  for (int kind = 0; kind <= 17; ++kind) {  // 0: the chart without data, the empty look
     auto d = std::make_shared<Chart123Data>();
-    if (kind == 10) {
+    if (kind == 0) {
+    } else if (kind == 10) {
       d = Chapters(10);
     } else if (kind == 9) {
       const double points[][2] = {{150, 110}, {240, 200}, {330, 140}, {430, 230}, {520, 95}};
@@ -218,11 +222,35 @@ TEST_F(ChartOutput, PicturesOfEveryType) {
       const QStringList columns = {"Q1", "Q2", "Q3", "Q4"};
       for (int i = 0; i < 4; ++i) d->ColumnTitle[size_t(i)] = columns[i];
     }
-    c.iChart123->ChartType = kind;
+    c.iChart123->ChartType = kind == 0 ? 1 : kind;
     c.iChart123->ChartData = d;
     c.Redraw();
-    ASSERT_TRUE(c.pblp->Image().save(QDir(dir).filePath(QString("chart-type-%1.png").arg(kind, 2, 10, QChar('0')))));
+    charts.push_back(c.pblp->Image().convertToFormat(QImage::Format_RGB32));
+    if (kind > 0 && !dir.isEmpty())
+      ASSERT_TRUE(c.pblp->Image().save(QDir(dir).filePath(QString("chart-type-%1.png").arg(kind, 2, 10, QChar('0')))));
   }
+  for (int kind = 1; kind <= 17; ++kind) {
+    SCOPED_TRACE(kind);
+    EXPECT_NE(charts[size_t(kind)], charts[0]);
+    for (int other = 1; other < kind; ++other) EXPECT_NE(charts[size_t(kind)], charts[size_t(other)]) << other;
+  }
+  // Six charts to a row, each with its type number.
+  const QSize cell = charts[1].size();
+  QImage sheet(cell.width() * 6, (cell.height() + 24) * 3, QImage::Format_RGB32);
+  sheet.fill(QColor(128, 128, 128));
+  {
+    QPainter p(&sheet);
+    for (int kind = 1; kind <= 17; ++kind) {
+      const QPoint at(((kind - 1) % 6) * cell.width(), ((kind - 1) / 6) * (cell.height() + 24));
+      p.drawImage(at, charts[size_t(kind)]);
+      p.setPen(Qt::black);
+      p.drawText(QRect(at + QPoint(0, cell.height()), QSize(cell.width(), 24)), Qt::AlignCenter,
+                 QString("Type %1").arg(kind));
+    }
+  }
+  ASSERT_TRUE(sheet.save(QDir(QStringLiteral(HW_APP_DIR)).filePath("../chart-contact-sheet.png")));
+  if (!dir.isEmpty()) ASSERT_TRUE(sheet.save(QDir(dir).filePath("chart-contact-sheet.png")));
+  if (dir.isEmpty()) return;
   c.iChart123->ChartType = 10;
   c.iChart123->ChartData = Chapters(10);
   c.iChart123->Style->Gradient = true;
