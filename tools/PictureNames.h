@@ -74,9 +74,9 @@ inline constexpr std::array kBundlePictures = {
     PictureSpec{"White.jpg", Kind::Backdrop, 1600, 960, 0xFFFFFF, 0xF2F2F2, 0xCFD8DC, ""},
     PictureSpec{"Whitec.jpg", Kind::QuestionArea, 1280, 840, 0xFFFFFF, 0xFAFAFA, 0xE0E0E0, ""},
     // Window pictures and headings.
-    // Pale from top to bottom, its frame too: the terminology window's black term and
-    // definition lie over it (kTextsOverPictures).
-    PictureSpec{"lighthouseTerms2.jpg", Kind::Backdrop, 241, 430, 0xE3EEF7, 0xE8D5B0, 0x7F9DBA, ""},
+    // Pale from top to bottom and a light grey frame: the terminology window's black term
+    // and definition lie over it (kTextsOverPictures).
+    PictureSpec{"lighthouseTerms2.jpg", Kind::Backdrop, 241, 430, 0xE3EEF7, 0xE8D5B0, 0xA0A0A0, ""},
     PictureSpec{"Terminology.jpg", Kind::Heading, 271, 83, 0x1E3A5F, 0x3F6A9A, 0xFFFFFF, "Terminology"},
     PictureSpec{"vocabulary.jpg", Kind::Heading, 173, 54, 0x8D1B1B, 0xC0392B, 0xFFFFFF, "Vocabulary"},
     // Answer buttons and status lights.

@@ -240,8 +240,9 @@ TEST(PixelFill, AGroupsTurnedShapeIsPaintedTurned) {
     p.translate(-12, -8);
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
-    path.addRoundedRect(QRectF(4.5, 3.5, 15, 9), 3, 3);
-    path.addRoundedRect(QRectF(5.5, 4.5, 13, 7), 2, 2);
+    // Corners of 2.5 cut to a quarter of the 8-pixel side: 2, the ring half a pixel either way.
+    path.addRoundedRect(QRectF(4.5, 3.5, 15, 9), 2.5, 2.5);
+    path.addRoundedRect(QRectF(5.5, 4.5, 13, 7), 1.5, 1.5);
     QColor grey(20, 20, 20);
     grey.setAlphaF(0.3);
     p.fillPath(path, grey);

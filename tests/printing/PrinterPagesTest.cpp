@@ -43,7 +43,7 @@ TEST_F(PrinterPagesTest, BodyStaysAboveTheFooterAndTitleAndFooterInsideThePrinta
   b.optNotesAnswers->SetValue(true);
   for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4}) {
     for (const Job& job : jobs) {
-      const QString name = QString("%1-%2").arg(job.name, QPageSize::name(paper));
+      const QString name = QString("%1-%2").arg(job.name, paper == QPageSize::A4 ? "A4" : "Letter");
       SCOPED_TRACE(name.toStdString());
       const QString path = Home() + "/" + name + ".pdf";
       responder().NextPrint(PrintAnswer::ToPrinter(path, paper));
