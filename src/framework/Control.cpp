@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -106,6 +107,37 @@ QString KeyText(const QKeyEvent* e) {
 
 // ---- events from the toolkit ------------------------------------------------------------
 
+namespace {
+
+// A modifier pressed on its own (Ctrl, Shift, Alt, ...) is no key typed into the control.
+bool LoneModifier(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The keys of a menu shortcut of the control's window belong to the menu, also when
+// the item is hidden or disabled and the toolkit hands them to the focused control.
+bool MenuShortcut(const RectControl* c, const QKeyEvent* e) {
+  if (!e->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const Window* w = c->Owner();
+  const MenuBar* bar = w ? w->GetMenuBar() : nullptr;
+  return bar && bar->HoldsShortcut(QKeySequence(e->keyCombination()));
+}
+
+}  // namespace
+
 ControlEventFilter::ControlEventFilter(RectControl* c, QObject* parent) : QObject(parent), mControl(c) {}
 
 bool ControlEventFilter::eventFilter(QObject* watched, QEvent* ev) {
@@ -143,8 +175,11 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* ev) {
       return false;
     case QEvent::KeyPress: {
       if (!c->IsWired("KeyDown")) return false;
-      a.key = KeyText(static_cast<QKeyEvent*>(ev));
-      NoteKeyModifiers(static_cast<QKeyEvent*>(ev)->modifiers().testFlag(Qt::ControlModifier));
+      auto* ke = static_cast<QKeyEvent*>(ev);
+      // Only a key the control receives as typed raises its KeyDown.
+      if (LoneModifier(ke) || MenuShortcut(c, ke)) return false;
+      a.key = KeyText(ke);
+      NoteKeyModifiers(ke->modifiers().testFlag(Qt::ControlModifier));
       return c->RaiseFromUser("KeyDown", a);
     }
     case QEvent::KeyRelease:

@@ -164,6 +164,22 @@ void Assign(MenuItem* item, std::set<QString>& taken) {
   }
 }
 
+static bool SubtreeHolds(const MenuItem* item, const QKeySequence& keys) {
+  for (int i = 0; i < item->Count(); ++i) {
+    const MenuItem* c = item->Item(i);
+    const QString designed = ToolkitShortcut(c->Shortcut());
+    if (!designed.isEmpty() && QKeySequence(designed) == keys) return true;
+    if (SubtreeHolds(c, keys)) return true;
+  }
+  return false;
+}
+
+bool MenuBar::HoldsShortcut(const QKeySequence& keys) const {
+  for (const auto& m : mMenus)
+    if (SubtreeHolds(m.get(), keys)) return true;
+  return false;
+}
+
 void MenuBar::AssignShortcuts() {
   std::set<QString> taken;
   for (auto& m : mMenus) Assign(m.get(), taken);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QMenuBar;
+class QKeySequence;
 class QMenu;
 class QWidget;
 
@@ -80,6 +81,9 @@ class MenuBar {
   MenuItem* Child(const QString& name) const;
   // Gives each shortcut to the first item that carries it; later items show none.
   void AssignShortcuts();
+  // Whether a key with its modifiers is the shortcut of an item of this bar, shown or
+  // not, enabled or not.
+  bool HoldsShortcut(const QKeySequence& keys) const;
   // A view of this bar for one window; selecting an item runs the window's handler.
   QMenuBar* MakeView(Window* w, QWidget* parent);
 

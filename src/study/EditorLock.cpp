@@ -63,7 +63,16 @@ void frmMain::LockEditor() {
     AddMode = false;
     UpdateDisplay();
     cmdSave->SetVisible(false);
+  } else if (!cmdExit->Enabled()) {
+    // A change typed into the shown question (the editing posture holds Exit) is given
+    // up the same way: the stored question comes back and nothing is written.
+    UpdateDisplay();
   }
+  // The locked window can always be left: the ways out that the editing posture took
+  // away come back, whatever was typed.
+  cmdExit->SetEnabled(true);
+  for (fw::PushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->SetEnabled(true);
+  cmdNext->SetVisible(true);
   SetEditFieldsReadOnly(true);
   for (fw::PushButton* b : {cmdTeach, cmdSpell, cmdImage}) b->SetVisible(false);
   ShowItem("QuestionsUnlockQuestions", true);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -508,6 +509,96 @@ TEST_F(EditingTest, AnyKeyInAnEditFieldStartsTheEditingPostureOnlyWhileEditing) 
     }
   }
   EXPECT_EQ(Rows(), hwtest::kFixtureQuestionCount);
+}
+
+// A key as the toolkit delivers it to the focused field (pressed and released).
+static void Press(fw::Control* c, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+  QWidget* field = static_cast<fw::RectControl*>(c)->Widget();
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(field, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(field, &release);
+}
+
+TEST_F(EditingTest, OnlyKeysTypedIntoAFieldStartTheEditingPosture) {
+  frmMain& w = StartSession("Pumps");
+  Choose(w, "QuestionsUnlockQuestions");
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char* text;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"Ctrl alone", Qt::Key_Control, Qt::ControlModifier, "", false},
+      {"Shift alone", Qt::Key_Shift, Qt::ShiftModifier, "", false},
+      {"Alt alone", Qt::Key_Alt, Qt::AltModifier, "", false},
+      // Unlock's shortcut reaches the field while its item is hidden; Lock's and Paste's
+      // are menu keys too.
+      {"Ctrl+U", Qt::Key_U, Qt::ControlModifier, "\x15", false},
+      {"Ctrl+L", Qt::Key_L, Qt::ControlModifier, "\x0c", false},
+      {"Ctrl+K", Qt::Key_K, Qt::ControlModifier, "\x0b", false},
+      {"a letter", Qt::Key_Q, Qt::NoModifier, "q", true},
+      {"a capital", Qt::Key_Q, Qt::ShiftModifier, "Q", true},
+      {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", true},
+      {"an arrow", Qt::Key_Left, Qt::NoModifier, "", true},
+  };
+  for (fw::Control* f : std::vector<fw::Control*>{w.txtQuestion, w.txtAnswer, w.txtLevel}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(f->Name().toStdString() + ": " + c.what);
+      Press(f, c.key, c.mods, QString::fromLatin1(c.text));
+      EXPECT_EQ(w.cmdSave2->Visible(), c.starts);
+      EXPECT_EQ(w.cmdExit->Enabled(), !c.starts);
+      if (c.starts) Choose(w, "QuestionsLockQuestions"), Choose(w, "QuestionsUnlockQuestions");
+    }
+  }
+  EXPECT_EQ(Column("Pumps", "Question").first(), "Which gauge shows the pressure leaving the pump?");
+}
+
+TEST_F(EditingTest, LockingAfterAKeyGivesUpTheChangeAndGivesBackTheWaysOut) {
+  frmMain& w = StartSession("Pumps");
+  const QStringList stored = Column("Pumps", "Question");
+  enum class Before { Typed, TypedWhileNew };
+  struct Case {
+    const char* what;
+    Before before;
+    bool byLabel;
+  };
+  const Case cases[] = {
+      {"typed, menu lock", Before::Typed, false},
+      {"typed, label lock", Before::Typed, true},
+      {"typed while adding, menu lock", Before::TypedWhileNew, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GoTo(w, 2);
+    Choose(w, "QuestionsUnlockQuestions");
+    if (c.before == Before::TypedWhileNew) w.cmdNew->Push();
+    Key(w.txtQuestion);
+    w.txtQuestion->SetText("Typed and never stored");
+    if (c.byLabel) ClickState(w);
+    else Choose(w, "QuestionsLockQuestions");
+
+    EXPECT_EQ(w.lblState->Text(), "Locked");
+    EXPECT_EQ(w.txtQuestion->Text(), stored.at(1));
+    for (fw::PushButton* b : {w.cmdExit, w.cmdFirst, w.cmdPrevious, w.cmdNext, w.cmdLast})
+      EXPECT_TRUE(b->Visible() && b->Enabled()) << b->Name().toStdString();
+    EXPECT_FALSE(w.cmdNew->Enabled());
+    EXPECT_FALSE(w.cmdDelete->Enabled());
+    EXPECT_FALSE(w.cmdSave->Visible() && w.cmdSave->Enabled());
+    EXPECT_FALSE(w.cmdSave2->Visible());
+    // Nothing typed comes back through a later Update.
+    Choose(w, "QuestionsUnlockQuestions");
+    Key(w.txtA);
+    w.cmdSave2->Push();
+    Choose(w, "QuestionsLockQuestions");
+    EXPECT_EQ(Column("Pumps", "Question"), stored);
+  }
+  EXPECT_EQ(Rows(), hwtest::kFixtureQuestionCount);
+  // The way out works.
+  w.cmdExit->Push();
+  EXPECT_FALSE(StudyWindowOpen());
 }
 
 TEST(LevelCheck, AcceptsOneToThreeAndNamesTheProblemOtherwise) {
