@@ -21,13 +21,14 @@ QString FieldOf(const fw::RecordSetPtr& rs, const char* column) {
   return rs ? rs->Field(QString::fromLatin1(column)) : QString();
 }
 
-// Writes columns of the found row; a lookup that found nothing stores nothing.
-void StoreChapter(fw::Database& db, const fw::RecordSetPtr& rs, std::initializer_list<std::pair<const char*, QString>> values) {
-  if (!rs || rs->Eof()) return;
+// Writes columns of the found row; a lookup that found nothing stores nothing (and
+// has not failed). False when the write failed.
+bool StoreChapter(fw::Database& db, const fw::RecordSetPtr& rs, std::initializer_list<std::pair<const char*, QString>> values) {
+  if (!rs || rs->Eof()) return true;
+  fw::Transaction write(db);
   rs->Edit();
   for (const auto& [column, value] : values) rs->SetField(QString::fromLatin1(column), value);
-  rs->Update();
-  db.Commit();
+  return rs->Update() && write.Commit();
 }
 
 }  // namespace
@@ -74,19 +75,23 @@ void frmContents::GetLastScore() {
   lblPercent->SetVisible(shown);
 }
 
-void frmContents::SaveLastScore() {
-  rs = FindChapter(KT9D, txtK->Text());
-  StoreChapter(KT9D, rs, {{"Line", txtLastScore->Text().trimmed()}});
+bool frmContents::SaveLastScore() { return SaveLastScore(KT9D); }
+
+bool frmContents::SaveLastScore(fw::Database& db) {
+  const bool stored = StoreChapter(db, FindChapter(db, txtK->Text()), {{"Line", txtLastScore->Text().trimmed()}});
   lblScore->SetText("New High Score --> ");
+  return stored;
 }
 
-void frmContents::AddTimes() {
+bool frmContents::AddTimes() { return AddTimes(KT9D); }
+
+bool frmContents::AddTimes(fw::Database& db) {
   const contents::StudyTime t =
       contents::AddSessionTime(txtMinutes->Text(), txtHours->Text(), txtNewMinutes->Text(), txtNewHours->Text());
   txtMinutes->SetText(FormatWhole(t.minutes));
   txtHours->SetText(FormatWhole(t.hours));
-  rs = FindChapter(KT9D, txtChapter->Text());
-  StoreChapter(KT9D, rs, {{"Minutes", txtMinutes->Text().trimmed()}, {"Hours", txtHours->Text().trimmed()}});
+  return StoreChapter(db, FindChapter(db, txtChapter->Text()),
+                      {{"Minutes", txtMinutes->Text().trimmed()}, {"Hours", txtHours->Text().trimmed()}});
 }
 
 void frmContents::GetTotalTime() {

@@ -195,10 +195,15 @@ class frmContents : public ElasticWindow {
   void GetScore();
   // High score and study time of the chapter in txtK.
   void GetLastScore();
-  // Stores txtLastScore as the high score of the chapter in txtK.
-  void SaveLastScore();
-  // Adds txtNewMinutes/txtNewHours to the held time of the chapter in txtChapter.
-  void AddTimes();
+  // Stores txtLastScore as the high score of the chapter in txtK; false when the write
+  // failed. Through another window's connection when that window's operation holds a
+  // transaction the write belongs to.
+  [[nodiscard]] bool SaveLastScore();
+  [[nodiscard]] bool SaveLastScore(fw::Database& db);
+  // Adds txtNewMinutes/txtNewHours to the held time of the chapter in txtChapter and
+  // stores it; false when the write failed.
+  [[nodiscard]] bool AddTimes();
+  [[nodiscard]] bool AddTimes(fw::Database& db);
   // Sums every chapter's study time into txtTotalMinutes/txtTotalHours.
   void GetTotalTime();
   // Binds the menu items of this window to their handlers.

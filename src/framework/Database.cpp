@@ -254,6 +254,28 @@ const std::vector<QString>& Database::RequiredTables() {
   return tables;
 }
 
+const std::vector<std::pair<QString, std::vector<QString>>>& Database::RequiredColumns() {
+  static const std::vector<std::pair<QString, std::vector<QString>>> columns = {
+      {"Questions", {"ID", "Question", "A", "B", "C", "D", "Answer", "Chapter", "QNUM", "Call", "FF", "Memo",
+                     "Teach", "Picture", "Video", "X", "Elephant", "E", "Snoop", "Remember", "XX", "picbox",
+                     "Photo", "D_Strip1"}},
+      {"Chapters", {"ID", "Chapter", "Line", "Minutes", "Hours"}},
+      {"Remember", {"Chapter", "Date", "Score"}},
+      {"Settings1", {"ID", "fontmain", "fontbold", "fontItal", "fontColor", "backcolor", "balloon", "skin",
+                     "Images", "state", "Call", "Correct", "Incorrect", "Score", "Count", "Total", "Chapter",
+                     "Date1", "Time1", "User", "First"}},
+      {"Recall", {"ID", "Count", "Chapter", "Time"}},
+      // A resumed session answers and edits the saved rows themselves.
+      {"Clone", {"ID", "Date", "Time", "Question", "Answer", "QNUM", "A", "B", "C", "D", "Chapter", "Picture",
+                 "Call", "X", "Memo", "FF", "Elephant", "Snoop", "E", "Right", "Wrong", "Bookmark", "Score",
+                 "Video", "Teach", "Remember", "XX", "MarkLast"}},
+      {"Mark", {"ID", "Key", "XX"}},
+      {"Terms", {"ID", "terms", "def", "chapter"}},
+      {"Vocab", {"ID", "Terms", "Def", "Extra"}},
+  };
+  return columns;
+}
+
 bool Database::Fail(int code, const QString& message) {
   mOwnError = code;
   mOwnMessage = message;
@@ -293,6 +315,24 @@ bool Database::Connect() {
     bool present = false;
     for (const QString& f : found) present = present || f.compare(table, Qt::CaseInsensitive) == 0;
     if (!present) return Fail(SQLITE_NOTFOUND, QStringLiteral("The table %1 is missing").arg(table));
+  }
+  // A table without a column the program names would fail every statement naming it
+  // later, one by one: such a file is refused here, as a missing table is.
+  for (const auto& [table, columns] : RequiredColumns()) {
+    std::vector<QString> has;
+    Statement st(conn->db, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    if (st.rc != SQLITE_OK || !st.Bind({table})) return Fail(st.rc, sqlite3_errmsg(conn->db));
+    int step;
+    while ((step = sqlite3_step(st.stmt)) == SQLITE_ROW)
+      has.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 0))));
+    if (step != SQLITE_DONE) return Fail(step, sqlite3_errmsg(conn->db));
+    for (const QString& column : columns) {
+      const bool present = std::any_of(has.begin(), has.end(), [&](const QString& h) {
+        return h.compare(column, Qt::CaseInsensitive) == 0;
+      });
+      if (!present)
+        return Fail(SQLITE_NOTFOUND, QStringLiteral("The column %1 of table %2 is missing").arg(column, table));
+    }
   }
 
   // The engine's structural check of the whole file, asked for by the caller, runs
@@ -521,8 +561,60 @@ bool Database::Commit() {
   return SQLExecute(QStringLiteral("COMMIT"));
 }
 
-void Database::Rollback() {
-  if (IsConnected() && !sqlite3_get_autocommit(mConn->db)) SQLExecute(QStringLiteral("ROLLBACK"));
+bool Database::Rollback() {
+  if (!IsConnected() || sqlite3_get_autocommit(mConn->db)) return true;
+  // The reason the transaction is given up stays the error to tell.
+  const int code = mConn->code;
+  const QString message = mConn->message;
+  if (!SQLExecute(QStringLiteral("ROLLBACK"))) return false;
+  mConn->code = code;
+  mConn->message = message;
+  return true;
+}
+
+bool Database::InTransaction() const { return IsConnected() && !sqlite3_get_autocommit(mConn->db); }
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Database& db) : mDb(db) {
+  if (db.InTransaction()) return;  // joins the open one
+  mOuter = db.Begin();
+  mDone = !mOuter;
+}
+
+Transaction::~Transaction() {
+  if (!mDone) Rollback();
+}
+
+bool Transaction::Open() const { return !mDone && mDb.InTransaction(); }
+
+bool Transaction::Commit() {
+  if (!Open()) {
+    mDone = true;
+    return false;
+  }
+  if (!mOuter) {
+    mDone = true;  // the outer guard stores it
+    return true;
+  }
+  mDone = true;
+  if (mDb.Commit()) return true;
+  // A commit that failed leaves the transaction open: nothing of it is stored.
+  (void)mDb.Rollback();
+  return false;
+}
+
+bool Transaction::Rollback() {
+  mDone = true;
+  return mDb.Rollback();
+}
+
+void TellWriteFailed(Database& db) {
+  (void)db.Rollback();  // a failed rollback leaves its own reason to tell
+  QString text = QStringLiteral("The database could not save this change, so nothing of it was stored.");
+  const QString reason = db.ErrorMessage();
+  if (!reason.isEmpty()) text += EndOfLine + EndOfLine + "(" + reason + ")";
+  MsgBox(text);
 }
 
 // ---------------------------------------------------------------- TableCursor

@@ -55,6 +55,9 @@ class Database {
  public:
   // The nine tables a study database must hold to be accepted.
   static const std::vector<QString>& RequiredTables();
+  // The columns of those tables that the program's statements name: a file lacking one
+  // is refused as a missing table is.
+  static const std::vector<std::pair<QString, std::vector<QString>>>& RequiredColumns();
 
   Database() = default;
   explicit Database(const QString& path) : mPath(path) {}
@@ -94,21 +97,25 @@ class Database {
   std::shared_ptr<TableCursor> OpenCursor(const QString& table, std::vector<QString> columns);
 
   // Runs a statement that changes rows; true on success.
-  bool SQLExecute(const QString& sql, const std::vector<QString>& params = {});
+  [[nodiscard]] bool SQLExecute(const QString& sql, const std::vector<QString>& params = {});
   template <typename... A>
     requires(sizeof...(A) > 0 && (std::convertible_to<const A&, QString> && ...))
-  bool SQLExecute(const QString& sql, const A&... values) {
+  [[nodiscard]] bool SQLExecute(const QString& sql, const A&... values) {
     return SQLExecute(sql, std::vector<QString>{QString(values)...});
   }
 
   // Inserts one row naming only the record's columns; true on success.
-  bool InsertRecord(const QString& table, const DatabaseRecord& record);
+  [[nodiscard]] bool InsertRecord(const QString& table, const DatabaseRecord& record);
 
   // Bulk work may open a transaction with Begin(); Commit() ends any open one. In
-  // autocommit (no transaction open) Commit() has nothing to do and succeeds.
-  bool Begin();
-  bool Commit();
-  void Rollback();
+  // autocommit (no transaction open) Commit() has nothing to do and succeeds. Window
+  // code uses the Transaction guard below rather than these.
+  [[nodiscard]] bool Begin();
+  [[nodiscard]] bool Commit();
+  // Ends an open transaction storing nothing of it; false when that failed.
+  [[nodiscard]] bool Rollback();
+  // Whether a transaction is open on this connection.
+  bool InTransaction() const;
 
   bool Error() const;
   int ErrorCode() const;
@@ -128,6 +135,40 @@ class Database {
   int mOwnError = 0;
   QString mOwnMessage;
 };
+
+// One write operation stored whole or not at all. The guard begins a transaction on
+// the connection and rolls it back when it goes out of scope without Commit, so that
+// an early return or an error leaves nothing half stored. A guard made while a
+// transaction is already open joins it: its Commit leaves the storing to the outer
+// guard, and its going out of scope uncommitted rolls the whole transaction back (the
+// outer Commit then fails), so a failed step can never be stored by an outer one.
+class Transaction {
+ public:
+  explicit Transaction(Database& db);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  // Whether the transaction began (or was joined) and is still open.
+  [[nodiscard]] bool Open() const;
+  // Stores the transaction; false when it never began, was already ended (the engine
+  // ends a transaction on some failures by itself) or the commit failed, in which case
+  // nothing of it is stored.
+  [[nodiscard]] bool Commit();
+  // Gives the transaction up now; false when the rollback itself failed.
+  bool Rollback();
+
+ private:
+  Database& mDb;
+  bool mOuter = false;  // this guard began the transaction
+  bool mDone = false;   // committed or rolled back through this guard
+};
+
+// Tells the student that a write failed and nothing of it was stored (one message box,
+// with the engine's reason). A transaction still open on the connection is rolled back
+// first, so the file is never held while the message waits. Every window uses it for
+// every failed write.
+void TellWriteFailed(Database& db);
 
 class RecordSet {
  public:
@@ -189,7 +230,7 @@ class RecordSet {
   void Edit();
   void SetField(const QString& name, const QString& value);
   void SetColorField(const QString& name, std::uint32_t rgb);
-  bool Update();
+  [[nodiscard]] bool Update();
   // Deletes the current row from its table. The snapshot keeps the row (a walk that
   // deletes row by row goes on with MoveNext), its values still readable.
   bool DeleteRecord();

@@ -64,7 +64,7 @@ class TableCursor {
   // values. Without a current row nothing is stored and Update returns false.
   void Edit();
   void SetField(const QString& name, const QString& value);
-  bool Update();
+  [[nodiscard]] bool Update();
 
  private:
   struct Row {

@@ -3,6 +3,8 @@
 // verdict as the answer mode wants, counts the position, rescores, marks the position,
 // speaks and moves on.
 
+#include <array>
+
 #include "data/Vocabulary.h"
 #include "framework/Speech.h"
 #include "study/Scoring.h"
@@ -17,8 +19,10 @@ const QString kIncorrect = QStringLiteral("Incorrect");
 
 }  // namespace
 
-// The choice of one letter: judge it, count it while the position is unmarked, write the
-// row's flags and the letter, and run the answer step unless the student presses Answer.
+// The choice of one letter: judge it, write the row's flags and the letter, count it
+// while the position is unmarked once the row is written, and run the answer step unless
+// the student presses Answer. An answer whose write fails is not counted: the student
+// is told and the window stays on the question as it was.
 void frmMain::AnswerChosen(const QString& letter) {
   // Without a current question (a chapter with none) there is no row to answer.
   if (!HasCurrentQuestion()) return;
@@ -26,16 +30,27 @@ void frmMain::AnswerChosen(const QString& letter) {
   // One answer is one transaction: the row's flags, the letter and, in the modes that
   // answer at once, the session mark are stored together or not at all. The answer
   // step commits once the mark is written.
-  KT9D.Begin();
+  fw::Transaction answer(KT9D);
+  const std::array<fw::TextField*, 6> shown = {txtSA, txtX, txtElephant, txtE, txtSnoop, txtRemember};
+  std::array<QString, 6> before;
+  for (size_t i = 0; i < shown.size(); ++i) before[i] = shown[i]->Text();
+  const QString correctBefore = txtCorrect->Text();
+  const QString incorrectBefore = txtIncorrect->Text();
+  auto notCounted = [&] {
+    for (size_t i = 0; i < shown.size(); ++i) shown[i]->SetText(before[i]);
+    txtCorrect->SetText(correctBefore);
+    txtIncorrect->SetText(incorrectBefore);
+  };
+
+  const bool right = SameText(txtAnswer->Text(), letter);
+  const bool counts = lblX->Text().isEmpty();
   rs->Edit();
-  if (SameText(txtAnswer->Text(), letter)) {
-    if (lblX->Text().isEmpty()) txtCorrect->SetText(study::Incremented(txtCorrect->Text()));
+  if (right) {
     txtSA->SetText(kCorrect);
     txtX->SetText("");
     rs->SetField("X", txtX->Text().trimmed());
   } else {
     txtSA->SetText(kIncorrect);
-    if (lblX->Text().isEmpty()) txtIncorrect->SetText(study::Incremented(txtIncorrect->Text()));
     txtX->SetText(data::kFlagSet);
     rs->SetField("X", txtX->Text().trimmed());
     txtElephant->SetText(data::kFlagSet);
@@ -47,13 +62,24 @@ void frmMain::AnswerChosen(const QString& letter) {
   rs->SetField("snoop", txtSnoop->Text().trimmed());
   txtRemember->SetText(data::kFlagSet);
   rs->SetField("Remember", txtRemember->Text().trimmed());
-  rs->Update();
+  if (!answer.Open() || !rs->Update()) {
+    notCounted();
+    fw::TellWriteFailed(KT9D);
+    return;
+  }
+  if (counts) {
+    fw::TextField* count = right ? txtCorrect : txtIncorrect;
+    count->SetText(study::Incremented(count->Text()));
+  }
 
   if (SameText(txtOption->Text(), data::kModeUseAnswerButton)) {
-    KT9D.Commit();
-  } else {
-    cmdAnswer2->Push();
+    if (!answer.Commit()) {
+      notCounted();
+      fw::TellWriteFailed(KT9D);
+    }
+    return;
   }
+  if (!AnswerStep(answer)) notCounted();
 }
 
 bool frmMain::optA_Action(fw::EventArgs&) {
@@ -74,22 +100,36 @@ bool frmMain::optD_Action(fw::EventArgs&) {
 }
 
 bool frmMain::cmdAnswer2_Action(fw::EventArgs&) {
+  fw::Transaction answer(KT9D);
+  AnswerStep(answer);
+  return false;
+}
+
+bool frmMain::AnswerStep(fw::Transaction& answer) {
   fw::Speak(" ", true);
   const QString mode = txtOption->Text();
   if (SameText(mode, data::kModeUseAnswerButton) || SameText(mode, data::kModeBypassAnswerButton)) {
     txtAnswer->SetVisible(true);
     txtSA->SetVisible(true);
   }
+  const QString countBefore = txtCount1->Text();
+  const QString scoreBefore = txtScore->Text();
+  bool stored = answer.Open();
   // Only a shown question counts: an empty set has no position to answer.
-  if (HasCurrentQuestion()) {
+  if (stored && HasCurrentQuestion()) {
     if (!SameText(lblX->Text(), data::kFlagSet)) {
       txtCount1->SetText(study::Incremented(txtCount1->Text()));
       txtScore->SetText(study::ScoreText(txtCorrect->Text(), txtIncorrect->Text()));
     }
-    UpDateMark();
+    stored = UpDateMark();
   }
   // Ends the answer's transaction (the choice opened it) before the speech and the move.
-  KT9D.Commit();
+  if (!stored || !answer.Commit()) {
+    txtCount1->SetText(countBefore);
+    txtScore->SetText(scoreBefore);
+    fw::TellWriteFailed(KT9D);
+    return false;
+  }
   if (chkSpeak->Value()) CallSpeak();
   if (SameText(mode, data::kModeTurboAnswer)) {
     txtSA->SetVisible(true);
@@ -97,22 +137,27 @@ bool frmMain::cmdAnswer2_Action(fw::EventArgs&) {
   }
   if (SameText(mode, data::kModeDontTellMe)) cmdNext->Push();
   GetLights();
-  return false;
+  return true;
 }
 
-void frmMain::UpDateMark() {
+bool frmMain::UpDateMark() {
   // Without a Mark row under the position there is nothing to mark.
-  if (!wq || wq->Eof() || wq->Bof()) return;
+  if (!wq || wq->Eof() || wq->Bof()) return true;
+  const QString before = lblX->Text();
   txtIDKey->SetText(txtKey->Text());
+  fw::Transaction mark(KT9D);
   wq->Edit();
   lblX->SetText(data::kFlagSet);
   wq->SetField("XX", lblX->Text().trimmed());
-  wq->Update();
-  KT9D.Commit();
+  if (!wq->Update() || !mark.Commit()) {
+    lblX->SetText(before);
+    return false;
+  }
 
   // The marks as stored: the cursor walks from the first row to the row of the copied ID.
   wq->FindFirst("ID", txtIDKey->Text());
   lblX->SetText(wq->Field("XX"));
+  return true;
 }
 
 fw::TableCursorPtr frmMain::OpenMarks() { return KT9D.OpenCursor("Mark", {"ID", "Key", "XX"}); }

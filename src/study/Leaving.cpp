@@ -1,7 +1,9 @@
 // Leaving a study session through Exit: the session marks are emptied, the session's
 // summary goes into the settings row, a better score and the study time are handed to
 // the contents window, one results row is appended, and the contents window comes back
-// refreshed while this window closes.
+// refreshed while this window closes. All of it is stored in one transaction on this
+// window's connection: a session is stored whole or not at all, and when a write fails
+// the student is told and the session stays open.
 
 #include "contents/frmContents.h"
 #include "data/Vocabulary.h"
@@ -26,8 +28,9 @@ std::optional<QString> StoredHighScore(fw::Database& db, const QString& chapter)
 }
 
 // The studied chapter gets a better score as its high score and the session's study
-// time, through the contents window pointed at that chapter.
-void CreditChapter(frmMain& m, frmContents& contents, const QString& studied) {
+// time, through the contents window pointed at that chapter; the writes go through the
+// study window's connection, which holds Exit's transaction. False when a write failed.
+bool CreditChapter(frmMain& m, frmContents& contents, const QString& studied) {
   if (!study::SameText(contents.txtK->Text(), studied) || !study::SameText(contents.txtChapter->Text(), studied)) {
     contents.txtK->SetText(studied);
     contents.txtChapter->SetText(studied);
@@ -39,21 +42,22 @@ void CreditChapter(frmMain& m, frmContents& contents, const QString& studied) {
   if (const auto stored = StoredHighScore(m.KT9D, studied)) {
     if (data::ToInt(*stored) < data::ToInt(m.txtScore->Text())) {
       contents.txtLastScore->SetText(m.txtScore->Text());
-      contents.SaveLastScore();
+      if (!contents.SaveLastScore(m.KT9D)) return false;
     }
   }
 
   // The study timer's minutes and hours; its seconds are not kept.
   contents.txtNewMinutes->SetText(m.txtMinutes->Text());
   contents.txtNewHours->SetText(m.txtHours->Text());
-  contents.AddTimes();
+  return contents.AddTimes(m.KT9D);
 }
 
 }  // namespace
 
 bool frmMain::cmdExit_Action(fw::EventArgs&) {
   SetMouseCursor(kWaitCursor);
-  KT9D.SQLExecute("update Mark set XX=''");
+  fw::Transaction session(KT9D);
+  bool stored = session.Open() && KT9D.SQLExecute("update Mark set XX=''");
   fw::Speak(" ", true);
 
   const bool all = data::IsAllChapters(txtK->Text());
@@ -64,7 +68,7 @@ bool frmMain::cmdExit_Action(fw::EventArgs&) {
   txtQNUMLook->SetText(all ? txtCall->Text() : txtQNUM->Text());
 
   rs2 = KT9D.SQLSelect("SELECT * FROM Settings1 ORDER BY rowid");
-  if (rs2) {
+  if (stored && rs2 && rs2->RecordCount() > 0) {
     rs2->Edit();
     rs2->SetField("Correct", txtCorrect->Text().trimmed());
     rs2->SetField("Incorrect", txtIncorrect->Text().trimmed());
@@ -75,9 +79,8 @@ bool frmMain::cmdExit_Action(fw::EventArgs&) {
     rs2->SetField("Time1", lblTime->Text().trimmed());
     rs2->SetField("Total", (all ? txtCall->Text() : txtQNUM->Text()).trimmed());
     if (named) rs2->SetField("Chapter", txtChapterLook->Text().trimmed());
-    rs2->Update();
+    stored = rs2->Update();
   }
-  KT9D.Commit();
 
   // The score and the time belong to the chapter this session ended on. The contents
   // window may still hold another choice (the chapter popup switched chapter, a saved
@@ -85,10 +88,17 @@ bool frmMain::cmdExit_Action(fw::EventArgs&) {
   // that chapter's held study time for the addition below.
   frmContents& contents = fw::Get<frmContents>();
   const QString studied = txtK->Text();
-  if (named) CreditChapter(*this, contents, studied);
+  if (stored && named) stored = CreditChapter(*this, contents, studied);
 
-  RememberScore();
+  stored = stored && RememberScore() && session.Commit();
   SetMouseCursor(kArrowCursor);
+  if (!stored) {
+    // Nothing of the session is stored: the contents window forgets the time and score
+    // it was handed, and the session goes on.
+    fw::TellWriteFailed(KT9D);
+    if (named) contents.GetLastScore();
+    return false;
+  }
 
   contents.Show();
   Close();
@@ -98,17 +108,18 @@ bool frmMain::cmdExit_Action(fw::EventArgs&) {
 }
 
 // One results row per session left, also when nothing was answered, under the chapter
-// of the question on view, else the session's chapter; never under no chapter.
-void frmMain::RememberScore() {
+// of the question on view, else the session's chapter; never under no chapter. False
+// when the write failed.
+bool frmMain::RememberScore() {
   QString chapter = txtChapter->Text().trimmed();
   if (chapter.isEmpty()) chapter = txtK->Text().trimmed();
-  if (chapter.isEmpty()) return;
+  if (chapter.isEmpty()) return true;
   fw::DatabaseRecord row;
   row.Column("Score", txtScore->Text().trimmed());
   row.Column("Chapter", chapter);
   row.Column("Date", fw::TodayShortDate());
-  KT9D.InsertRecord("Remember", row);
-  KT9D.Commit();
+  fw::Transaction write(KT9D);
+  return KT9D.InsertRecord("Remember", row) && write.Commit();
 }
 
 bool frmMain::_FileExit_Action() {

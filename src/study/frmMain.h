@@ -408,8 +408,9 @@ class frmMain : public ElasticWindow {
   void GetLights();
   // Re-selects the bank and the chapter and writes both counts.
   void UpDateCall();
-  // Stores the session mark of the shown position.
-  void UpDateMark();
+  // Stores the session mark of the shown position; false when the write failed (the
+  // mark then reads as before).
+  [[nodiscard]] bool UpDateMark();
   // Opens the session-mark cursor on table Mark, standing on its first row.
   fw::TableCursorPtr OpenMarks();
   // The session opening's selections taken from one reading of the whole bank.
@@ -439,6 +440,10 @@ class frmMain : public ElasticWindow {
   void ChooseAnswerMode(const QString& mode);
   void ApplyAnswerModeControls(const QString& mode, bool opening);
   void AnswerChosen(const QString& letter);
+  // The answer step on the transaction that holds the answer: counts the position,
+  // marks it and stores the answer, then speaks and moves on. False when the answer
+  // could not be stored (the student has been told; the window stays on the question).
+  bool AnswerStep(fw::Transaction& answer);
   void ClearAnswerControls(bool hideVerdict);
   void ShowQuestionButtons();
   void FinishMove();
@@ -457,7 +462,7 @@ class frmMain : public ElasticWindow {
   void ReloadDatabase();
   void GetDataBaseNumber();
   // Appends the results row of the session being left.
-  void RememberScore();
+  [[nodiscard]] bool RememberScore();
   bool _FileExit_Action();
   bool _OptionsStartStopwatch_Action();
   bool _OptionsStopStopwatch_Action();

@@ -85,11 +85,11 @@ TEST_F(LastSessionTest, SaveAndAddStoreUnderBoundNamesOnly) {
     SCOPED_TRACE(c.chapter.toStdString());
     Choose(w, c.chapter);
     w.txtLastScore->SetText(" 91 ");
-    w.SaveLastScore();
+    EXPECT_TRUE(w.SaveLastScore());
     EXPECT_EQ(w.lblScore->Text(), "New High Score --> ");
     w.txtNewMinutes->SetText(c.newMinutes);
     w.txtNewHours->SetText(c.newHours);
-    w.AddTimes();
+    EXPECT_TRUE(w.AddTimes());
     EXPECT_EQ(Stored(w, c.chapter), c.stored);
     EXPECT_EQ(w.txtMinutes->Text(), c.stored[1]);
     EXPECT_EQ(w.txtHours->Text(), c.stored[2]);
@@ -101,9 +101,9 @@ TEST_F(LastSessionTest, WholeBankMatchesNoChapterRow) {
   frmContents& w = Open("INSERT INTO Chapters (Chapter, Line, Minutes, Hours) VALUES ('all', '10', '1', '1');");
   ASSERT_EQ(w.txtK->Text(), "All");
   w.txtLastScore->SetText("99");
-  w.SaveLastScore();
+  EXPECT_TRUE(w.SaveLastScore());
   w.txtNewMinutes->SetText("30");
-  w.AddTimes();
+  EXPECT_TRUE(w.AddTimes());
   EXPECT_EQ(Stored(w, "all"), QStringList({"10", "1", "1"}));
   EXPECT_EQ(w.lblScore->Text(), "New High Score --> ");
   EXPECT_EQ(w.txtMinutes->Text(), "30");  // the held time still changes

@@ -63,6 +63,11 @@ TEST_F(StudyDatabaseTest, UnusableFileShowsTheMessageQuitsAndCreatesNothing) {
          QDir().mkpath(QFileInfo(p).absolutePath());
          hwtest::RunSqlScript(p, "CREATE TABLE Notes (Line TEXT);", true);
        }},
+      {"questions without a column the program names",
+       [](const QString& p) {
+         hwtest::MakeFixtureDatabase(QFileInfo(p).absolutePath());
+         hwtest::RunSqlScript(p, "ALTER TABLE Questions DROP COLUMN Elephant;");
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

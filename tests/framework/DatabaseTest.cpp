@@ -51,6 +51,17 @@ TEST_F(DatabaseTest, RefusesFilesThatAreNotStudyDatabasesAndNeverCreatesOne) {
          ASSERT_FALSE(hwtest::MakeFixtureDatabase(QFileInfo(p).absolutePath()).isEmpty());
          ASSERT_TRUE(hwtest::RunSqlScript(p, "DROP TABLE Vocab;"));
        }},
+      // Every statement naming the column would fail later, one by one.
+      {"database whose questions lack a column",
+       [](const QString& p) {
+         ASSERT_FALSE(hwtest::MakeFixtureDatabase(QFileInfo(p).absolutePath()).isEmpty());
+         ASSERT_TRUE(hwtest::RunSqlScript(p, "ALTER TABLE Questions DROP COLUMN Elephant;"));
+       }},
+      {"database whose settings lack a column",
+       [](const QString& p) {
+         ASSERT_FALSE(hwtest::MakeFixtureDatabase(QFileInfo(p).absolutePath()).isEmpty());
+         ASSERT_TRUE(hwtest::RunSqlScript(p, "ALTER TABLE Settings1 DROP COLUMN balloon;"));
+       }},
       {"a folder", [](const QString& p) { QDir().mkpath(p); }},
   };
   for (const auto& c : cases) {
@@ -77,6 +88,7 @@ TEST_F(DatabaseTest, RefusesFilesThatAreNotStudyDatabasesAndNeverCreatesOne) {
       EXPECT_EQ(f.readAll(), before) << "the file was changed";
     }
     EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+    EXPECT_FALSE(QFileInfo::exists(path + "-shm"));
   }
 }
 

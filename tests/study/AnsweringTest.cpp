@@ -170,6 +170,59 @@ TEST_F(AnsweringTest, EveryAnswerModeRevealsAndMovesAsItSays) {
   }
 }
 
+// An answer whose write fails is not counted: one message, the question stays on view
+// as it was, and nothing of the answer is stored (also when only its mark failed).
+TEST_F(AnsweringTest, AnAnswerWhoseWriteFailsIsNotCountedAndStaysOnTheQuestion) {
+  const QString told = "The database could not save this change, so nothing of it was stored.";
+  struct Case {
+    const char* mode;
+    const char* refused;  // the table whose writes the file refuses
+  } cases[] = {
+      {"Bypass Answer Button", "Questions"},
+      {"Turbo-Answer", "Questions"},
+      {"Don't Tell Me How I'm Doing", "Questions"},
+      {"Use Answer Button", "Questions"},
+      {"Bypass Answer Button", "Mark"},  // the row was written, its mark was not
+      {"Turbo-Answer", "Mark"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + ", " + c.refused);
+    frmMain& m = Start(c.mode);
+    Choose(m.optC);  // wrong on question 1
+    if (m.txtSet->Text() == "1") m.cmdNext->Push();  // the modes that move on have moved
+    ASSERT_TRUE(WaitUntil([&m] { return NoChoice(m); }));
+    ASSERT_EQ(m.txtSet->Text(), "2");
+    const QStringList counts = Counts(m);
+    const QStringList flags = Flags(2);
+    {
+      fw::Database db(mDb);
+      ASSERT_TRUE(db.Connect());
+      ASSERT_TRUE(db.SQLExecute(QString("CREATE TRIGGER refuse BEFORE UPDATE ON %1 BEGIN "
+                                        "SELECT RAISE(ABORT, 'refused by the test'); END")
+                                    .arg(c.refused)));
+    }
+    responder().ClearMessages();
+    Choose(m.optA);  // wrong on question 2
+    Pump(20);
+    ASSERT_EQ(responder().Messages().size(), 1);
+    EXPECT_TRUE(responder().Messages()[0].startsWith(told)) << responder().Messages()[0].toStdString();
+    EXPECT_TRUE(responder().Messages()[0].contains("refused by the test"));
+    EXPECT_EQ(Counts(m), counts);
+    EXPECT_EQ(m.txtSet->Text(), "2");
+    EXPECT_EQ(m.txtQNUM->Text(), "2");
+    EXPECT_EQ(Flags(2), flags);
+    EXPECT_EQ(Mark(2), "");
+    EXPECT_EQ(m.lblX->Text(), "");
+
+    m.Close();
+    Pump();
+    fw::Database db(mDb);
+    ASSERT_TRUE(db.Connect());
+    ASSERT_TRUE(db.SQLExecute("DROP TRIGGER refuse"));
+    ASSERT_TRUE(db.SQLExecute("UPDATE Mark SET XX = ''"));
+  }
+}
+
 TEST_F(AnsweringTest, DontTellMeRevealsTheScoreAtTheLastQuestion) {
   frmMain& m = Start("Don't Tell Me How I'm Doing");
   responder().AllowUnexpected = true;

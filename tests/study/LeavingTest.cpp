@@ -276,4 +276,56 @@ TEST_F(LeavingTest, AnsweredSessionIsKeptWithItsCountsScoreAndSpokenVerdicts) {
   EXPECT_TRUE(c.staScores2->Text().contains("\r66%\r"));
 }
 
+// Exit stores the session whole or not at all: when one of its writes fails, nothing of
+// the session is stored, the student is told once and the session goes on; the next
+// Exit stores it, the study time added once.
+TEST_F(LeavingTest, ExitWhoseWriteFailsStoresNothingAndTheSessionGoesOn) {
+  const QString told = "The database could not save this change, so nothing of it was stored.";
+  const struct {
+    const char* refused;  // what the file refuses
+    const char* trigger;
+  } cases[] = {
+      {"the marks", "BEFORE UPDATE ON Mark"},
+      {"the settings row", "BEFORE UPDATE ON Settings1"},
+      {"the chapter's score and time", "BEFORE UPDATE ON Chapters"},
+      {"the results row", "BEFORE INSERT ON Remember"},
+  };
+  auto stored = [&] {
+    return Value("SELECT Correct || '|' || Incorrect || '|' || Score || '|' || Count || '|' || Date1 || '|' || "
+                 "balloon FROM Settings1") +
+           " " + Value("SELECT Line || '|' || Minutes || '|' || Hours FROM Chapters WHERE Chapter = 'Pumps'") + " " +
+           Value("SELECT COUNT(*) FROM Remember") + " " + Value("SELECT COUNT(*) FROM Mark WHERE XX <> ''");
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    SetChapter("Pumps", "Line", "10");
+    SetChapter("Pumps", "Minutes", "50");
+    SetChapter("Pumps", "Hours", "1");
+    frmMain& m = StartSession("Pumps");
+    m.optB->SetValue(true);  // right
+    m.cmdAnswer2->Push();
+    m.txtMinutes->SetText("20");
+    const QString before = stored();
+    ASSERT_TRUE(db.SQLExecute(QString("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")
+                                  .arg(c.trigger)));
+    responder().ClearMessages();
+    m.cmdExit->Push();
+    ASSERT_EQ(responder().Messages().size(), 1);
+    EXPECT_TRUE(responder().Messages()[0].startsWith(told)) << responder().Messages()[0].toStdString();
+    EXPECT_EQ(stored(), before);
+    ASSERT_EQ(fw::Existing<frmMain>(), &m);
+    EXPECT_FALSE(m.IsClosed());
+    EXPECT_EQ(m.txtScore->Text(), "100");
+
+    ASSERT_TRUE(db.SQLExecute("DROP TRIGGER refuse"));
+    m.cmdExit->Push();
+    EXPECT_EQ(fw::Existing<frmMain>(), nullptr);
+    EXPECT_EQ(Settings("Score") + "|" + Settings("Count"), "100|1");
+    // 50 + 20 minutes, once: 10 minutes and one hour carried.
+    EXPECT_EQ(Chapter("Pumps", "Line") + "|" + Chapter("Pumps", "Minutes") + "|" + Chapter("Pumps", "Hours"),
+              "100|10|2");
+    EXPECT_EQ(Value("SELECT Score FROM Remember ORDER BY rowid DESC"), "100");
+  }
+}
+
 }  // namespace
