@@ -166,7 +166,7 @@ TEST_F(AnsweringTest, EveryAnswerModeRevealsAndMovesAsItSays) {
     Pump();
     fw::Database db(mDb);
     ASSERT_TRUE(db.Connect());
-    db.SQLExecute("UPDATE Mark SET XX = ''");
+    ASSERT_TRUE(db.SQLExecute("UPDATE Mark SET XX = ''"));
   }
 }
 
@@ -330,7 +330,7 @@ TEST_F(AnsweringTest, LetterLabelChoosesItsAnswer) {
 TEST_F(AnsweringTest, MarkingWithoutAMarkRowIsANoOp) {
   frmMain& m = Start("Bypass Answer Button");
   while (!m.wq->Eof()) m.wq->MoveNext();
-  m.UpDateMark();
+  EXPECT_TRUE(m.UpDateMark()) << "nothing to mark is no failure";
   EXPECT_EQ(m.lblX->Text(), "");
   Choose(m.optB);  // the question is still answered; no mark is stored
   EXPECT_EQ(Flags(1)[3], "B");
