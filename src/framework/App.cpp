@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "framework/AccessibleActions.h"
 #include "framework/Control.h"
 #include "framework/Dialogs.h"
 #include "framework/Errors.h"
@@ -155,6 +156,8 @@ void App::InitToolkit() {
   if (QFontDatabase::families().contains("Liberation Sans")) f.setFamily("Liberation Sans");
   f.setPixelSize(13);
   QApplication::setFont(f);
+  // Accessible actions on buttons take the mouse's path.
+  InstallAccessibleActions();
 }
 
 void Quit(int code) {

@@ -215,29 +215,35 @@ void Graphics::SetPenWidth(double w) {
   Record("PenWidth", {N(w)});
 }
 
+// The size page text takes, in points: a size that is not finite or is 0 or less is the
+// system size, as on screen; a huge one is held to a size the toolkit can lay out.
+static double PagePoints(double size) {
+  if (!(size > 0) || !std::isfinite(size)) return kDefaultPageTextSize;
+  return std::min(size, 5000.0);
+}
+
 QFont Graphics::CurrentFont() const {
   if (!mPage) return MakeFont(mTextFont, mTextSize, mBold, mItalic, mUnderline);
   // Page text: sizes in points, fractions kept. The painter is scaled from points to the
   // device, so the size is given back in the device's own points.
   QFont f = MakeFont(mTextFont, 0, mBold, mItalic, mUnderline);
-  double size = mTextSize;
-  if (!(size > 0)) size = kDefaultPageTextSize;  // also NaN
-  size = std::min(size, 5000.0);
-  f.setPointSizeF(size * 72.0 / (mPageDpi));
+  const double dpi = mPageDpi > 0 && std::isfinite(mPageDpi) ? mPageDpi : 72.0;
+  f.setPointSizeF(PagePoints(mTextSize) * 72.0 / dpi);
   f.setHintingPreference(QFont::PreferNoHinting);
   return f;
 }
 
-// Page text is measured as the measuring device lays it out; screen text as the screen.
-static QFontMetricsF Metrics(const QFont& f, bool page, double pageDpi) {
+// Page text is measured as the measuring device lays it out, at its size in points;
+// screen text as the screen.
+static QFontMetricsF Metrics(const QFont& f, bool page, double size) {
   if (!page) return QFontMetricsF(f);
   QFont m(f);
-  m.setPointSizeF(f.pointSizeF() * pageDpi / kMeasureDpi);
+  m.setPointSizeF(PagePoints(size) * 72.0 / kMeasureDpi);
   return QFontMetricsF(m, MeasuringDevice());
 }
 
 double Graphics::LineAdvance() const {
-  QFontMetricsF fm = Metrics(CurrentFont(), mPage, mPageDpi);
+  QFontMetricsF fm = Metrics(CurrentFont(), mPage, mTextSize);
   if (!mPage) return fm.lineSpacing();
   return std::max(1.0, double(qRound(fm.lineSpacing())));
 }
@@ -281,7 +287,7 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrap) 
     mTexts.push_back({mPages, x, y, wrap, mTextFont, mTextSize, mForeColor, mBold, text});
   if (!mPainter) return;
   ApplyFont();
-  const QFontMetricsF fm = Metrics(CurrentFont(), mPage, mPageDpi);
+  const QFontMetricsF fm = Metrics(CurrentFont(), mPage, mTextSize);
   const double advance = LineAdvance();
   double lineY = y;
   for (const QString& line : WrapLines(text, fm, wrap)) {
@@ -291,20 +297,20 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrap) 
 }
 
 double Graphics::StringWidth(const QString& text) const {
-  const QFontMetricsF fm = Metrics(CurrentFont(), mPage, mPageDpi);
+  const QFontMetricsF fm = Metrics(CurrentFont(), mPage, mTextSize);
   double w = 0;
   for (const QString& line : WithLineBreaks(text).split('\n')) w = std::max(w, fm.horizontalAdvance(line));
   return w;
 }
 
 double Graphics::StringHeight(const QString& text, double wrap) const {
-  const QFontMetricsF fm = Metrics(CurrentFont(), mPage, mPageDpi);
+  const QFontMetricsF fm = Metrics(CurrentFont(), mPage, mTextSize);
   return WrapLines(text, fm, wrap).size() * LineAdvance();
 }
 
 double Graphics::TextHeight() const { return LineAdvance(); }
 double Graphics::TextAscent() const {
-  return Metrics(CurrentFont(), mPage, mPageDpi).ascent();
+  return Metrics(CurrentFont(), mPage, mTextSize).ascent();
 }
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {

@@ -7,6 +7,7 @@
 
 #include "framework/App.h"
 #include "framework/Errors.h"
+#include "framework/EventYield.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -107,6 +108,9 @@ static QAction* MakeAction(MenuItem* item, QWidget* parent, Window* w) {
   }
   if (w) {
     QObject::connect(a, &QAction::triggered, a, [w, item] {
+      // A menu item chosen while a job yields (by the desktop's accessibility interface:
+      // the mouse and keys are dropped before they reach a menu) is dropped as well.
+      if (UserCommandsHeld()) return;
       App::Instance().Dispatch([w, item] { return w->HandleMenu(item); }, true);
     });
   }

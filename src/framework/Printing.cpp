@@ -7,56 +7,18 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPointer>
 #include <QPrinterInfo>
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "framework/Dialogs.h"
+#include "framework/EventYield.h"
 #include "framework/Graphics.h"
 
 namespace fw {
 
 namespace {
 int gJobs = 0;
-
-// Holds the user's input while a job runs: the event loop's own input waits because the
-// job yields without it; input posted to the queue is taken aside here and posted again,
-// in order, once the job has ended.
-class InputHold : public QObject {
- public:
-  bool eventFilter(QObject* target, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::Wheel:
-      case QEvent::Shortcut:
-      case QEvent::ShortcutOverride:
-        mHeld.push_back({QPointer<QObject>(target), std::unique_ptr<QEvent>(e->clone())});
-        return true;
-      default:
-        return false;
-    }
-  }
-  void Release() {
-    auto held = std::move(mHeld);
-    mHeld.clear();
-    for (auto& [target, event] : held)
-      if (target) QCoreApplication::postEvent(target, event.release());
-  }
-
- private:
-  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> mHeld;
-};
-
-InputHold& Hold() {
-  static InputHold hold;
-  return hold;
-}
 }  // namespace
 
 std::shared_ptr<Graphics> DialogResponder::PrintDialog() { return RealPrintDialog(); }
@@ -95,18 +57,11 @@ std::shared_ptr<Graphics> PdfPage(const QString& path, double widthPoints, doubl
   return Graphics::ForPage(std::move(writer));
 }
 
-PrintJob::PrintJob() {
-  if (gJobs++ == 0 && QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(&Hold());
-}
+PrintJob::PrintJob() { ++gJobs; }
 
-PrintJob::~PrintJob() {
-  if (--gJobs == 0 && QCoreApplication::instance()) {
-    QCoreApplication::instance()->removeEventFilter(&Hold());
-    Hold().Release();
-  }
-}
+PrintJob::~PrintJob() { --gJobs; }
 
-void PrintJob::Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void PrintJob::Yield() { YieldToEventLoop(); }
 
 bool PrintJob::Running() { return gJobs > 0; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Printing: the real print dialog behind OpenPrinterDialog (Dialogs.h), and the rule a
-// print job keeps while it walks its items: windows repaint, user input waits.
+// print job keeps while it walks its items: windows repaint, user input is dropped.
 
 #include <QString>
 #include <memory>
@@ -33,7 +33,7 @@ std::shared_ptr<Graphics> PrinterPage(std::unique_ptr<QPrinter> printer);
 std::shared_ptr<Graphics> PdfPage(const QString& path, double widthPoints, double heightPoints);
 
 // Marks a running print job. While one runs, no window closes (close requests are
-// refused) and Yield dispatches no user input, so no second job starts.
+// refused) and Yield drops every user command, so no second job starts.
 class PrintJob {
  public:
   PrintJob();
@@ -41,8 +41,8 @@ class PrintJob {
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
 
-  // Lets windows repaint (a progress bar moves); clicks and keys wait in the queue until
-  // the job has ended. Timer actions already wait for the running handler.
+  // Lets windows repaint (a progress bar moves); the user's commands meanwhile are
+  // dropped (see YieldToEventLoop). Timer actions already wait for the running handler.
   static void Yield();
   static bool Running();
 };

@@ -1,18 +1,25 @@
 // The print layer: page graphics in points, recorded and PDF pages that measure alike,
-// the print dialog through the responder, and a job's yield that lets no input through.
+// the print dialog through the responder, and a job's yield that drops the user's input.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPushButton>
+#include <cmath>
+#include <limits>
 
 #include "PdfFiles.h"
 #include "TestBase.h"
 #include "framework/Dialogs.h"
 #include "framework/Graphics.h"
 #include "framework/Printing.h"
+#include "framework/StyledTextPrinter.h"
 #include "framework/Window.h"
 
 namespace {
@@ -74,6 +81,48 @@ TEST_F(PrintingTest, PageHeightsAreWholePointsAndGrowWithTheSize) {
   }
 }
 
+// A text size that is not finite or is 0 or less prints at the system size on a page of
+// any resolution, also through the styled-text printer, and the toolkit has nothing to
+// complain about.
+TEST_F(PrintingTest, SizesNotFiniteOrNotAboveZeroPrintAtTheSystemSize) {
+  static QStringList warnings;
+  warnings.clear();
+  static QtMessageHandler previous = nullptr;
+  previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+    warnings << msg;
+    if (previous) previous(type, ctx, msg);
+  });
+  for (int dpi : {300, 1200}) {
+    SCOPED_TRACE(dpi);
+    auto writer = std::make_unique<QPdfWriter>(Home() + QString("/sizes-%1.pdf").arg(dpi));
+    writer->setResolution(dpi);
+    writer->setPageLayout(QPageLayout(QPageSize(QSizeF(595, 842), QPageSize::Point), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0)));
+    auto g = fw::Graphics::ForPage(std::move(writer));
+    g->SetTextSize(12);
+    const double width = g->StringWidth("Hose line");
+    const double height = g->TextHeight();
+    const double ascent = g->TextAscent();
+    const double wrapped = g->StringHeight(kLong, 468);
+    for (double size : {0.0, -1.0, -0.25, std::nan(""), -std::numeric_limits<double>::infinity()}) {
+      SCOPED_TRACE(size);
+      g->SetTextSize(size);
+      EXPECT_EQ(g->StringWidth("Hose line"), width);
+      EXPECT_EQ(g->TextHeight(), height);
+      EXPECT_EQ(g->TextAscent(), ascent);
+      EXPECT_EQ(g->StringHeight(kLong, 468), wrapped);
+      g->DrawString("Hose line", 50, 100, 0);
+      g->DrawString(kLong, 50, 200, 468);
+      fw::StyledTextPrinter styled(*g, "Hose line\rNozzle", "System", size, Qt::black, 400);
+      styled.DrawBlock(50, 400, 200);
+      g->NextPage();
+    }
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(warnings.filter("Point size").isEmpty()) << warnings.join("\n").toStdString();
+  EXPECT_TRUE(warnings.filter("Pixel size").isEmpty()) << warnings.join("\n").toStdString();
+}
+
 TEST_F(PrintingTest, APdfPageMeasuresAsTheRecordingAndPrintsItsPagesAndTexts) {
   const QString path = Home() + "/out.pdf";
   responder().NextPrint(PrintAnswer::ToPdf(path, 595, 842));
@@ -114,7 +163,7 @@ TEST_F(PrintingTest, ACancelledDialogGivesNoGraphics) {
   EXPECT_TRUE(responder().Printouts().empty());
 }
 
-TEST_F(PrintingTest, AJobsYieldHoldsClicksAndRefusesClosingUntilItEnds) {
+TEST_F(PrintingTest, AJobsYieldDropsClicksAndRefusesClosingUntilItEnds) {
   QPushButton button("Build");
   int clicks = 0;
   QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
@@ -133,7 +182,7 @@ TEST_F(PrintingTest, AJobsYieldHoldsClicksAndRefusesClosingUntilItEnds) {
   }
   EXPECT_FALSE(fw::PrintJob::Running());
   Pump(20);
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 0) << "a click given during the job is dropped, not run after it";
 
   // The close box asks in vain while a job runs.
   PlainWindow& w = fw::Get<PlainWindow>();

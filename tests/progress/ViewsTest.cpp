@@ -1,6 +1,9 @@
 // The three views of the progress window and the two statistics fetches.
 
+#include <QPushButton>
+
 #include "ProgressTestBase.h"
+#include "WindowDriving.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
 #include "progress/frmRemember.h"
@@ -28,6 +31,28 @@ TEST_F(ViewsTest, SegmentsShowOneViewEach) {
   Contents().staCount->SetText("as it stands");
   w.Seg1_Action(2);
   EXPECT_EQ(w.staCount->Text(), "as it stands");
+}
+
+// A segment pressed by a screen reader switches the view as a click does.
+TEST_F(ViewsTest, ASegmentPressedByItsAccessibleActionShowsItsView) {
+  Seed({{"Pumps", "95", {"40", "95"}}});
+  frmRemember& w = OpenThroughContents();
+  const QList<QPushButton*> segments = w.Seg1->Widget()->findChildren<QPushButton*>();
+  ASSERT_EQ(segments.size(), 3);
+  struct Row {
+    int segment;
+    bool canvas, stats, coach;
+  } table[] = {{2, false, true, false}, {1, false, false, true}, {0, true, false, false}};
+  for (const Row& r : table) {
+    SCOPED_TRACE(r.segment);
+    ASSERT_TRUE(hwtest::DoAccessibleAction(segments[r.segment]));
+    Pump(150);
+    EXPECT_EQ(w.Seg1->SelectedSegment(), r.segment);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(segments[i]->isChecked(), i == r.segment);
+    EXPECT_EQ(w.Chart123Canvas1->Visible(), r.canvas);
+    EXPECT_EQ(w.staCount->Visible(), r.stats);
+    EXPECT_EQ(w.txtCoach->Visible(), r.coach);
+  }
 }
 
 TEST_F(ViewsTest, FetchesHandTheChapterOverAndPlaceTheStatistics) {

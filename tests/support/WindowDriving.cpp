@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,17 @@
 #include "framework/Database.h"
 
 namespace hwtest {
+
+bool DoAccessibleAction(QWidget* widget, const QString& action) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  QAccessibleActionInterface* actions = iface ? iface->actionInterface() : nullptr;
+  const QString name = action.isEmpty() ? QAccessibleActionInterface::pressAction() : action;
+  if (!actions || !actions->actionNames().contains(name)) return false;
+  actions->doAction(name);
+  return true;
+}
+
+bool DoAccessibleAction(fw::RectControl* c, const QString& action) { return DoAccessibleAction(c->Widget(), action); }
 
 void Type(fw::RectControl* c, const QString& text) {
   QWidget* w = c->Widget();

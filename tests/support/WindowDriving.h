@@ -1,10 +1,13 @@
 #pragma once
 // Driving controls as the student does, for the window tests: typing with key presses
-// and releases, mouse double clicks on list rows, and reading lists and tables back.
+// and releases, mouse double clicks on list rows, accessible actions as a screen reader
+// runs them, and reading lists and tables back.
 
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+class QWidget;
 
 namespace fw {
 class Database;
@@ -19,6 +22,11 @@ namespace hwtest {
 void Type(fw::RectControl* c, const QString& text);
 // A double click with the mouse on a row of a list, as the toolkit delivers it.
 void DoubleClickRow(fw::ListBox* list, int row);
+// Runs an action of a widget's accessibility interface, as a screen reader does
+// ("Press" when none is named); false when the widget offers no such action.
+bool DoAccessibleAction(QWidget* widget, const QString& action = {});
+// The same on a control's widget.
+bool DoAccessibleAction(fw::RectControl* c, const QString& action = {});
 // The rows of a list, in its order.
 QStringList Rows(fw::ListBox* list);
 // The row holding a text; a test failure (and -1) when there is none.
