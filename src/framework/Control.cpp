@@ -561,6 +561,9 @@ static TextFieldWidget* TFW(QWidget* w) { return static_cast<TextFieldWidget*>(w
 
 TextField::TextField() : TextEdit(new TextFieldWidget(this)) {
   auto* e = LE(mWidget);
+  // A field without a limit of its own takes the whole text (the toolkit's default cuts
+  // it at 32767 characters).
+  e->setMaxLength(kNoLengthLimit);
   QObject::connect(e, &QLineEdit::textChanged, e, [this](const QString& t) {
     mMayHaveHistory = true;
     mText = t;
@@ -648,7 +651,7 @@ void TextField::SetSelLength(int n) {
 void TextField::SetSelText(const QString& t) { TFW(mWidget)->EditorForChange()->insert(t); }
 void TextField::SetMaximumCharactersAllowed(int n) {
   mMaxChars = n;
-  TFW(mWidget)->Editor()->setMaxLength(n > 0 ? n : 32767);
+  TFW(mWidget)->Editor()->setMaxLength(n > 0 ? n : kNoLengthLimit);
 }
 bool TextField::ReadOnly() const { return LE(mWidget)->isReadOnly(); }
 void TextField::SetReadOnly(bool r) { LE(mWidget)->setReadOnly(r); }
@@ -792,6 +795,7 @@ void TextArea::SetRangeColor(int start, int length, const QColor& c) {
   QTextCursor cur(TE(mWidget)->document());
   cur.setPosition(start);
   cur.setPosition(start + length, QTextCursor::KeepAnchor);
+  if (HasOwnColor(TE(mWidget)->document(), cur.selectionStart(), cur.selectionEnd(), c)) return;
   QTextCharFormat f;
   f.setForeground(c);
   cur.mergeCharFormat(f);

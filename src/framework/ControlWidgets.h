@@ -6,14 +6,23 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 
 #include "framework/Control.h"
 
 class QKeyEvent;
+class QTextDocument;
 
 namespace fw {
 
+// The length limit of a field that has none of its own: every text fits.
+inline constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
+
 QString KeyText(const QKeyEvent* e);
+
+// Whether every character of the short range [start, end) already has the colour as its
+// own (TextAreaExtras).
+bool HasOwnColor(const QTextDocument* doc, int start, int end, const QColor& color);
 
 // Turns the toolkit's mouse, key and focus events into the control's events.
 class ControlEventFilter : public QObject {

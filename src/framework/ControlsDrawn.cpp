@@ -513,6 +513,7 @@ PopupMenu::PopupMenu(bool editable) : RectControl(editable ? new QComboBox : new
     RaiseFromUser("Change", a);
   });
   if (editable) {
+    c->lineEdit()->setMaxLength(kNoLengthLimit);  // the toolkit's default cuts at 32767
     QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [this](const QString&) {
       EventArgs a;
       RaiseFromUser("Change", a);

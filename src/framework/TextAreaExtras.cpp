@@ -2,10 +2,12 @@
 
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "framework/App.h"
 #include "framework/Control.h"
+#include "framework/ControlWidgets.h"
 
 namespace fw {
 
@@ -40,14 +42,32 @@ QColor TextArea::SelTextColor() const {
   return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : TextColor();
 }
 
+// Whether every character of a short range shows the colour already, set as a colour of
+// its own. Giving a range a format, even the one it has, makes the toolkit lay the whole
+// paragraph out again (a pasted text of 100,000 characters is one paragraph) and keeps
+// an undo step; the spelling check colours the word it left at every caret move.
+bool HasOwnColor(const QTextDocument* doc, int start, int end, const QColor& color) {
+  constexpr int kShort = 256;  // a longer range is coloured without looking
+  if (end - start > kShort) return false;
+  QTextCursor c(const_cast<QTextDocument*>(doc));
+  for (int p = start; p < end; ++p) {
+    c.setPosition(p + 1);  // the format of the character before the position
+    const QTextCharFormat f = c.charFormat();
+    if (!f.hasProperty(QTextFormat::ForegroundBrush)) return false;
+    const QBrush b = f.foreground();
+    if (b.style() != Qt::SolidPattern || b.color() != color) return false;
+  }
+  return true;
+}
+
 void TextArea::SetSelTextColor(const QColor& color) {
   // A colour is no change of the text: TextChange stays quiet.
   QSignalBlocker block(mWidget);
   QTextCharFormat f;
   f.setForeground(color);
   QTextCursor c = Edit(mWidget)->textCursor();
-  if (c.hasSelection()) c.mergeCharFormat(f);
-  else Edit(mWidget)->mergeCurrentCharFormat(f);
+  if (!c.hasSelection()) Edit(mWidget)->mergeCurrentCharFormat(f);
+  else if (!HasOwnColor(Edit(mWidget)->document(), c.selectionStart(), c.selectionEnd(), color)) c.mergeCharFormat(f);
 }
 
 }  // namespace fw

@@ -5,6 +5,7 @@
 // nothing.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QString>
@@ -613,6 +614,25 @@ TEST_F(ChapterPanelClickTest, ChapterCreatedRenamedAndDeletedByClicking) {
   Shoot("5-deleted");
   EXPECT_EQ(responder().Messages().size(), 2) << responder().Messages().join("|").toStdString();
   EXPECT_EQ(Count("SELECT COUNT(*) FROM Chapters"), 4);
+}
+
+// A chapter name pasted whole into the field is stored whole: the field has no length
+// limit of its own, so a text past the toolkit's default of 32767 characters is not cut.
+TEST_F(ChapterPanelClickTest, APastedChapterNameOfAHundredThousandCharactersIsStoredWhole) {
+  w->Show();
+  Pump(50);
+  QString name;
+  for (int i = 0; name.size() < 100000; ++i) name += QString("Hose Loads %1 ").arg(i);
+  name = name.left(99999) + "Z";  // no blank at either end to trim
+  ClickButton(w->cmdNew);
+  QApplication::clipboard()->setText(name);
+  ClickAt(w->txtNewChapter->Widget(), w->txtNewChapter->Widget()->rect().center());
+  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendEvent(w->txtNewChapter->Widget(), &paste);
+  EXPECT_EQ(w->txtNewChapter->Text().size(), 100000);
+  ClickButton(w->cmdSave);
+  EXPECT_TRUE(responder().Messages().isEmpty()) << responder().Messages().join("|").toStdString().substr(0, 200);
+  EXPECT_EQ(ChapterRows(name), 1);
 }
 
 }  // namespace

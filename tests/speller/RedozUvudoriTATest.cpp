@@ -3,9 +3,11 @@
 // their choices, and the events it raises to its window.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "SpellTestWindow.h"
@@ -100,6 +102,34 @@ TEST_F(RedozUvudoriTATest, DelimitersColourTheWordLeftReturnTabAndApostropheDoNo
   Type("teh");
   Key(Qt::Key_Tab, "\t");
   EXPECT_EQ(RedMask(area()), "...");
+}
+
+// A text of 100,000 characters is one paragraph, which the toolkit lays out whole at any
+// change of its formats. Caret moves, clicks and keys whose word keeps its colour change
+// no format; a misspelled word turns red by one change.
+TEST_F(RedozUvudoriTATest, InALongPastedTextOnlyAColourThatChangesChangesAFormat) {
+  QString text;
+  while (text.size() < 100000) text += "the hose ";
+  Type("the ");
+  QApplication::clipboard()->setText(text);
+  Key(Qt::Key_V, "v", Qt::ControlModifier);
+  ASSERT_EQ(area()->Text().size(), 4 + text.size());
+  const int end = int(area()->Text().size());
+  int formatChanges = 0;
+  QObject::connect(edit()->document(), &QTextDocument::contentsChange, edit(), [&](int, int removed, int added) {
+    if (removed == added) ++formatChanges;
+  });
+  Key(Qt::Key_Left, "");
+  Key(Qt::Key_Left, "");
+  Key(Qt::Key_Right, "");
+  Click(53);
+  Click(61);
+  area()->SetSelStart(end);
+  Type("hose ");
+  EXPECT_EQ(formatChanges, 0);
+  Type("teh ");
+  EXPECT_EQ(formatChanges, 1);
+  EXPECT_TRUE(RedMask(area()).endsWith(".rrr.")) << RedMask(area()).right(12).toStdString();
 }
 
 TEST_F(RedozUvudoriTATest, BackspaceNeverColoursRedEvenAtTheFieldsEnd) {
