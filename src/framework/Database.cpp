@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrl>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -282,13 +283,107 @@ bool Database::Fail(int code, const QString& message) {
   return false;
 }
 
+namespace {
+
+// What a check of a file found wrong: the engine's code and a message; code 0 when good.
+struct Refusal {
+  int code = 0;
+  QString message;
+  bool damage = false;  // the structural check failed
+};
+
+// The checks a file passes before anything writes: the nine tables, and, when asked, the
+// engine's structural check of the whole file.
+Refusal CheckFile(sqlite3* db, bool verify) {
+  std::vector<QString> found;
+  {
+    Statement st(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    if (st.rc != SQLITE_OK) return {st.rc, QString::fromUtf8(sqlite3_errmsg(db))};
+    int step;
+    while ((step = sqlite3_step(st.stmt)) == SQLITE_ROW)
+      found.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 0))));
+    if (step != SQLITE_DONE) return {step, QString::fromUtf8(sqlite3_errmsg(db))};
+  }
+  for (const QString& table : Database::RequiredTables()) {
+    bool present = false;
+    for (const QString& f : found) present = present || f.compare(table, Qt::CaseInsensitive) == 0;
+    if (!present) return {SQLITE_NOTFOUND, QStringLiteral("The table %1 is missing").arg(table)};
+  }
+  // A table without a column the program names would fail every statement naming it
+  // later, one by one: such a file is refused here, as a missing table is.
+  for (const auto& [table, columns] : Database::RequiredColumns()) {
+    std::vector<QString> has;
+    Statement st(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    if (st.rc != SQLITE_OK || !st.Bind({table})) return {st.rc, QString::fromUtf8(sqlite3_errmsg(db))};
+    int step;
+    while ((step = sqlite3_step(st.stmt)) == SQLITE_ROW)
+      has.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 0))));
+    if (step != SQLITE_DONE) return {step, QString::fromUtf8(sqlite3_errmsg(db))};
+    for (const QString& column : columns) {
+      const bool present = std::any_of(has.begin(), has.end(), [&](const QString& h) {
+        return h.compare(column, Qt::CaseInsensitive) == 0;
+      });
+      if (!present)
+        return {SQLITE_NOTFOUND, QStringLiteral("The column %1 of table %2 is missing").arg(column, table)};
+    }
+  }
+  if (!verify) return {};
+  Statement st(db, QStringLiteral("PRAGMA quick_check(1)"));
+  QString result;
+  const int step = st.rc == SQLITE_OK ? sqlite3_step(st.stmt) : st.rc;
+  if (step == SQLITE_ROW)
+    result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 0)));
+  else
+    result = QString::fromUtf8(sqlite3_errmsg(db));
+  if (result.compare(QStringLiteral("ok"), Qt::CaseInsensitive) == 0) return {};
+  return {SQLITE_CORRUPT, result.isEmpty() ? QStringLiteral("the integrity check failed") : result, true};
+}
+
+// A file in WAL mode gets its -wal and -shm files beside it at the first read. While no
+// connection has made them yet, a file that is then refused must not leave them behind.
+bool WalFileWithoutSideFiles(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = f.read(20);
+  if (head.size() < 20 || !head.startsWith(QByteArray("SQLite format 3\0", 16))) return false;
+  if (head[18] != 2 && head[19] != 2) return false;
+  return !QFileInfo::exists(path + "-wal") && !QFileInfo::exists(path + "-shm");
+}
+
+// Checks the file as it lies, through a connection that creates no file and takes no
+// lock (the engine's "immutable" reading); no connection of this program has it open.
+Refusal CheckFileAsItLies(const QString& path, bool verify) {
+  const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+  Refusal r;
+  if (rc != SQLITE_OK) r = {rc, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))};
+  else r = CheckFile(db, verify);
+  sqlite3_close_v2(db);
+  return r;
+}
+
+}  // namespace
+
 bool Database::Connect() {
   Close();
   mOwnError = 0;
   mOwnMessage.clear();
+  mDamage.clear();
   if (mPath.isEmpty()) return Fail(SQLITE_CANTOPEN, QStringLiteral("No database file given"));
   if (!QFileInfo(mPath).isFile())
     return Fail(SQLITE_CANTOPEN, QStringLiteral("The database file does not exist"));
+
+  // Check the tables, and the structure when asked, before anything writes: an empty,
+  // foreign or damaged file stays untouched, and in WAL mode without side files yet it
+  // is checked before a connection that would make them.
+  const bool checkedFirst = WalFileWithoutSideFiles(mPath);
+  if (checkedFirst) {
+    const Refusal r = CheckFileAsItLies(mPath, mVerifyOnConnect);
+    if (r.damage) mDamage = r.message;
+    if (r.code != 0) return Fail(r.code, r.message);
+  }
 
   auto conn = std::make_shared<Connection>();
   conn->path = mPath;
@@ -301,55 +396,10 @@ bool Database::Connect() {
   sqlite3_extended_result_codes(conn->db, 1);
   sqlite3_busy_timeout(conn->db, 5000);
 
-  // Check the tables before anything writes: an empty or foreign file stays untouched.
-  std::vector<QString> found;
-  {
-    Statement st(conn->db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-    if (st.rc != SQLITE_OK) return Fail(st.rc, sqlite3_errmsg(conn->db));
-    int step;
-    while ((step = sqlite3_step(st.stmt)) == SQLITE_ROW)
-      found.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 0))));
-    if (step != SQLITE_DONE) return Fail(step, sqlite3_errmsg(conn->db));
-  }
-  for (const QString& table : RequiredTables()) {
-    bool present = false;
-    for (const QString& f : found) present = present || f.compare(table, Qt::CaseInsensitive) == 0;
-    if (!present) return Fail(SQLITE_NOTFOUND, QStringLiteral("The table %1 is missing").arg(table));
-  }
-  // A table without a column the program names would fail every statement naming it
-  // later, one by one: such a file is refused here, as a missing table is.
-  for (const auto& [table, columns] : RequiredColumns()) {
-    std::vector<QString> has;
-    Statement st(conn->db, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-    if (st.rc != SQLITE_OK || !st.Bind({table})) return Fail(st.rc, sqlite3_errmsg(conn->db));
-    int step;
-    while ((step = sqlite3_step(st.stmt)) == SQLITE_ROW)
-      has.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 0))));
-    if (step != SQLITE_DONE) return Fail(step, sqlite3_errmsg(conn->db));
-    for (const QString& column : columns) {
-      const bool present = std::any_of(has.begin(), has.end(), [&](const QString& h) {
-        return h.compare(column, Qt::CaseInsensitive) == 0;
-      });
-      if (!present)
-        return Fail(SQLITE_NOTFOUND, QStringLiteral("The column %1 of table %2 is missing").arg(column, table));
-    }
-  }
-
-  // The engine's structural check of the whole file, asked for by the caller, runs
-  // before anything writes: a damaged file is left exactly as it was found.
-  mDamage.clear();
-  if (mVerifyOnConnect) {
-    Statement st(conn->db, QStringLiteral("PRAGMA quick_check(1)"));
-    QString result;
-    const int step = st.rc == SQLITE_OK ? sqlite3_step(st.stmt) : st.rc;
-    if (step == SQLITE_ROW)
-      result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 0)));
-    else
-      result = QString::fromUtf8(sqlite3_errmsg(conn->db));
-    if (result.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0) {
-      mDamage = result.isEmpty() ? QStringLiteral("the integrity check failed") : result;
-      return Fail(SQLITE_CORRUPT, mDamage);
-    }
+  if (!checkedFirst) {
+    const Refusal r = CheckFile(conn->db, mVerifyOnConnect);
+    if (r.damage) mDamage = r.message;
+    if (r.code != 0) return Fail(r.code, r.message);
   }
 
   // The journal mode is left as found here (see ReadyForWrite); the supplied file is

@@ -73,16 +73,18 @@ void frmSplash::CreateControls() {
 }
 
 void frmSplash::Event_Open() {
-  const fw::FolderItem dictionary = fw::FolderItem::ApplicationFolder()
-                                        .Child(kBaseDictionaryFolder)
-                                        .Child(kBaseDictionaryName);
-  if (!dictionary.IsNull()) RedozUvudori_initialize(dictionary);
+  // The dictionary's item is formed only inside a folder that is there: without the
+  // "base dictionary" folder the checker stays without a dictionary and nothing is said.
+  // A folder whose dictionary file is missing is the checker's to report.
+  const fw::FolderItem folder = fw::FolderItem::ApplicationFolder().Child(kBaseDictionaryFolder);
+  if (folder.Directory()) RedozUvudori_initialize(folder.Child(kBaseDictionaryName));
   RedozUvudori_maxSuggestions = 5;
 
-  // The splash's own connection; its outcome is not acted upon here: a missing
-  // database is reported by the contents window when it opens.
-  KT9D.SetDatabaseFile(data::StudyDatabasePath());
-  KT9D.Connect();
+  // The splash's own connection; its outcome is not acted upon here: a missing or
+  // damaged database is reported by the contents window when it opens. The file is
+  // checked as every window's first connection checks it, before the engine would lay
+  // its side files beside a file that is then refused.
+  data::TryOpenStudyDatabase(KT9D);
 
   // The chime starts once the splash is on screen: readying the media back-end the
   // first time takes long, and the window never waits for it.

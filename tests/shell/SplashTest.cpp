@@ -185,34 +185,47 @@ TEST_F(SplashTest, UserDictionaryWordsCountAsSpelledRight) {
   EXPECT_EQ(DictionaryFolder().Child(kUserDictionaryName).ReadLines(), QStringList{"Tervane"});
 }
 
+// Without the "base dictionary" folder no item can be formed: the checker stays without
+// a dictionary and nothing is said. A folder whose dictionary cannot be read is reported.
 TEST_F(SplashTest, UnreadableDictionaryIsReportedAndTheSplashGoesOn) {
   struct Case {
     const char* what;
     std::function<void()> lay;
+    QStringList messages;
   };
+  const QStringList reported{"The spelling database could not be opened."};
   const Case cases[] = {
-      {"no folder", [] {}},
-      {"folder without the file", [] { ASSERT_TRUE(DictionaryFolder().CreateAsFolder()); }},
+      {"no folder", [] {}, {}},
+      {"a file where the folder should be",
+       [] {
+         QFile f(DictionaryFolder().Path());
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+       },
+       {}},
+      {"folder without the file", [] { ASSERT_TRUE(DictionaryFolder().CreateAsFolder()); }, reported},
       {"a file that is no word list",
        [] {
          ASSERT_TRUE(DictionaryFolder().CreateAsFolder());
          ASSERT_TRUE(DictionaryFolder().Child(kBaseDictionaryName).WriteLines({"hose"}));
-       }},
+       },
+       reported},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RemoveAppFiles();
+    QFile::remove(DictionaryFolder().Path());
     RedozUvudori_reset();
     responder().ClearMessages();
     c.lay();
     frmSplash& s = Splash();
-    EXPECT_EQ(responder().Messages(), QStringList{"The spelling database could not be opened."});
+    EXPECT_EQ(responder().Messages(), c.messages);
     EXPECT_FALSE(RedozUvudoriDB);
     EXPECT_EQ(RedozUvudori_maxSuggestions, 5);
     EXPECT_TRUE(s.Visible());
     EXPECT_EQ(s.Timer1->Mode(), 1);
     s.Close();
   }
+  QFile::remove(DictionaryFolder().Path());
 }
 
 TEST_F(SplashTest, StartupSoundPlaysFromTheApplicationFolderAndAMissingOneIsSilent) {
@@ -269,6 +282,36 @@ TEST_F(SplashTest, OpeningConnectsToTheStudyDatabaseAndIgnoresAFailure) {
   EXPECT_TRUE(Splash().KT9D.IsConnected());
 }
 
+// A damaged file in WAL mode is refused by the splash's connection before the engine
+// lays its side files (-wal, -shm) beside it: the folder stays as it was, the file too.
+TEST_F(SplashTest, ADamagedFileIsRefusedAndItsFolderLeftAsItWas) {
+  LayDictionary();
+  const QString path = hwtest::InstallFixtureDatabase();
+  ASSERT_TRUE(hwtest::RunSqlScript(path, "PRAGMA journal_mode=WAL;"));
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    ASSERT_GT(bytes.size(), 8192);
+    for (qsizetype i = 4096 + 8; i < bytes.size(); ++i) bytes[i] = char(0xAB);  // the schema stays readable
+    f.seek(0);
+    f.write(bytes);
+  }
+  const QDir folder = QFileInfo(path).absoluteDir();
+  const QStringList files = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  f.close();
+
+  frmSplash& s = Splash();
+  EXPECT_FALSE(s.KT9D.IsConnected());
+  EXPECT_TRUE(responder().Messages().isEmpty());
+  EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), files) << "while the splash is open";
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), bytes);
+}
+
 TEST_F(SplashTest, LaunchShowsContentsHidesSplashStopsSoundAndStopsTheTimer) {
   LayDictionary();
   LaySound();
@@ -305,7 +348,9 @@ TEST_F(SplashTest, TimerLaunchesAndClosesTheSplash) {
 
 TEST_F(SplashTest, TimerDoesNotFireInsideTheDictionaryMessage) {
   hwtest::InstallFixtureDatabase();
-  // No dictionary: the spell checker's message box opens during the splash's opening.
+  // A dictionary folder without its file: the spell checker's message box opens during
+  // the splash's opening.
+  ASSERT_TRUE(DictionaryFolder().CreateAsFolder());
   // The timer comes due while it is open; its action waits until the opening is done.
   bool contentsWhileOpen = true;
   responder().WhileMsgBoxOpen([&] {
