@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -690,6 +691,13 @@ class TextAreaWidget : public QTextEdit {
       b.item = chosen;
       App::Instance().Dispatch([&] { return mOwner->Raise("ContextualMenuAction", b); }, true);
     });
+  }
+  // A paste or drop of data without any format (the desktop's clipboard when nothing was
+  // ever copied) inserts nothing; the toolkit's own code would read past its empty list of
+  // formats.
+  void insertFromMimeData(const QMimeData* source) override {
+    if (!source || source->formats().isEmpty()) return;
+    QTextEdit::insertFromMimeData(source);
   }
 
  private:

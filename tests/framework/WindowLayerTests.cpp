@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 
 #include "TestBase.h"
@@ -308,6 +311,19 @@ TEST_F(WindowLayer, LineEndsRoundTripAndShowAsBreaks) {
   auto* area = w.Find<TextArea>("txtNotes");
   area->SetText(text);
   EXPECT_EQ(area->Text(), "one\rtwo\rthree\rfour") << "a text area reports CR line ends";
+}
+
+// Ctrl+V, or Paste, while the clipboard holds data of no format (the desktop's clipboard
+// when nothing was ever copied) leaves a text area as it was.
+TEST_F(WindowLayer, PasteFromAnEmptyClipboardLeavesATextAreaAsItWas) {
+  auto& w = Get<wndProbe>();
+  auto* notes = w.Find<TextArea>("txtNotes");
+  notes->SetText("kept");
+  QApplication::clipboard()->setMimeData(new QMimeData);
+  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "v");
+  QApplication::sendEvent(notes->Widget(), &paste);
+  notes->Paste();
+  EXPECT_EQ(notes->Text(), "kept");
 }
 
 TEST_F(WindowLayer, TimerDueDuringAHandlerFiresOnlyAfterItReturns) {
