@@ -47,15 +47,35 @@ void RepaintNow(frmContents& w, fw::ListBox* list) {
   w.UpdateNow();
 }
 
+// The chosen row of a list whose skin gives no list colours: a strong frame around the row
+// and a fill the row's text reads on (a pale blue under dark text, a deep blue under
+// light text), so the choice shows at a glance while the other rows show the list's own
+// background.
+void MarkChosenRow(fw::Graphics& g, int textGrey) {
+  const QColor frame(0, 84, 147);
+  g.SetForeColor(textGrey < 128 ? QColor(204, 228, 247) : frame);
+  g.FillRect(0, 0, g.Width(), g.Height());
+  constexpr int kFrame = 2;
+  g.SetForeColor(frame);
+  g.FillRect(0, 0, g.Width(), kFrame);
+  g.FillRect(0, g.Height() - kFrame, g.Width(), kFrame);
+  g.FillRect(0, 0, kFrame, g.Height());
+  g.FillRect(g.Width() - kFrame, 0, kFrame, g.Height());
+}
+
 // The background of a list cell in the skin's colours; a skin without list colours,
-// or a name that is no skin, draws nothing. The list draws no background either way.
+// or a name that is no skin, draws only the mark of the chosen row. The list draws no
+// background of its own either way.
 bool PaintCellBackground(const frmContents& w, fw::ListBox* list, fw::EventArgs& e) {
   const appearance::Skin* skin = appearance::FindSkin(w.txtSkin->Text());
-  if (skin && skin->hasListBackground && e.g) {
-    const bool selected = e.row == list->ListIndex();
+  if (!e.g) return true;
+  const bool selected = e.row == list->ListIndex();
+  if (skin && skin->hasListBackground) {
     e.g->SetForeColor(QColor(selected ? skin->listSelected : skin->listRow));
     // The context is clipped to the cell: a fill as large as the list covers the cell.
     e.g->FillRect(0, 0, list->Width(), list->Height());
+  } else if (selected) {
+    MarkChosenRow(*e.g, appearance::ListTextGrey(w.txtSkin->Text()));
   }
   return true;
 }

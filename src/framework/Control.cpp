@@ -137,6 +137,15 @@ bool MenuShortcut(const RectControl* c, const QKeyEvent* e) {
   return bar && bar->HoldsShortcut(QKeySequence(e->keyCombination()));
 }
 
+// A press on a control that answers presses (MouseDown) stays with that control, whatever
+// its handler answered: the widget still does its own part, but the press never passes on
+// to the control's container or to the window, whose MouseDown is for presses on the
+// window itself (a contextual click there is a command of its own).
+void KeepPress(QObject* watched, QEvent* ev) {
+  watched->event(ev);
+  ev->accept();
+}
+
 }  // namespace
 
 ControlEventFilter::ControlEventFilter(RectControl* c, QObject* parent) : QObject(parent), mControl(c) {}
@@ -156,18 +165,29 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* ev) {
       if (me->button() == Qt::RightButton && c->IsWired("ConstructContextualMenu")) return false;
       if (!c->IsWired("MouseDown")) return false;
       pos(me);
-      return c->RaiseFromUser("MouseDown", a);
+      QPointer<QObject> alive(watched);
+      if (c->RaiseFromUser("MouseDown", a)) return true;
+      if (watched != c->Widget()) return false;  // a list's rows take their own presses
+      if (alive) KeepPress(watched, ev);
+      return true;
     }
     case QEvent::MouseButtonRelease:
       if (!c->IsWired("MouseUp")) return false;
       pos(static_cast<QMouseEvent*>(ev));
       c->RaiseFromUser("MouseUp", a);
       return false;
-    case QEvent::MouseButtonDblClick:
-      if (!c->IsWired("DoubleClick")) return false;
-      pos(static_cast<QMouseEvent*>(ev));
-      c->RaiseFromUser("DoubleClick", a);
-      return false;
+    case QEvent::MouseButtonDblClick: {
+      QPointer<QObject> alive(watched);
+      if (c->IsWired("DoubleClick")) {
+        pos(static_cast<QMouseEvent*>(ev));
+        c->RaiseFromUser("DoubleClick", a);
+      }
+      // The second press of a double click stays with a control that answers presses,
+      // as the first one does.
+      if (!c->IsWired("MouseDown") || watched != c->Widget()) return false;
+      if (alive) KeepPress(watched, ev);
+      return true;
+    }
     case QEvent::Enter:
       if (watched == c->Widget()) c->RaiseFromUser("MouseEnter", a);
       return false;
@@ -201,6 +221,69 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* ev) {
 
 // ---- RectControl ------------------------------------------------------------------------
 
+// A label's widget keeps its caption whole inside the box: where the caption is wider
+// than the box at the design's text size, the widget shows it in the same face, the size
+// stepped down a pixel at a time until it fits (to three fifths of the design size at
+// least). The box keeps its place and size; a caption that fits keeps the design's font.
+// Word-wrapped labels wrap instead.
+class LabelWidget : public QLabel {
+ public:
+  void Fit() {
+    if (wordWrap() || width() <= 0) return Restore();
+    const QFont design = mFitted ? mDesign : font();
+    if (Fits(design)) return Restore();
+    QFont f = design;
+    int px = QFontInfo(design).pixelSize();
+    const int least = std::max(1, px * 3 / 5);
+    while (px > least) {
+      f.setPixelSize(--px);
+      if (Fits(f)) break;
+    }
+    if (!mFitted) {
+      mDesign = design;
+      mOwnFont = testAttribute(Qt::WA_SetFont);
+      mFitted = true;
+    }
+    SetFitted(f);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QLabel::resizeEvent(e);
+    Fit();
+  }
+  void changeEvent(QEvent* e) override {
+    // A font given from outside (the design's, or the container's) is the one to fit.
+    if (e->type() == QEvent::FontChange && !mSetting) mFitted = false;
+    QLabel::changeEvent(e);
+  }
+
+ private:
+  bool Fits(const QFont& f) const {
+    const QFontMetrics fm(f);
+    const int room = contentsRect().width();
+    for (const QString& line : text().split('\n'))
+      if (fm.horizontalAdvance(line) > room) return false;
+    return true;
+  }
+  // Back to the design's font, inherited again where it was.
+  void Restore() {
+    if (!mFitted) return;
+    SetFitted(mOwnFont ? mDesign : QFont());
+    mFitted = false;
+  }
+  void SetFitted(const QFont& f) {
+    mSetting = true;
+    setFont(f);
+    mSetting = false;
+  }
+  bool mFitted = false;  // showing a smaller font than the design's
+  bool mOwnFont = false;  // the design's font was the widget's own, not inherited
+  bool mSetting = false;
+  QFont mDesign;
+};
+
+
 RectControl::RectControl(QWidget* widget) : mWidget(widget) {
   widget->setAttribute(Qt::WA_DeleteOnClose, false);
   InstallEvents();
@@ -218,6 +301,51 @@ void RectControl::InstallEvents() {
     area->viewport()->installEventFilter(f);
 }
 
+// ---- controls placed inside text fields, text areas and labels -------------------------
+// These draw their own content over the whole of their box, so a control that the design
+// places inside one is not drawn in it: it is drawn whole at its own window position, in
+// the widget that holds the text control, and is shown, hidden and enabled with it.
+
+bool HoldsItsControls(const RectControl* c) {
+  return !dynamic_cast<const TextEdit*>(c) && !dynamic_cast<const Label*>(c);
+}
+
+RectControl* HostOf(const RectControl* c) {
+  RectControl* p = c->Parent();
+  while (p && !HoldsItsControls(p)) p = p->Parent();
+  return p;
+}
+
+// Whether the containers between c and the control that holds its widget are all
+// visible (enabled); the holding control's own state reaches c's widget through the
+// toolkit.
+static bool ShownBesideHost(const RectControl* c) {
+  for (RectControl* p = c->Parent(); p && !HoldsItsControls(p); p = p->Parent())
+    if (!p->Visible()) return false;
+  return true;
+}
+
+static bool EnabledBesideHost(const RectControl* c) {
+  for (RectControl* p = c->Parent(); p && !HoldsItsControls(p); p = p->Parent())
+    if (!p->Enabled()) return false;
+  return true;
+}
+
+QWidget* HostWidgetOf(const RectControl* c) {
+  if (RectControl* host = HostOf(c)) return host->Widget();
+  return c->Owner() ? c->Owner()->ContentWidget() : nullptr;
+}
+
+// Runs f on each control drawn beside c (c holds none of its own), and on theirs in turn.
+template <class Children, class F>
+static void ForEachBeside(RectControl* c, Children children, F f) {
+  if (HoldsItsControls(c)) return;
+  for (RectControl* child : children(c)) {
+    f(child);
+    ForEachBeside(child, children, f);
+  }
+}
+
 void RectControl::SetParent(RectControl* parent) {
   int l = Left(), t = Top();
   if (mParent) {
@@ -225,25 +353,31 @@ void RectControl::SetParent(RectControl* parent) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
   mParent = parent;
-  if (parent) {
-    parent->mChildren.push_back(this);
-    mWidget->setParent(parent->Widget());
-  } else if (Owner()) {
-    mWidget->setParent(Owner()->ContentWidget());
-  }
+  if (parent) parent->mChildren.push_back(this);
+  if (QWidget* host = HostWidgetOf(this)) mWidget->setParent(host);
   SetLeft(l);
   SetTop(t);
-  mWidget->setVisible(mVisible);
+  mWidget->setVisible(mVisible && ShownBesideHost(this));
   // A widget without a font of its own now inherits the new container's.
   if (mFontInherited) ApplyFont();
 }
 
-int RectControl::Left() const { return (mParent ? mParent->Left() : 0) + mWidget->x(); }
-int RectControl::Top() const { return (mParent ? mParent->Top() : 0) + mWidget->y(); }
+static int HostLeft(const RectControl* c) {
+  RectControl* host = HostOf(c);
+  return host ? host->Left() : 0;
+}
+
+static int HostTop(const RectControl* c) {
+  RectControl* host = HostOf(c);
+  return host ? host->Top() : 0;
+}
+
+int RectControl::Left() const { return HostLeft(this) + mWidget->x(); }
+int RectControl::Top() const { return HostTop(this) + mWidget->y(); }
 int RectControl::Width() const { return mWidget->width(); }
 int RectControl::Height() const { return mWidget->height(); }
-void RectControl::SetLeft(int v) { mWidget->move(v - (mParent ? mParent->Left() : 0), mWidget->y()); }
-void RectControl::SetTop(int v) { mWidget->move(mWidget->x(), v - (mParent ? mParent->Top() : 0)); }
+void RectControl::SetLeft(int v) { mWidget->move(v - HostLeft(this), mWidget->y()); }
+void RectControl::SetTop(int v) { mWidget->move(mWidget->x(), v - HostTop(this)); }
 void RectControl::SetWidth(int v) { mWidget->resize(std::max(v, 0), mWidget->height()); }
 void RectControl::SetHeight(int v) { mWidget->resize(mWidget->width(), std::max(v, 0)); }
 
@@ -258,7 +392,11 @@ bool RectControl::Visible() const { return mVisible; }
 
 void RectControl::SetVisible(bool v) {
   mVisible = v;
-  mWidget->setVisible(v);
+  mWidget->setVisible(v && ShownBesideHost(this));
+  // The controls drawn beside this one show and hide with it.
+  ForEachBeside(
+      this, [](RectControl* c) -> const std::vector<RectControl*>& { return c->mChildren; },
+      [](RectControl* c) { c->mWidget->setVisible(c->mVisible && ShownBesideHost(c)); });
 }
 
 bool RectControl::IsShown() const { return mWidget->isVisible(); }
@@ -267,7 +405,10 @@ bool RectControl::Enabled() const { return mEnabled; }
 
 void RectControl::SetEnabled(bool v) {
   mEnabled = v;
-  mWidget->setEnabled(v);
+  mWidget->setEnabled(v && EnabledBesideHost(this));
+  ForEachBeside(
+      this, [](RectControl* c) -> const std::vector<RectControl*>& { return c->mChildren; },
+      [](RectControl* c) { c->mWidget->setEnabled(c->mEnabled && EnabledBesideHost(c)); });
 }
 
 void RectControl::ApplyFont() {
@@ -284,6 +425,7 @@ void RectControl::ApplyFont() {
   mWidget->setFont(f);
   mFontApplied = true;
   mFontInherited = false;
+  if (auto* label = dynamic_cast<LabelWidget*>(mWidget.data())) label->Fit();
   // The controls inside that inherited this one's old font keep their own.
   for (RectControl* child : mChildren)
     if (child->mFontInherited) child->ApplyFont();
@@ -442,7 +584,7 @@ bool BevelButton::ApplyProperty(const QString& name, const QString& value) {
 
 // ---- Label --------------------------------------------------------------------------------
 
-Label::Label() : RectControl(new QLabel) {
+Label::Label() : RectControl(new LabelWidget) {
   auto* l = static_cast<QLabel*>(mWidget.data());
   l->setTextFormat(Qt::PlainText);
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -452,6 +594,7 @@ Label::Label() : RectControl(new QLabel) {
 void Label::SetText(const QString& t) {
   mText = t;
   static_cast<QLabel*>(mWidget.data())->setText(WithLineBreaks(t));
+  static_cast<LabelWidget*>(mWidget.data())->Fit();
 }
 
 static Qt::Alignment HAlign(int a) {
@@ -468,6 +611,7 @@ void Label::SetAlignment(int a) {
 void Label::SetMultiline(bool m) {
   mMultiline = m;
   static_cast<QLabel*>(mWidget.data())->setWordWrap(m);
+  static_cast<LabelWidget*>(mWidget.data())->Fit();
 }
 
 void Label::SetTextColor(const QColor& c) { RectControl::SetTextColor(c); }
@@ -527,7 +671,15 @@ bool TextEdit::ApplyProperty(const QString& name, const QString& value) {
   else if (name == "ReadOnly") SetReadOnly(DesignBool(value));
   else if (name == "BackColor") SetBackColor(QColor(value));
   else if (name == "MaximumCharactersAllowed") SetMaximumCharactersAllowed(value.toInt());
-  else if (name == "Border" || name == "UseFocusRing" || name == "Format" || name == "Mask") {}
+  else if (name == "Border") {
+    // Without a border the text stands on its background alone; with one the toolkit's
+    // frame stays as it is.
+    if (!DesignBool(value)) {
+      if (auto* field = qobject_cast<QLineEdit*>(mWidget.data())) field->setFrame(false);
+      else if (auto* area = qobject_cast<QFrame*>(mWidget.data())) area->setFrameShape(QFrame::NoFrame);
+    }
+  }
+  else if (name == "UseFocusRing" || name == "Format" || name == "Mask") {}
   else return RectControl::ApplyProperty(name, value);
   return true;
 }

@@ -23,6 +23,12 @@ QString KeyText(const QKeyEvent* e);
 // Whether every character of the short range [start, end) already has the colour as its
 // own (TextAreaExtras).
 bool HasOwnColor(const QTextDocument* doc, int start, int end, const QColor& color);
+// Text fields, text areas and labels hold no controls of their own: a control that the
+// design places inside one is drawn beside it, in the widget of the nearest container
+// that does hold controls (its host; none: the window), at its own window position.
+bool HoldsItsControls(const RectControl* c);
+RectControl* HostOf(const RectControl* c);
+QWidget* HostWidgetOf(const RectControl* c);
 
 // Turns the toolkit's mouse, key and focus events into the control's events.
 class ControlEventFilter : public QObject {

@@ -12,6 +12,8 @@
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QToolButton>
@@ -33,6 +35,21 @@ namespace fw {
 
 static QTreeWidget* TW(QWidget* w) { return static_cast<QTreeWidget*>(w); }
 
+namespace {
+// Runs an action after each resize of the widget it watches.
+class ResizeWatcher : public QObject {
+ public:
+  ResizeWatcher(QObject* parent, std::function<void()> action) : QObject(parent), mAction(std::move(action)) {}
+  bool eventFilter(QObject*, QEvent* ev) override {
+    if (ev->type() == QEvent::Resize) mAction();
+    return false;
+  }
+
+ private:
+  std::function<void()> mAction;
+};
+}  // namespace
+
 ListBox::ListBox() : RectControl(new QTreeWidget) {
   auto* t = TW(mWidget);
   t->setRootIsDecorated(false);
@@ -42,6 +59,9 @@ ListBox::ListBox() : RectControl(new QTreeWidget) {
   t->setSelectionMode(QAbstractItemView::SingleSelection);
   t->setItemDelegate(new ListDelegate(this, t));
   t->header()->setStretchLastSection(true);
+  // Columns without a given width share the list's inside anew whenever it changes: the
+  // list rescaled with its window, a scroll bar come or gone.
+  t->viewport()->installEventFilter(new ResizeWatcher(t, [this] { ApplyColumnWidths(); }));
   QObject::connect(t, &QTreeWidget::itemSelectionChanged, t, [this] {
     EventArgs a;
     a.row = ListIndex();
@@ -105,7 +125,14 @@ void ListBox::RemoveRow(int row) {
   bool wasSelected = ListIndex() == row;
   {
     QSignalBlocker block(mWidget);
-    delete TW(mWidget)->takeTopLevelItem(row);
+    auto* t = TW(mWidget);
+    delete t->takeTopLevelItem(row);
+    // The toolkit moves the current row, and with it the selection, to a neighbour of
+    // the row taken away; a list whose selected row goes has no row selected.
+    if (wasSelected) {
+      t->clearSelection();
+      t->selectionModel()->clearCurrentIndex();
+    }
   }
   if (wasSelected || mChangeOnRows) Raise("Change");
 }
@@ -201,28 +228,63 @@ void ListBox::SetColumnWidths(const QString& spec) {
   ApplyColumnWidths();
 }
 
+// The width a heading needs to read whole, as the list's style lays a heading out.
+static int HeadingWidth(QTreeWidget* t, int column) {
+  QHeaderView* h = t->header();
+  QStyleOptionHeader opt;
+  opt.initFrom(h);
+  opt.text = t->headerItem()->text(column);
+  opt.section = column;
+  if (opt.text.isEmpty()) return 0;
+  return h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
+}
+
+// The width the columns share: the inside of the list, without its frame and without a
+// vertical scroll bar in view. A list not laid out since its last resize (a hidden one)
+// has no inside yet: it is worked out from the list's own width.
+static int InsideWidth(QTreeWidget* t) {
+  if (!t->testAttribute(Qt::WA_PendingResizeEvent) && t->testAttribute(Qt::WA_WState_Created))
+    return t->viewport()->width();
+  int w = t->width() - 2 * t->frameWidth();
+  if (t->verticalScrollBar()->isVisibleTo(t)) w -= t->verticalScrollBar()->sizeHint().width();
+  return w;
+}
+
 void ListBox::ApplyColumnWidths() {
   if (mColumnWidths.trimmed().isEmpty()) return;
   auto* t = TW(mWidget);
   const QStringList parts = mColumnWidths.split(',');
-  // The control's own width: the viewport of a list not yet laid out can be any size.
-  int total = Width();
-  int used = 0, stars = 0;
+  const int total = InsideWidth(t);
+  int used = 0;
   std::vector<int> widths(t->columnCount(), -1);
-  // Columns the text gives no width (a "*", an empty entry or none at all) share what
-  // the given widths leave.
+  std::vector<int> open;  // the columns the text gives no width: a "*", an empty entry or none
   for (int c = 0; c < t->columnCount(); ++c) {
     const QString p = c < parts.size() ? parts[c].trimmed() : QString();
     if (p == "*" || p.isEmpty()) {
-      ++stars;
+      open.push_back(c);
       continue;
     }
     int w = p.endsWith('%') ? total * p.chopped(1).toDouble() / 100 : p.toInt();
     widths[c] = w;
     used += w;
   }
-  int rest = stars ? std::max(0, total - used) / stars : 0;
-  for (int c = 0; c < t->columnCount(); ++c) t->setColumnWidth(c, widths[c] >= 0 ? widths[c] : rest);
+  // The open columns share what the given widths leave: each first gets what its heading
+  // needs to read whole, then an equal part of the rest. Where the rest is too small for
+  // every heading, each gets its part in proportion to its heading.
+  const int rest = std::max(0, total - used);
+  const int n = int(open.size());
+  std::vector<int> need(open.size(), 0);
+  int needs = 0;
+  if (HasHeading())
+    for (int i = 0; i < n; ++i) needs += need[i] = HeadingWidth(t, open[i]);
+  for (int i = 0; i < n; ++i) {
+    if (needs > rest)
+      widths[open[i]] = int(qint64(rest) * need[i] / needs);
+    else
+      widths[open[i]] = need[i] + (rest - needs) / n;
+  }
+  for (int c = 0; c < t->columnCount(); ++c)
+    if (t->columnWidth(c) != widths[c]) t->setColumnWidth(c, widths[c]);
 }
 
 bool ListBox::HasHeading() const { return !TW(mWidget)->isHeaderHidden(); }
@@ -414,7 +476,9 @@ bool ListBox::ApplyProperty(const QString& name, const QString& value) {
   else if (name == "EnableDragReorder") SetEnableDragReorder(DesignBool(value));
   else if (name == "ScrollbarHorizontal")
     TW(mWidget)->setHorizontalScrollBarPolicy(DesignBool(value) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  else if (name == "GridLines" || name == "Border" || name == "ScrollbarVertical" || name == "DefaultRowHeight" || name == "RequiresSelection" ||
+  else if (name == "Border") {
+    if (!DesignBool(value)) TW(mWidget)->setFrameShape(QFrame::NoFrame);  // a border stays the toolkit's
+  } else if (name == "GridLines" || name == "ScrollbarVertical" || name == "DefaultRowHeight" || name == "RequiresSelection" ||
            name == "UseFocusRing" || name == "SelectionType")
     {}
   else return RectControl::ApplyProperty(name, value);
@@ -448,6 +512,9 @@ void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
   QStyleOptionViewItem opt = option;
   initStyleOption(&opt, index);
+  // Only the selected row is marked: the toolkit's current row (which it moves to the
+  // first row when the list takes the focus) is drawn as any other until it is chosen.
+  if (!(opt.state & QStyle::State_Selected)) opt.state &= ~QStyle::State_HasFocus;
   if (const int align = mList->ColumnAlignment(col); align == AlignRight || align == AlignCenter)
     opt.displayAlignment = (align == AlignRight ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter;
   if (mList->IsWired("CellBackgroundPaint") && raise("CellBackgroundPaint", mList->TextColor(), nullptr)) {

@@ -359,10 +359,12 @@ void Window::AddControl(std::unique_ptr<fw::Control> c, const QString& name, Rec
   mByName[name] = raw;
   if (auto* r = dynamic_cast<RectControl*>(raw)) {
     r->Widget()->setObjectName(name);
-    r->Widget()->setParent(container ? container->Widget() : mContent);
     r->mParent = container;
     if (container) container->mChildren.push_back(r);
-    r->Widget()->setVisible(r->Visible());
+    // A control inside a text field, text area or label is drawn beside it (HostOf).
+    r->Widget()->setParent(HostWidgetOf(r));
+    r->SetVisible(r->Visible());
+    r->SetEnabled(r->Enabled());
   }
 }
 

@@ -1,6 +1,7 @@
 // The contents window's skins: the stored skin at opening, the skin popup, the label
 // schemes, the backdrop stretched over the window, the list colours and the size mode.
 
+#include <cmath>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -182,7 +183,8 @@ TEST_F(ContentsSkinTest, ListCellsTakeTheSkinsColoursInBothLists) {
           const bool drawn = list == w.List1 ? w.List1_CellBackgroundPaint(e) : w.List2_CellBackgroundPaint(e);
           EXPECT_TRUE(drawn);
           if (c.row[0] < 0) {
-            EXPECT_TRUE(g->Calls().empty());
+            // Without list colours only the chosen row is marked.
+            EXPECT_EQ(g->Calls().empty(), row != selected);
           } else {
             ASSERT_EQ(g->Calls().size(), 2u);  // the colour, then one fill as large as the list
             EXPECT_EQ(g->Calls()[1].op, "FillRect");
@@ -215,6 +217,36 @@ TEST_F(ContentsSkinTest, ChosenSkinRepaintsTheListsInItsColours) {
   EXPECT_EQ(centreLeft(0), QColor(84, 161, 237));
   EXPECT_EQ(centreLeft(1), QColor(249, 128, 1));
   EXPECT_EQ(centreLeft(2), QColor(84, 161, 237));
+}
+
+// A skin without list colours (the default one among them) still marks the chosen
+// chapter, in strong contrast with the other rows; the rows' text keeps its grey. With
+// HW_SCREENSHOT_DIR set, a picture of the window is left there.
+TEST_F(ContentsSkinTest, TheChosenRowIsMarkedUnderASkinWithoutListColours) {
+  auto luminance = [](QColor c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+  };
+  auto contrast = [&](QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  frmContents& w = Open();
+  ASSERT_EQ(w.txtSkin->Text(), "Larkspoint 1");
+  w.Show();
+  w.List1->SetListIndex(1);
+  Pump(30);
+  auto* tree = static_cast<QTreeWidget*>(w.List1->Widget());
+  const QImage img = tree->viewport()->grab().toImage();
+  const QRect chosen = tree->visualItemRect(tree->topLevelItem(1));
+  const QRect other = tree->visualItemRect(tree->topLevelItem(2));
+  const QColor mark(img.pixel(chosen.right() - 1, chosen.center().y()));
+  const QColor plain(img.pixel(other.right() - 1, other.center().y()));
+  EXPECT_GE(contrast(mark, plain), 4.5) << mark.name().toStdString() << " on " << plain.name().toStdString();
+  const QColor fill(img.pixel(chosen.right() - 4, chosen.center().y()));
+  EXPECT_GE(contrast(fill, QColor(80, 80, 80)), 4.5) << "the row's text reads on the mark";
+  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) EXPECT_TRUE(w.TopWidget()->grab().save(dir + "/contents-default-skin.png"));
 }
 
 TEST_F(ContentsSkinTest, PointingFingerOverTheChapterListOnly) {

@@ -1,6 +1,8 @@
 // The last-session panel, the chosen chapter's high score and study time as stored and
 // shown, the study time of all chapters, and the two study-time resets.
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QStringList>
 
 #include "ContentsTestBase.h"
@@ -64,6 +66,28 @@ TEST_F(LastSessionTest, HighScoreCaptionFollowsTheStoredLine) {
   EXPECT_EQ(w.txtLastScore->Text(), "");
   EXPECT_EQ(w.lblScore->Text(), "");
   EXPECT_FALSE(w.lblPercent->Visible());
+}
+
+// Both captions of the high-score label read whole in the label's box, which stays as
+// designed. With HW_SCREENSHOT_DIR set, a picture of the window is left there.
+TEST_F(LastSessionTest, HighScoreCaptionsReadWholeInTheirBox) {
+  frmContents& w = Open("UPDATE Chapters SET Line = '95' WHERE Chapter = 'Pumps';");
+  w.Show();
+  Choose(w, "Pumps");
+  auto* shown = static_cast<QLabel*>(w.lblScore->Widget());
+  for (bool saved : {false, true}) {
+    if (saved) w.SaveLastScore();
+    SCOPED_TRACE(w.lblScore->Text().toStdString());
+    EXPECT_LE(QFontMetrics(shown->font()).horizontalAdvance(shown->text()), shown->contentsRect().width());
+    EXPECT_EQ(QRect(w.lblScore->Left(), w.lblScore->Top(), w.lblScore->Width(), w.lblScore->Height()),
+              QRect(84, 25, 83, 20));
+  }
+  EXPECT_EQ(w.lblScore->TextSize(), 10);
+  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) {
+    Pump(50);
+    EXPECT_TRUE(w.TopWidget()->grab().save(dir + "/contents-new-high-score.png"));
+  }
 }
 
 TEST_F(LastSessionTest, SaveAndAddStoreUnderBoundNamesOnly) {

@@ -129,7 +129,9 @@ TEST_F(ListPainting, ControlsOpenBeforeTheWindowInCreationOrder) {
 TEST_F(ListPainting, ColumnsWithoutAGivenWidthShareWhatTheGivenOnesLeave) {
   wndLists& w = Get<wndLists>();
   w.lstPainted->SetColumnCount(5);
-  const int total = std::max(Tree(w)->viewport()->width(), w.lstPainted->Width());
+  // The columns share the list's inside: its width without the frame (three rows need no
+  // scroll bar).
+  const int total = w.lstPainted->Width() - 2 * Tree(w)->frameWidth();
   struct Case {
     const char* widths;
     std::vector<int> expected;  // -1: an equal share of the rest

@@ -205,6 +205,39 @@ TEST_F(ReviewTest, DeleteAsksAndRemovesTheFirstRowOfTheTitle) {
   EXPECT_EQ(Titles(), (QStringList{"New Student", "Water Supply", "hydrant flow"}));
 }
 
+// After a confirmed Delete the fields keep the deleted review and no list row is chosen,
+// so a click on any row, the neighbour of the deleted one included, shows that row.
+TEST_F(ReviewTest, AfterADeleteNoRowIsChosenAndAClickOnAnyRowShowsIt) {
+  frmReview& w = Open();
+  w.Show();
+  Choose(w, "Water Supply");
+  const int deleted = w.List1->ListIndex();
+  responder().AnswerNext(true);
+  w.cmdDelete->Push();
+  EXPECT_EQ(w.List1->ListIndex(), -1);
+  EXPECT_EQ(w.txtTerm->Text(), "Water Supply");
+  const QString next = w.List1->List(deleted);
+  hwtest::ClickRow(w.List1, deleted);
+  EXPECT_EQ(w.txtTerm->Text(), next);
+  EXPECT_TRUE(w.cmdDelete->Enabled());
+}
+
+// Pictures of the window as opened and after a Delete, for looking at by eye: written
+// only when HW_SCREENSHOT_DIR names a folder.
+TEST_F(ReviewTest, Screenshots) {
+  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "HW_SCREENSHOT_DIR not set";
+  frmReview& w = Open();
+  w.Show();
+  Choose(w, "Water Supply");
+  Pump(50);
+  ASSERT_TRUE(w.TopWidget()->grab().save(dir + "/review-chosen.png"));
+  responder().AnswerNext(true);
+  w.cmdDelete->Push();
+  Pump(50);
+  ASSERT_TRUE(w.TopWidget()->grab().save(dir + "/review-after-delete.png"));
+}
+
 TEST_F(ReviewTest, TheSettingsRowIsNeverWrittenOrDeleted) {
   frmReview& w = Open();
   w.cmdUnlock->Push();

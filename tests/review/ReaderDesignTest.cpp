@@ -3,6 +3,7 @@
 // Escape as Read, the read-only text, and the design state when it opens again.
 
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -101,3 +102,15 @@ TEST_F(ReaderDesignTest, ReopenedReaderStartsFromTheDesign) {
 }
 
 }  // namespace
+
+// The design draws the reading text without a border, on the white of its own backdrop.
+// With HW_SCREENSHOT_DIR set, a picture of the open reader is left there.
+TEST_F(ReaderDesignTest, TheTextAreaHasNoFrame) {
+  frmRead& r = OpenReview();
+  Pump(50);
+  auto* frame = qobject_cast<QFrame*>(r.txtRead->Widget());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->frameWidth(), 0);
+  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) EXPECT_TRUE(r.TopWidget()->grab().save(dir + "/review-reader.png"));
+}

@@ -1,7 +1,9 @@
 // The Spell Check dialog as it is created: its window settings and its 15 controls in
 // creation order, walked through the control list against the listing.
 
+#include <QImage>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include "DesignListing.h"
@@ -78,6 +80,34 @@ TEST_F(SpellDialogDesignTest, ButtonFlagsAndTheRowAlongTheBottomWhileAWordIsShow
     EXPECT_LT(d.skipBtn->Left(), d.ignoreBtn->Left());
     EXPECT_LT(d.ignoreBtn->Left(), d.replaceBtn->Left());
   });
+}
+
+// Until the user picks a suggestion no row is drawn as current or chosen, also while the
+// list has the keyboard focus: every row shows the list's plain background at its right
+// end, where no text reaches. With HW_SCREENSHOT_DIR set, a picture of the dialog is left.
+TEST_F(SpellDialogDesignTest, NoSuggestionIsDrawnAsChosenUntilOneIsPicked) {
+  StartOnFixture();
+  Walk({{Fields().area, "teh"}});
+  const bool ran = Check([&](Dialog& d) {
+    auto* tree = static_cast<QTreeWidget*>(d.suggestionsLst->Widget());
+    ASSERT_GT(d.suggestionsLst->ListCount(), 1);
+    ASSERT_EQ(d.suggestionsLst->ListIndex(), -1);
+    d.TopWidget()->activateWindow();
+    d.suggestionsLst->SetFocus();
+    Pump(20);
+    ASSERT_TRUE(tree->hasFocus());
+    const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) EXPECT_TRUE(d.TopWidget()->grab().save(dir + "/spell-check.png"));
+    const QImage shown = tree->viewport()->grab().toImage();
+    const QColor base = tree->palette().color(QPalette::Base);
+    for (int row = 0; row < d.suggestionsLst->ListCount(); ++row) {
+      const QRect r = tree->visualItemRect(tree->topLevelItem(row));
+      for (int x = r.right() - 3; x <= r.right(); ++x)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+          ASSERT_EQ(QColor(shown.pixel(x, y)), base) << "row " << row << " at " << x << "," << y;
+    }
+  });
+  EXPECT_TRUE(ran);
 }
 
 }  // namespace

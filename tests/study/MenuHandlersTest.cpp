@@ -138,6 +138,42 @@ TEST_F(MenuHandlersTest, AContextualClickMovesOnOnlyWhileTheBankIsLocked) {
   }
 }
 
+// A label that answers clicks keeps a contextual click for itself: the lock label toggles
+// as on a plain click, and no clickable label passes the click on to the window's own step
+// to the next question.
+TEST_F(MenuHandlersTest, AContextualClickOnAClickableLabelStaysWithTheLabel) {
+  struct Case {
+    const char* label;
+    const char* state;
+    const char* after;  // the lock label's text after the click
+  };
+  const Case cases[] = {
+      {"lblState", "Locked", "Unlocked"},
+      {"lblState", "Unlocked", "Locked"},
+      {"lblFont", "Locked", "Locked"},
+      {"lblSpeak", "Locked", "Locked"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + " " + c.state);
+    frmMain& w = OpenSession("Pumps");
+    w.Show();
+    if (QString(c.state) == "Unlocked") w.lblState->Raise("MouseDown");
+    ASSERT_EQ(w.lblState->Text(), c.state);
+    QWidget* label = w.Find<fw::RectControl>(c.label)->Widget();
+    const QPointF at(3, 3);
+    QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(label, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, label->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(label, &release);
+    EXPECT_EQ(w.lblState->Text(), c.after);
+    EXPECT_EQ(w.txtSet->Text(), "1");
+    w.Close();
+    fw::App::Instance().ResetForTests();
+  }
+}
+
 TEST_F(MenuHandlersTest, AContextualClickOnTheLastQuestionActsAsNextThere) {
   frmMain& w = OpenSession("Pumps");
   w.cmdLast->Push();

@@ -51,6 +51,19 @@ void DoubleClickRow(fw::ListBox* list, int row) {
   }
 }
 
+void ClickRow(fw::ListBox* list, int row) {
+  auto* tree = qobject_cast<QTreeWidget*>(list->Widget());
+  ASSERT_NE(tree, nullptr);
+  tree->scrollToItem(tree->topLevelItem(row));
+  const QPoint at = tree->visualItemRect(tree->topLevelItem(row)).center();
+  QWidget* port = tree->viewport();
+  const QPointF global = port->mapToGlobal(QPointF(at));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(port, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(port, &release);
+}
+
 QStringList Rows(fw::ListBox* list) {
   QStringList out;
   for (int i = 0; i < list->ListCount(); ++i) out << list->List(i);

@@ -27,6 +27,8 @@ void DoubleClickRow(fw::ListBox* list, int row);
 bool DoAccessibleAction(QWidget* widget, const QString& action = {});
 // The same on a control's widget.
 bool DoAccessibleAction(fw::RectControl* c, const QString& action = {});
+// A single click (press and release) with the mouse on a row of a list.
+void ClickRow(fw::ListBox* list, int row);
 // The rows of a list, in its order.
 QStringList Rows(fw::ListBox* list);
 // The row holding a text; a test failure (and -1) when there is none.

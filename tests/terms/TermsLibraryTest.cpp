@@ -192,6 +192,44 @@ TEST_F(TermsLibraryTest, LockAndUnlockFollowTheButtonTable) {
   EXPECT_EQ(Buttons(w), (std::array<bool, 3>{true, true, false}));
 }
 
+// After a confirmed Delete the fields keep the deleted term and no list row is chosen, so
+// a click on any row, the neighbour of the deleted one included, shows that row.
+TEST_F(TermsLibraryTest, AfterADeleteNoRowIsChosenAndAClickOnAnyRowShowsIt) {
+  frmTerms& w = Open();
+  w.Show();
+  Choose(w, "Halyard");
+  const int deleted = w.List1->ListIndex();
+  responder().AnswerNext(true);
+  w.cmdDelete->Push();
+  EXPECT_EQ(w.List1->ListIndex(), -1);
+  EXPECT_EQ(w.txtTerm->Text(), "Halyard");
+  for (int row = 0; row < w.List1->ListCount(); ++row)
+    EXPECT_FALSE(w.List1->Selected(row)) << "row " << row;
+  // The neighbour the toolkit would have moved the selection to, then the first row.
+  for (int row : {std::min(deleted, w.List1->ListCount() - 1), 0}) {
+    hwtest::ClickRow(w.List1, row);
+    EXPECT_EQ(w.List1->ListIndex(), row);
+    EXPECT_EQ(w.txtTerm->Text().trimmed(), w.List1->List(row).trimmed());
+  }
+  EXPECT_TRUE(w.cmdDelete->Enabled());
+}
+
+// Pictures of the window with a term chosen and after its Delete, for looking at by eye:
+// written only when HW_SCREENSHOT_DIR names a folder.
+TEST_F(TermsLibraryTest, Screenshots) {
+  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "HW_SCREENSHOT_DIR not set";
+  frmTerms& w = Open();
+  w.Show();
+  Choose(w, "Nozzle");
+  Pump(50);
+  ASSERT_TRUE(w.TopWidget()->grab().save(dir + "/terms-chosen.png"));
+  responder().AnswerNext(true);
+  w.cmdDelete->Push();
+  Pump(50);
+  ASSERT_TRUE(w.TopWidget()->grab().save(dir + "/terms-after-delete.png"));
+}
+
 TEST_F(TermsLibraryTest, NewCountsAtOnceAndUpdateInsertsTrimmedWhileTheListShowsItAsTyped) {
   frmTerms& w = Open();
   w.cmdUnlock->Push();
