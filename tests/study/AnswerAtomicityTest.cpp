@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <random>
 
+#include "KillPoints.h"
 #include "StudyTestBase.h"
 #include "data/Vocabulary.h"
 #include "framework/Database.h"
@@ -25,40 +26,16 @@ namespace {
 const char* const kHomeVar = "HW_ANSWER_KILL_HOME";
 const char* const kPointVar = "HW_ANSWER_KILL_POINT";  // "stmt N", "done N" or "step N"
 
-struct KillPoint {
-  QByteArray kind;
-  long long at = 0;
-  long long count = 0;
-};
-KillPoint gPoint;
-long long gStatements = 0;
-long long gSteps = 0;
-
-int OnTrace(unsigned type, void*, void*, void*) {
-  ++gStatements;
-  const bool due = (type == SQLITE_TRACE_STMT && gPoint.kind == "stmt") ||
-                   (type == SQLITE_TRACE_PROFILE && gPoint.kind == "done");
-  if (due && ++gPoint.count == gPoint.at) raise(SIGKILL);
-  return 0;
-}
-
-int OnStep(void*) {
-  ++gSteps;
-  if (gPoint.kind == "step" && gSteps == gPoint.at) raise(SIGKILL);
-  return 0;
-}
+using killpoints::gStatements;
+using killpoints::gSteps;
+using killpoints::OnStep;
+using killpoints::OnTrace;
 
 class AnswerKillChild : public StudyTestBase {};
 
 // The child: runs only when the parent starts it with its home in the environment.
 TEST_F(AnswerKillChild, AnswersPumpsUntilKilled) {
-  const QByteArray home = qgetenv(kHomeVar);
-  if (home.isEmpty()) GTEST_SKIP() << "runs only as the kill test's child";
-  qputenv("HOME", home);
-  qputenv("XDG_DATA_HOME", home + "/.local/share");
-  qputenv("XDG_CONFIG_HOME", home + "/.config");
-  const QList<QByteArray> point = qgetenv(kPointVar).split(' ');
-  gPoint = {point.value(0), point.value(1).toLongLong(), 0};
+  if (!killpoints::EnterChild(kHomeVar, kPointVar)) GTEST_SKIP() << "runs only as the kill test's child";
 
   frmMain& m = OpenSession("Pumps", "3Ch");
   ASSERT_EQ(m.txtCount->Text(), "4");
