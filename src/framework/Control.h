@@ -674,6 +674,10 @@ class MoviePlayer : public RectControl {
   QString ClassName() const override { return "MoviePlayer"; }
   // Opens a movie or sound file; a missing file or no media backend is silent.
   bool OpenFile(const QString& path);
+  // Opens a sound without pictures (an AIFF file) that an audio output plays on the
+  // sound thread: readying it never holds the window (see SoundThread). A missing file
+  // is false; an unplayable one is silent.
+  bool OpenSound(const QString& path);
   void Play();
   void Stop();
   bool IsPlaying() const;
@@ -688,6 +692,8 @@ class MoviePlayer : public RectControl {
   QString mSource;
   bool mController = true;
   bool mPlaying = false;
+  bool mSoundOnly = false;
+  std::uint64_t mSoundTicket = 0;
 };
 
 // ---- Not rectangular ----------------------------------------------------------------

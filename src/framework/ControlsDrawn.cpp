@@ -27,6 +27,7 @@
 #include "framework/ControlWidgets.h"
 #include "framework/Errors.h"
 #include "framework/LineEnds.h"
+#include "framework/SoundThread.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -956,10 +957,23 @@ MoviePlayer::MoviePlayer() : RectControl(new QWidget) {
 }
 
 MoviePlayer::~MoviePlayer() {
+  if (mSoundTicket) SoundThread::Stop(mSoundTicket);
   if (mMedia) mMedia->player.stop();
 }
 
+bool MoviePlayer::OpenSound(const QString& path) {
+  Stop();
+  mSource.clear();
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
+  mSoundOnly = true;
+  mSource = path;
+  return true;
+}
+
 bool MoviePlayer::OpenFile(const QString& path) {
+  if (mSoundTicket) SoundThread::Stop(mSoundTicket);
+  mSoundTicket = 0;
+  mSoundOnly = false;
   mSource.clear();
   mPlaying = false;
   if (path.isEmpty() || !QFileInfo(path).isFile()) return false;  // a missing movie is silent
@@ -1010,6 +1024,13 @@ bool MoviePlayer::OpenFile(const QString& path) {
 }
 
 void MoviePlayer::Play() {
+  if (mSoundOnly && !mSource.isEmpty()) {
+    if (mSoundTicket) SoundThread::Stop(mSoundTicket);
+    mPlaying = true;
+    // Stopping or destroying the player drops the report of the sound's end.
+    mSoundTicket = SoundThread::Play(mSource, [this] { mPlaying = false; });
+    return;
+  }
   if (!mMedia || mSource.isEmpty()) return;
   mPlaying = true;
   mMedia->player.play();
@@ -1017,6 +1038,8 @@ void MoviePlayer::Play() {
 
 void MoviePlayer::Stop() {
   mPlaying = false;
+  if (mSoundTicket) SoundThread::Stop(mSoundTicket);
+  mSoundTicket = 0;
   if (mMedia) mMedia->player.pause();
 }
 

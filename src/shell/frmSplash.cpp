@@ -86,16 +86,16 @@ void frmSplash::Event_Open() {
   // its side files beside a file that is then refused.
   data::TryOpenStudyDatabase(KT9D);
 
-  // The chime starts once the splash is on screen: readying the media back-end the
-  // first time takes long, and the window never waits for it.
+  // The chime starts once the splash is on screen; its audio output is readied on the
+  // sound thread, so neither the window nor Launch ever waits for it.
   AfterFirstPaint([this] { StartChime(); });
 }
 
 void frmSplash::StartChime() {
   if (!Visible()) return;  // launched already
-  // A missing or unplayable sound leaves the player without a movie: silence.
+  // A missing sound leaves the player without a movie, an unplayable one is silent.
   const fw::FolderItem sound = fw::FolderItem::ApplicationFolder().Child("splash1.aif");
-  if (sound.Exists() && MoviePlayer1->OpenFile(sound.Path())) MoviePlayer1->Play();
+  if (sound.Exists() && MoviePlayer1->OpenSound(sound.Path())) MoviePlayer1->Play();
 }
 
 void frmSplash::cmdLaunch_Action() {

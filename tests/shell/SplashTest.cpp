@@ -18,6 +18,7 @@
 #include "framework/App.h"
 #include "framework/Database.h"
 #include "framework/FolderItem.h"
+#include "framework/SoundThread.h"
 #include "shell/MenuBars.h"
 #include "shell/frmSplash.h"
 #include "speller/RedozUvudori.h"
@@ -267,6 +268,48 @@ TEST_F(SplashTest, TheSplashIsShownBeforeTheChimeStarts) {
   Pump(100);
   EXPECT_TRUE(again.MoviePlayer1->Source().isEmpty());
   EXPECT_FALSE(again.MoviePlayer1->IsPlaying());
+}
+
+// The chime's audio output is readied on a thread of its own: it plays, Launch opens the
+// contents window while a slow set-up is still running, and a chime readied after Launch
+// is never heard.
+TEST_F(SplashTest, LaunchNeverWaitsForTheChimesSetUp) {
+  LayDictionary();
+  LaySound();
+  hwtest::InstallFixtureDatabase();
+  auto await = [](const std::function<bool()>& done) {
+    for (int i = 0; i < 500 && !done(); ++i) Pump(10);
+    return done();
+  };
+  {
+    const int started = fw::SoundThread::SoundsStartedForTests();
+    frmSplash& s = Splash();
+    ASSERT_TRUE(AwaitChime(s));
+    EXPECT_TRUE(await([&] { return fw::SoundThread::SoundsStartedForTests() == started + 1; }));
+    EXPECT_TRUE(s.MoviePlayer1->IsPlaying());
+    s.Close();
+  }
+
+  struct SlowSetUp {
+    SlowSetUp() { fw::SoundThread::SetSetupDelayForTests(1500); }
+    ~SlowSetUp() { fw::SoundThread::SetSetupDelayForTests(0); }
+  } slow;
+  const int started = fw::SoundThread::SoundsStartedForTests();
+  const int ended = fw::SoundThread::SetUpsEndedForTests();
+  frmSplash& s = Splash();
+  ASSERT_TRUE(AwaitChime(s));
+  Run([&] { s.cmdLaunch->Push(); });
+  frmContents* contents = fw::Existing<frmContents>();
+  ASSERT_NE(contents, nullptr);
+  EXPECT_TRUE(contents->Visible());
+  EXPECT_FALSE(s.Visible());
+  EXPECT_FALSE(s.MoviePlayer1->IsPlaying());
+  // The set-up was still running when the contents window opened.
+  EXPECT_EQ(fw::SoundThread::SetUpsEndedForTests(), ended);
+  ASSERT_TRUE(await([&] { return fw::SoundThread::SetUpsEndedForTests() == ended + 1; }));
+  Pump(50);
+  EXPECT_EQ(fw::SoundThread::SoundsStartedForTests(), started);
+  EXPECT_FALSE(s.MoviePlayer1->IsPlaying());
 }
 
 TEST_F(SplashTest, OpeningConnectsToTheStudyDatabaseAndIgnoresAFailure) {
