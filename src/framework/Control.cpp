@@ -26,9 +26,11 @@
 #include "framework/Clock.h"
 #include "framework/ControlWidgets.h"
 #include "framework/Errors.h"
+#include "framework/HeldTexts.h"
 #include "framework/Keyboard.h"
 #include "framework/LineEnds.h"
 #include "framework/Menu.h"
+#include "framework/Printing.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -749,11 +751,14 @@ void TextField::SetText(const QString& t) {
       [&] {
         mText = t;
         const QString flat = OnOneLine(t);
-        if (!mWidget->isVisible()) {
+        const bool shown = mWidget->isVisible();
+        if (!shown || PrintJob::Running()) {
           // Hidden (many fields of the study window never show): the toolkit lays the
-          // text out when the field is shown, not at every set.
+          // text out when the field is shown, not at every set. Shown while a print job
+          // runs: when the job ends (ShowHeldTexts).
           mPending = true;
           mPendingShown = flat.left(LE(mWidget)->maxLength());
+          if (shown) HoldField(this);
           return;
         }
         mPending = false;
@@ -868,6 +873,7 @@ TextArea::TextArea() : TextEdit(new TextAreaWidget(this)) {
 }
 
 QString TextArea::Text() const {
+  if (mHeld) return TextAsReported(mHeldShown);
   QString t = TE(mWidget)->toPlainText();
   t.replace(QChar::ParagraphSeparator, '\r');
   t.replace(QChar::LineSeparator, '\r');
@@ -890,6 +896,14 @@ void TextArea::SetText(const QString& t) {
   ChangeText(
       [&] {
         const QString shown = WithLineBreaks(t);
+        if (PrintJob::Running()) {
+          // The toolkit gets the text when the job ends (ShowHeldTexts).
+          mHeld = true;
+          mHeldShown = shown;
+          HoldArea(this);
+          return;
+        }
+        mHeld = false;
         if (shown.isEmpty() && EmptyAsASetLeavesIt(TE(mWidget))) return;
         TE(mWidget)->setPlainText(shown);
       },
@@ -900,59 +914,59 @@ void TextArea::AppendText(const QString& t) {
   QString before = Text();
   ChangeText(
       [&] {
-        QTextCursor c = TE(mWidget)->textCursor();
+        QTextCursor c = Editor()->textCursor();
         c.movePosition(QTextCursor::End);
         c.insertText(WithLineBreaks(t));
       },
       before);
 }
 
-int TextArea::SelStart() const { return TE(mWidget)->textCursor().selectionStart(); }
+int TextArea::SelStart() const { return Editor()->textCursor().selectionStart(); }
 void TextArea::SetSelStart(int s) {
-  QTextCursor c = TE(mWidget)->textCursor();
-  c.setPosition(std::clamp(s, 0, int(TE(mWidget)->toPlainText().size())));
-  TE(mWidget)->setTextCursor(c);
+  QTextCursor c = Editor()->textCursor();
+  c.setPosition(std::clamp(s, 0, int(Editor()->toPlainText().size())));
+  Editor()->setTextCursor(c);
 }
 int TextArea::SelLength() const {
-  QTextCursor c = TE(mWidget)->textCursor();
+  QTextCursor c = Editor()->textCursor();
   return c.selectionEnd() - c.selectionStart();
 }
 void TextArea::SetSelLength(int n) {
-  QTextCursor c = TE(mWidget)->textCursor();
+  QTextCursor c = Editor()->textCursor();
   int start = c.selectionStart();
   c.setPosition(start);
-  c.setPosition(std::clamp(start + n, 0, int(TE(mWidget)->toPlainText().size())), QTextCursor::KeepAnchor);
-  TE(mWidget)->setTextCursor(c);
+  c.setPosition(std::clamp(start + n, 0, int(Editor()->toPlainText().size())), QTextCursor::KeepAnchor);
+  Editor()->setTextCursor(c);
 }
-void TextArea::SetSelText(const QString& t) { TE(mWidget)->textCursor().insertText(WithLineBreaks(t)); }
+void TextArea::SetSelText(const QString& t) { Editor()->textCursor().insertText(WithLineBreaks(t)); }
 void TextArea::SetMaximumCharactersAllowed(int n) { mMaxChars = n; }
-bool TextArea::ReadOnly() const { return TE(mWidget)->isReadOnly(); }
-void TextArea::SetReadOnly(bool r) { TE(mWidget)->setReadOnly(r); }
+bool TextArea::ReadOnly() const { return Editor()->isReadOnly(); }
+void TextArea::SetReadOnly(bool r) { Editor()->setReadOnly(r); }
 void TextArea::SetAlignment(int a) {
   mAlignment = a;
-  TE(mWidget)->setAlignment(HAlign(a));
+  Editor()->setAlignment(HAlign(a));
 }
-void TextArea::Copy() { TE(mWidget)->copy(); }
-void TextArea::Paste() { TE(mWidget)->paste(); }
-void TextArea::Cut() { TE(mWidget)->cut(); }
-void TextArea::SelectAll() { TE(mWidget)->selectAll(); }
-void TextArea::Undo() { TE(mWidget)->undo(); }
+void TextArea::Copy() { Editor()->copy(); }
+void TextArea::Paste() { Editor()->paste(); }
+void TextArea::Cut() { Editor()->cut(); }
+void TextArea::SelectAll() { Editor()->selectAll(); }
+void TextArea::Undo() { Editor()->undo(); }
 
 void TextArea::SetScrollbars(bool vertical, bool horizontal) {
-  TE(mWidget)->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  TE(mWidget)->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  Editor()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  Editor()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   // The toolkit lays the whole text out again whenever the wrap mode is set, also to the
   // mode it has (a design sets both scroll bars, one after the other).
   const auto wrap = horizontal ? QTextEdit::NoWrap : QTextEdit::WidgetWidth;
-  if (TE(mWidget)->lineWrapMode() != wrap) TE(mWidget)->setLineWrapMode(wrap);
+  if (Editor()->lineWrapMode() != wrap) Editor()->setLineWrapMode(wrap);
 }
 
-int TextArea::ScrollPosition() const { return TE(mWidget)->verticalScrollBar()->value(); }
-void TextArea::SetScrollPosition(int line) { TE(mWidget)->verticalScrollBar()->setValue(line); }
+int TextArea::ScrollPosition() const { return Editor()->verticalScrollBar()->value(); }
+void TextArea::SetScrollPosition(int line) { Editor()->verticalScrollBar()->setValue(line); }
 
 void TextArea::SetRangeColor(int start, int length, const QColor& c) {
   QSignalBlocker block(mWidget);
-  QTextCursor cur(TE(mWidget)->document());
+  QTextCursor cur(Editor()->document());
   cur.setPosition(start);
   cur.setPosition(start + length, QTextCursor::KeepAnchor);
   if (HasOwnColor(TE(mWidget)->document(), cur.selectionStart(), cur.selectionEnd(), c)) return;
@@ -962,13 +976,13 @@ void TextArea::SetRangeColor(int start, int length, const QColor& c) {
 }
 
 int TextArea::CharPosAtXY(int x, int y) const {
-  return TE(mWidget)->cursorForPosition(TE(mWidget)->viewport()->mapFrom(mWidget, QPoint(x, y))).position();
+  return Editor()->cursorForPosition(Editor()->viewport()->mapFrom(mWidget, QPoint(x, y))).position();
 }
 
 bool TextArea::ApplyProperty(const QString& name, const QString& value) {
   if (name == "Styled") SetStyled(DesignBool(value));
-  else if (name == "ScrollbarVertical") SetScrollbars(DesignBool(value), TE(mWidget)->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
-  else if (name == "ScrollbarHorizontal") SetScrollbars(TE(mWidget)->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff, DesignBool(value));
+  else if (name == "ScrollbarVertical") SetScrollbars(DesignBool(value), Editor()->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+  else if (name == "ScrollbarHorizontal") SetScrollbars(Editor()->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff, DesignBool(value));
   else if (name == "Multiline" || name == "HideSelection") {}
   else return TextEdit::ApplyProperty(name, value);
   return true;

@@ -17,6 +17,7 @@
 
 class QWidget;
 class QTimer;
+class QTextEdit;
 
 namespace fw {
 
@@ -274,6 +275,7 @@ class TextEdit : public RectControl {
 class TextField : public TextEdit {
  public:
   TextField();
+  ~TextField() override;
   QString ClassName() const override { return "TextField"; }
   QString Text() const override;
   void SetText(const QString& t) override;  // raises TextChange
@@ -304,6 +306,7 @@ class TextField : public TextEdit {
   // The text the field shows (or will show once it is shown).
   QString Shown() const;
   friend class TextFieldWidget;
+  friend void ShowHeldTexts();
   int mLastSelStart = 0;
   int mLastSelLength = 0;
   QString mText;  // kept as set: line ends survive a single-line field
@@ -318,6 +321,9 @@ class TextField : public TextEdit {
 class TextArea : public TextEdit {
  public:
   TextArea();
+  ~TextArea() override;
+  // The toolkit's editor for a step that works on the area's text: a held text first.
+  QTextEdit* Editor() const;
   QString ClassName() const override { return "TextArea"; }
   QString Text() const override;  // line ends as CR
   void SetText(const QString& t) override;  // raises TextChange
@@ -355,10 +361,20 @@ class TextArea : public TextEdit {
  private:
   // Raises SelChange after every change of the caret or the selection (TextAreaExtras).
   void WatchSelection();
+  void ShowHeldText() const;
+  friend void ShowHeldTexts();
   bool mStyled = true;
   int mLastAnchor = -1;
   int mLastPosition = -1;
+  // A text set while a print job runs, given to the toolkit when the job ends.
+  mutable bool mHeld = false;
+  mutable QString mHeldShown;
 };
+
+// While a print job runs, texts that code sets on shown text fields and areas are kept
+// and read back as set, and given to the toolkit once, when the job ends (the walk over
+// a set of questions sets every field once per question: only the last text is seen).
+void ShowHeldTexts();
 
 // ---- Choices ------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/Control.h"
 #include "framework/Dialogs.h"
 #include "framework/EventYield.h"
 #include "framework/Graphics.h"
@@ -59,7 +60,9 @@ std::shared_ptr<Graphics> PdfPage(const QString& path, double widthPoints, doubl
 
 PrintJob::PrintJob() { ++gJobs; }
 
-PrintJob::~PrintJob() { --gJobs; }
+PrintJob::~PrintJob() {
+  if (--gJobs == 0) ShowHeldTexts();
+}
 
 void PrintJob::Yield() { YieldToEventLoop(); }
 

@@ -30,14 +30,14 @@ void TextArea::WatchSelection() {
 }
 
 QColor TextArea::SelTextColor() const {
-  const QTextCursor c = Edit(mWidget)->textCursor();
+  const QTextCursor c = Editor()->textCursor();
   QTextCharFormat f;
   if (c.hasSelection()) {
-    QTextCursor first(Edit(mWidget)->document());
+    QTextCursor first(Editor()->document());
     first.setPosition(c.selectionStart() + 1);
     f = first.charFormat();
   } else {
-    f = Edit(mWidget)->currentCharFormat();
+    f = Editor()->currentCharFormat();
   }
   return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : TextColor();
 }
@@ -65,9 +65,9 @@ void TextArea::SetSelTextColor(const QColor& color) {
   QSignalBlocker block(mWidget);
   QTextCharFormat f;
   f.setForeground(color);
-  QTextCursor c = Edit(mWidget)->textCursor();
-  if (!c.hasSelection()) Edit(mWidget)->mergeCurrentCharFormat(f);
-  else if (!HasOwnColor(Edit(mWidget)->document(), c.selectionStart(), c.selectionEnd(), color)) c.mergeCharFormat(f);
+  QTextCursor c = Editor()->textCursor();
+  if (!c.hasSelection()) Editor()->mergeCurrentCharFormat(f);
+  else if (!HasOwnColor(Editor()->document(), c.selectionStart(), c.selectionEnd(), color)) c.mergeCharFormat(f);
 }
 
 }  // namespace fw

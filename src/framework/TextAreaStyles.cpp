@@ -10,7 +10,7 @@
 namespace fw {
 
 namespace {
-QTextEdit* Edit(const TextArea& area) { return static_cast<QTextEdit*>(area.Widget()); }
+QTextEdit* Edit(const TextArea& area) { return area.Editor(); }
 }  // namespace
 
 CharStyle StyleAt(const TextArea& area, int pos) {

@@ -6,16 +6,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QTextEdit>
 #include <cmath>
 #include <limits>
 
 #include "PdfFiles.h"
 #include "TestBase.h"
+#include "framework/Control.h"
 #include "framework/Dialogs.h"
 #include "framework/Graphics.h"
 #include "framework/Printing.h"
@@ -27,6 +30,18 @@ namespace {
 class PrintingTest : public HwTest {};
 
 class PlainWindow : public fw::Window {};
+
+class FieldsWindow : public fw::Window {
+ public:
+  void Layout() override { SetSize(420, 200); }
+  void CreateControls() override {
+    static const fw::DesignTable design = {
+        {"txtField", "TextField", "", 10, 10, 200, 22, "", true, true, ""},
+        {"txtArea", "TextArea", "", 10, 40, 300, 100, "", true, true, ""},
+    };
+    ApplyDesign(design);
+  }
+};
 
 // A long paragraph that wraps over several lines at 468 points.
 const QString kLong = QString("Pressure loss in a hose line grows with the square of the flow. ").repeated(12);
@@ -194,6 +209,64 @@ TEST_F(PrintingTest, AJobsYieldDropsClicksAndRefusesClosingUntilItEnds) {
   }
   w.TopWidget()->close();
   EXPECT_EQ(fw::Existing<PlainWindow>(), nullptr);
+}
+
+// A walk over a set of questions sets each shown field once per question while the job
+// runs: the toolkit gets only the last text, when the job ends, and every text reads back
+// during the job exactly as a set outside a job leaves it.
+TEST_F(PrintingTest, ShownFieldsTakeTheTextsSetDuringAJobWhenItEndsAndReadThemBackAsSet) {
+  FieldsWindow& w = fw::Get<FieldsWindow>();
+  w.Show();
+  Pump(20);
+  auto* field = static_cast<fw::TextField*>(w.Find("txtField"));
+  auto* area = static_cast<fw::TextArea*>(w.Find("txtArea"));
+  auto* line = static_cast<QLineEdit*>(field->Widget());
+  auto* edit = static_cast<QTextEdit*>(area->Widget());
+  int changes = 0;
+  field->On("TextChange", [&] { ++changes; });
+  area->On("TextChange", [&] { ++changes; });
+  const QString texts[] = {"plain",       "a\rb",         "a\r\nb",     "a\nb",          "trailing\r",
+                           "x\u00A0y",    "p\u2028q",     "p\u2029q",   "f\uFDD0g",      "tab\tx",
+                           "",            QString(3000, 'w')};
+  for (const QString& t : texts) {
+    SCOPED_TRACE(t.left(20).toStdString());
+    field->SetText("before");
+    area->SetText("before");
+    field->SetText(t);
+    area->SetText(t);
+    const QString fieldAsSet = field->Text(), areaAsSet = area->Text();
+    const QString fieldShows = line->text(), areaShows = edit->toPlainText();
+    field->SetText("before");
+    area->SetText("before");
+    changes = 0;
+    {
+      fw::PrintJob job;
+      field->SetText("another");
+      area->SetText("another");
+      field->SetText(t);
+      area->SetText(t);
+      EXPECT_EQ(field->Text(), fieldAsSet);
+      EXPECT_EQ(area->Text(), areaAsSet);
+      EXPECT_EQ(changes, t == "before" ? 2 : 4);
+      fw::PrintJob::Yield();
+      EXPECT_EQ(line->text(), "before");
+      EXPECT_EQ(edit->toPlainText(), "before");
+    }
+    EXPECT_EQ(line->text(), fieldShows);
+    EXPECT_EQ(edit->toPlainText(), areaShows);
+    EXPECT_EQ(field->Text(), fieldAsSet);
+    EXPECT_EQ(area->Text(), areaAsSet);
+  }
+
+  // A step that works on the area's text during the job works on the text set.
+  {
+    fw::PrintJob job;
+    area->SetText("one two");
+    area->SetSelStart(4);
+    area->SetSelLength(3);
+    EXPECT_EQ(area->SelText(), "two");
+  }
+  EXPECT_EQ(edit->toPlainText(), "one two");
 }
 
 }  // namespace
