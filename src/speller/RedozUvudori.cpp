@@ -69,7 +69,7 @@ std::shared_ptr<fw::VirtualVolume> OpenDictionary(const fw::FolderItem& file, bo
   auto volume = fw::VirtualVolume::Open(file);
   if (!volume) return nullptr;
   if (readEncoding) gDictEncoding = &VolumeEncoding(*volume, *gDictEncoding);
-  if (!speller::Store().Load(*volume, *gDictEncoding)) return nullptr;
+  if (!speller::Store().Load(volume, *gDictEncoding)) return nullptr;
   return volume;
 }
 

@@ -101,34 +101,41 @@ bool WordList::HoldsLowered(std::u16string_view key) const {
   return false;
 }
 
-bool WordStore::Load(const fw::VirtualVolume& volume, const fw::TextEncoding& enc) {
+bool WordStore::Load(std::shared_ptr<const fw::VirtualVolume> volume, const fw::TextEncoding& enc) {
   Clear();
   for (int length = 2; length <= 15; ++length)
     for (char16_t group : {u'a', u'f', u'p'})
       for (bool start : {true, false}) {
         const QString name = ListName(length, group, start);
-        bool ok = false;
-        const QByteArray bytes = volume.EntryBytes(name, &ok);
-        if (!ok) {
+        if (!volume->HasEntry(name)) {
           Clear();
           return false;
         }
-        mLists.emplace_back(name, WordList());
-        mLists.back().second.Assign(enc.Decode(bytes));
+        mLists.push_back({name, std::nullopt});
       }
+  mVolume = std::move(volume);
+  mEnc = &enc;
   return true;
 }
 
 void WordStore::Clear() {
   mLists.clear();
+  mVolume.reset();
+  mEnc = nullptr;
   mUser = WordList();
   mUserStamp = {};
 }
 
 const WordList* WordStore::List(const QString& name) const {
   NotifyListAccess(name);
-  for (const auto& [n, list] : mLists)
-    if (n == name) return &list;
+  for (const Entry& e : mLists) {
+    if (e.name != name) continue;
+    if (!e.list) {
+      e.list.emplace();
+      e.list->Assign(mEnc->Decode(mVolume->EntryBytes(name)));
+    }
+    return &*e.list;
+  }
   return nullptr;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The spell checker's words in memory: the 84 read-only lists of the dictionary volume,
-// loaded once in file order, and the user dictionary, read again whenever its size or
+// each decoded and indexed the first time a lookup needs it (start-up only checks that
+// every list is there), and the user dictionary, read again whenever its size or
 // time changes or the program appends to it. A lookup or a suggestion scan reads these
 // instead of the files, with the same outcome as reading the files afresh each time.
 
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +50,9 @@ QString LetterGroup(char16_t c);
 
 class WordStore {
  public:
-  // Loads every list of the volume; false when one of the 84 is missing.
-  bool Load(const fw::VirtualVolume& volume, const fw::TextEncoding& enc);
+  // Takes the volume's lists, each read when first needed; false when one of the 84 is
+  // missing.
+  bool Load(std::shared_ptr<const fw::VirtualVolume> volume, const fw::TextEncoding& enc);
   void Clear();
   // A list by name, null when missing; every access is reported to the observer.
   const WordList* List(const QString& name) const;
@@ -60,7 +64,13 @@ class WordStore {
   void UserDictionaryChanged() { mUserStamp = {}; }
 
  private:
-  std::vector<std::pair<QString, WordList>> mLists;
+  struct Entry {
+    QString name;
+    mutable std::optional<WordList> list;  // read at the first lookup that needs it
+  };
+  std::vector<Entry> mLists;
+  std::shared_ptr<const fw::VirtualVolume> mVolume;
+  const fw::TextEncoding* mEnc = nullptr;
   fw::FolderItem mUserFile;
   const fw::TextEncoding* mUserEnc = nullptr;
   WordList mUser;
