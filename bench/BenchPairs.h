@@ -20,7 +20,10 @@ namespace bench {
 
 class Pair {
  public:
-  explicit Pair(std::string name) : mName(std::move(name)) {}
+  // Which processor time is read: the timing thread's, or the whole process's (for work
+  // that runs on other threads too, such as painting spread over a pool).
+  enum class Cpu { Thread, Process };
+  explicit Pair(std::string name, Cpu cpu = Cpu::Thread) : mName(std::move(name)), mCpu(cpu) {}
   template <class F>
   void Ours(F&& f) {
     Time(f, mOurs, mOursCpu);
@@ -35,13 +38,13 @@ class Pair {
   void Report(benchmark::State& state, const std::string& note = {}) const;
 
  private:
-  static double CpuNow() {
+  double CpuNow() const {
     timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(mCpu == Cpu::Process ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
   }
   template <class F>
-  static void Time(F& f, std::vector<double>& wall, std::vector<double>& cpu) {
+  void Time(F& f, std::vector<double>& wall, std::vector<double>& cpu) {
     const double cpuStart = CpuNow();
     const auto start = std::chrono::steady_clock::now();
     f();
@@ -49,6 +52,7 @@ class Pair {
     cpu.push_back(CpuNow() - cpuStart);
   }
   std::string mName;
+  Cpu mCpu = Cpu::Thread;
   std::vector<double> mOurs, mReference, mOursCpu, mReferenceCpu;
 };
 

@@ -11,6 +11,8 @@
 // 622 x 332 picture; its reference fills the same shapes with a bare QPainter into an
 // image of the same size, each with the plain call that paints what it shows, on a pool
 // thread as the layer paints.
+//
+// Processor times are the whole process's: both sides paint on pool threads.
 
 #include <benchmark/benchmark.h>
 
@@ -154,7 +156,7 @@ void BM_ChartOfFortyChaptersPair(benchmark::State& state) {
   if (!db.Connect()) return state.SkipWithError("no connection");
   bench::RawConnection raw(data::StudyDatabasePath(), false);
   if (!raw.ok()) return state.SkipWithError("no raw connection");
-  bench::Pair pair("chart of 40 chapters");
+  bench::Pair pair("chart of 40 chapters", bench::Pair::Cpu::Process);
   std::vector<fw::Object2DPtr> drawn;
   int shapes = 0;
   for (auto _ : state) {
@@ -203,7 +205,7 @@ void BM_ChartTypePair(benchmark::State& state) {
   chart.Style->Gradient = true;
   chart.Style->Shadow = true;
   const std::vector<fw::Object2DPtr> drawn = DrawnGroups(chart);
-  bench::Pair pair("chart type " + std::to_string(kind));
+  bench::Pair pair("chart type " + std::to_string(kind), bench::Pair::Cpu::Process);
   int shapes = 0;
   for (auto _ : state) {
     pair.Ours([&] { canvas.Redraw(); });
