@@ -1,13 +1,19 @@
 // One answer through the study window on the 20,000-question bank, in Bypass mode: the
 // choice (verdict, the question's flags and letter, the session mark) and Next, until
-// the next question is shown. Its reference replays, on a raw connection with the same
-// pragmas, the statements that very answer ran, reading every column of every row.
+// the next question is painted, the deferred actions included (the clearing of the
+// choice). Its reference is the honest floor of the same work: the statements that very
+// answer ran, replayed on a raw connection with the same pragmas, each text prepared
+// once and kept, reading every column of every row; then the same new texts set on a
+// bare shown Qt window standing beside the study window (the shown controls whose text
+// the answer changed, each a plain Qt widget of its kind at the same place, size and
+// font) and painted.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
 #include "BenchBank.h"
+#include "BenchBare.h"
 #include "BenchPairs.h"
 #include "contents/frmContents.h"
 #include "data/StudyDatabase.h"
@@ -33,32 +39,57 @@ void BM_OneAnswerPair(benchmark::State& state) {
   bench::RawConnection raw(data::StudyDatabasePath(), true);
   if (!raw.ok()) return state.SkipWithError("no raw connection");
 
-  bench::Pair pair("one answer (choice, verdict, Next shown)");
   fw::RadioButton* const choices[] = {m->optA, m->optB, m->optC, m->optD};
-  size_t statements = 0;
   int i = 0;
-  for (auto _ : state) {
-    fw::RadioButton* choice = choices[i % 4];
-    const QString before = m->txtCall->Text();
-    bench::SqlTrace::Start();
-    pair.Ours([&] {
-      fw::App::Instance().Dispatch([&] {
-        choice->SetValue(true);
-        m->cmdNext->Push();
-        return true;
-      });
+  // One answer to the next question painted, its statements traced.
+  auto answer = [&] {
+    fw::RadioButton* choice = choices[i++ % 4];
+    fw::App::Instance().Dispatch([&] {
+      choice->SetValue(true);
+      m->cmdNext->Push();
+      return true;
     });
-    const std::vector<std::string> replay = bench::SqlTrace::Stop();
-    statements = replay.size();
-    if (m->txtCall->Text() == before) return state.SkipWithError("Next showed no new question");
-    // The deferred clearing of the choice, outside the timing.
-    for (int k = 0; k < 50 && choice->Value(); ++k) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (int k = 0; k < 500 && choice->Value(); ++k) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    bench::PaintPending();
+    return !choice->Value();
+  };
+
+  // A first answer names the shown controls whose text an answer changes.
+  const auto before = bench::ShownTexts(*m);
+  if (!answer()) return state.SkipWithError("the choice was never cleared");
+  const auto after = bench::ShownTexts(*m);
+  std::vector<fw::Control*> changing;
+  for (const auto& [control, text] : after)
+    for (const auto& [was, old] : before)
+      if (was == control && old != text) changing.push_back(control);
+  bench::BareWindow bare(*m, changing);
+
+  bench::Pair pair("one answer (choice, Next, deferred actions, painted)");
+  bench::PreparedReplay replay;
+  size_t statements = 0;
+  for (auto _ : state) {
+    const QString call = m->txtCall->Text();
+    bench::SqlTrace::Start();
+    bool cleared = false;
+    pair.Ours([&] { cleared = answer(); });
+    std::vector<bench::SqlTrace::Statement> ran;
+    bool ok = false;
+    ran = bench::SqlTrace::StopStatements(ok);
+    if (!ok) return state.SkipWithError("a traced statement could not be read back");
+    statements = ran.size();
+    if (!cleared || m->txtCall->Text() == call) return state.SkipWithError("Next showed no new question");
+    std::vector<QString> texts;
+    for (fw::Control* c : changing) texts.push_back(static_cast<fw::RectControl*>(c)->Text());
     long long values = 0;
-    pair.Reference([&] { values = raw.Replay(replay); });
+    pair.Reference([&] {
+      values = replay.Run(ran);
+      for (int k = 0; k < bare.Count(); ++k) bare.SetText(k, texts[size_t(k)]);
+      bench::PaintPending();
+    });
     if (values < 0) return state.SkipWithError("the replay failed");
-    ++i;
   }
-  pair.Report(state, std::to_string(statements) + " statements per answer");
+  pair.Report(state, std::to_string(statements) + " statements, " + std::to_string(changing.size()) +
+                         " shown texts per answer");
 }
 BENCHMARK(BM_OneAnswerPair)->Unit(benchmark::kMillisecond)->Iterations(300);
 

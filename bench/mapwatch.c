@@ -6,7 +6,8 @@
  * prints "map <ms since start> <window> <width>x<height> <name>" for the first window
  * of at least 100x100 pixels. With --click it then clicks at X,Y in that window (through
  * xdotool), prints "click <ms before> <ms after>" around sending it and waits for the next
- * such window. Ends the program (SIGTERM, then SIGKILL) before it exits. Built by
+ * such window. Ends the program (SIGTERM, then SIGKILL) and prints "cpu <ms>", the
+ * processor time (user and system) the program used up to its end. Built by
  * bench/cold_start.sh. */
 
 #define _DEFAULT_SOURCE
@@ -16,6 +17,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/select.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -113,11 +115,16 @@ int main(int argc, char** argv) {
     }
   }
   kill(child, SIGTERM);
-  for (int k = 0; k < 50 && waitpid(child, NULL, WNOHANG) == 0; ++k) usleep(20000);
-  if (waitpid(child, NULL, WNOHANG) == 0) {
+  struct rusage ru;
+  memset(&ru, 0, sizeof ru);
+  int ended = 0;
+  for (int k = 0; k < 50 && !(ended = wait4(child, NULL, WNOHANG, &ru) == child); ++k) usleep(20000);
+  if (!ended) {
     kill(child, SIGKILL);
-    waitpid(child, NULL, 0);
+    wait4(child, NULL, 0, &ru);
   }
+  printf("cpu %.1f\n", ru.ru_utime.tv_sec * 1000.0 + ru.ru_utime.tv_usec / 1000.0 + ru.ru_stime.tv_sec * 1000.0 +
+                           ru.ru_stime.tv_usec / 1000.0);
   XCloseDisplay(d);
   return code;
 }
