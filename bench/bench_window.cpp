@@ -1,20 +1,106 @@
 // The real study window built from its design (every control of its design table) and
 // shown offscreen, through its opening on one chapter of 500 questions of the generated
-// bank; closed between runs outside the timing.
+// bank, paired in the same run with a bare Qt window of the same widgets: each control
+// of the table as the plain Qt widget of its kind, at the same place and size, with its
+// text, font and visibility, built and shown with its first paint. Both are closed
+// between runs outside the timing.
+//
+// BM_FirstOpeningInAFreshProcess: the supplied bank in a fresh process, "Both" pushed
+// over all chapters to the study window shown and painted, the first opening beside
+// the second in the same process (wall and process processor time), over fresh
+// processes started one after another.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 
 #include "BenchBank.h"
+#include "BenchPairs.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
+#include "framework/Dialogs.h"
 #include "framework/Speech.h"
 #include "study/frmMain.h"
 
 namespace {
 
-void BM_StudyWindowBuiltFromItsDesignAndShown(benchmark::State& state) {
+// One control of the study window as the bare window builds it.
+struct Stand {
+  QString kind;
+  QRect place;
+  QString text;
+  QFont font;
+  bool shown = true;
+};
+
+std::vector<Stand> TableOf(const frmMain& m) {
+  std::vector<Stand> out;
+  QWidget* top = m.TopWidget();
+  for (int i = 0; i < m.ControlCount(); ++i) {
+    auto* c = dynamic_cast<fw::RectControl*>(m.Control(i));
+    if (!c || !c->Widget()) continue;
+    QWidget* w = c->Widget();
+    out.push_back({c->ClassName(), QRect(w->mapTo(top, QPoint(0, 0)), w->size()), c->HasText() ? c->Text() : QString(),
+                   w->font(), w->isVisibleTo(top)});
+  }
+  return out;
+}
+
+QWidget* Build(const std::vector<Stand>& table, QSize size) {
+  auto* top = new QWidget;
+  top->resize(size);
+  for (const Stand& s : table) {
+    QWidget* w = nullptr;
+    if (s.kind == "TextArea" || s.kind == "RedozUvudoriTA") {
+      auto* e = new QTextEdit(top);
+      e->setPlainText(s.text);
+      w = e;
+    } else if (s.kind == "TextField") {
+      w = new QLineEdit(s.text, top);
+    } else if (s.kind == "PushButton" || s.kind == "BevelButton") {
+      w = new QPushButton(s.text, top);
+    } else if (s.kind == "CheckBox") {
+      w = new QCheckBox(s.text, top);
+    } else if (s.kind == "RadioButton") {
+      w = new QRadioButton(s.text, top);
+    } else if (s.kind == "GroupBox") {
+      w = new QGroupBox(s.text, top);
+    } else if (s.kind == "Listbox") {
+      w = new QTreeWidget(top);
+    } else if (s.kind == "PopupMenu" || s.kind == "ComboBox") {
+      w = new QComboBox(top);
+    } else if (s.kind == "ProgressBar") {
+      w = new QProgressBar(top);
+    } else if (s.kind == "Label") {
+      w = new QLabel(s.text, top);
+    } else {
+      w = new QWidget(top);
+    }
+    w->setGeometry(s.place);
+    w->setFont(s.font);
+    if (!s.shown) w->hide();
+  }
+  top->show();
+  return top;
+}
+
+void BM_StudyWindowBuiltFromItsDesignAndShownPair(benchmark::State& state) {
   fw::App::Instance().Dispatch([] {
     frmContents& contents = fw::Get<frmContents>();
     contents.txtK->SetText("Chapter 1");
@@ -22,36 +108,135 @@ void BM_StudyWindowBuiltFromItsDesignAndShown(benchmark::State& state) {
     contents.txtKL->SetText("3Ch");
     return true;
   });
+  std::vector<Stand> table;
+  QSize size;
+  bench::Pair pair("study window built from its design and shown");
   for (auto _ : state) {
     int controls = 0;
-    fw::App::Instance().Dispatch([&] {
-      frmMain& m = fw::Get<frmMain>();
-      m.Show();
-      controls = m.ControlCount();
-      return true;
+    pair.Ours([&] {
+      fw::App::Instance().Dispatch([&] {
+        frmMain& m = fw::Get<frmMain>();
+        m.Show();
+        controls = m.ControlCount();
+        return true;
+      });
+      QApplication::processEvents();  // the first paint
     });
-    QApplication::processEvents();  // the first paint
     frmMain* m = fw::Existing<frmMain>();
     if (!m || !m->Visible() || controls < 200 || m->txtQuestion->Text().isEmpty())
       return state.SkipWithError("the study window was not shown with its controls");
-    state.PauseTiming();
+    if (table.empty()) {
+      table = TableOf(*m);
+      size = m->TopWidget()->size();
+    }
     fw::App::Instance().Dispatch([] {
       fw::Existing<frmMain>()->Close();
       return true;
     });
     QApplication::processEvents();
-    state.ResumeTiming();
+    QWidget* bare = nullptr;
+    pair.Reference([&] {
+      bare = Build(table, size);
+      QApplication::processEvents();
+    });
+    delete bare;
+    QApplication::processEvents();
   }
+  pair.Report(state, std::to_string(table.size()) + " controls");
 }
-BENCHMARK(BM_StudyWindowBuiltFromItsDesignAndShown)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StudyWindowBuiltFromItsDesignAndShownPair)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The fresh process answers message boxes at once.
+class QuietDialogs : public fw::DialogResponder {
+ public:
+  void MsgBox(const QString&) override {}
+  bool AskYesNo(const QString&) override { return true; }
+  std::optional<QColor> ChooseColor(const QString&, const QColor&) override { return std::nullopt; }
+  QString OpenFile(const QString&, const QStringList&) override { return {}; }
+  std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
+};
+
+double ProcessCpuMs() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// In the fresh process: "Both" over all chapters of the supplied bank, twice; prints the
+// first and the second opening.
+int OpenTwice(int argc, char** argv) {
+  bench::BenchApp app(argc, argv);
+  fw::App::InitToolkit();
+  const QString folder = app.Home() + "/Documents/Larkspoint Data";
+  QDir().mkpath(folder);
+  if (!QFile::copy(QString(HW_APP_DIR) + "/KT9D.rsd", folder + "/KT9D.rsd")) return 1;
+  fw::RecordingSpeechSink speech;
+  fw::SetSpeechSink(&speech);
+  QuietDialogs dialogs;
+  fw::SetDialogResponder(&dialogs);
+  bench::Dispatched([] { fw::Get<frmContents>().Show(); });
+  QApplication::processEvents();
+  double wall[2], cpu[2];
+  for (int k = 0; k < 2; ++k) {
+    const double c0 = ProcessCpuMs();
+    const auto t0 = std::chrono::steady_clock::now();
+    bench::Dispatched([] {
+      frmContents& contents = fw::Get<frmContents>();
+      contents.txtK->SetText("All");
+      contents.txtChapter->SetText("All");
+      contents.cmdL3->Push();
+    });
+    QApplication::processEvents();
+    wall[k] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    cpu[k] = ProcessCpuMs() - c0;
+    frmMain* m = fw::Existing<frmMain>();
+    if (!m || !m->Visible()) return 1;
+    bench::Dispatched([] { fw::Existing<frmMain>()->Close(); });
+    QApplication::processEvents();
+  }
+  std::printf("OPENINGS %.3f %.3f %.3f %.3f\n", wall[0], cpu[0], wall[1], cpu[1]);
+  std::fflush(stdout);
+  fw::SetDialogResponder(nullptr);
+  fw::SetSpeechSink(nullptr);
+  return 0;
+}
+
+void BM_FirstOpeningInAFreshProcess(benchmark::State& state) {
+  std::vector<double> firstWall, firstCpu, secondWall, secondCpu;
+  for (auto _ : state) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--open-twice"});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+      return state.SkipWithError("the fresh process did not open the study window");
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    const qsizetype at = out.indexOf("OPENINGS ");
+    if (at < 0) return state.SkipWithError("the fresh process printed no openings");
+    const QStringList v = out.mid(at + 9).section('\n', 0, 0).split(' ');
+    if (v.size() < 4) return state.SkipWithError("the fresh process printed no openings");
+    firstWall.push_back(v[0].toDouble());
+    firstCpu.push_back(v[1].toDouble());
+    secondWall.push_back(v[2].toDouble());
+    secondCpu.push_back(v[3].toDouble());
+  }
+  const double fw_ = bench::Median(firstWall), fc = bench::Median(firstCpu), sw = bench::Median(secondWall),
+               sc = bench::Median(secondCpu);
+  state.counters["first_ms"] = fw_;
+  state.counters["second_ms"] = sw;
+  state.counters["first_cpu_ms"] = fc;
+  state.counters["second_cpu_ms"] = sc;
+  std::printf("PAIR %-44s wall: first %9.3f ms  second %9.3f ms  ratio %5.2f | processor (process): first %9.3f ms  "
+              "second %9.3f ms  ratio %5.2f  (%zu fresh processes, medians)\n",
+              "first study window in a fresh process", fw_, sw, sw > 0 ? fw_ / sw : 0, fc, sc, sc > 0 ? fc / sc : 0,
+              firstWall.size());
+  std::fflush(stdout);
+}
+BENCHMARK(BM_FirstOpeningInAFreshProcess)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (QString(argv[i]) == "--open-twice") return OpenTwice(argc, argv);
   bench::BenchApp app(argc, argv);
   fw::App::InitToolkit();
   if (!bench::LayBankInHome(app.Home(), {.chapterRows = bench::kChapters})) return 1;
