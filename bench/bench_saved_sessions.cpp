@@ -5,7 +5,11 @@
 // UPPER), reading every column of every row as text, in the same run.
 //
 // Also the saving of that resumed session (no goal): "CL" pushed until the save is done,
-// beside the statements it ran replayed on the same connection, each text prepared once.
+// which shows each of its 2,000 questions as it copies it, beside a floor that does the
+// same work bare: the statements it ran replayed on the same connection, each text
+// prepared once, and each question's texts set on a bare shown Qt window standing for
+// the study window's shown fields (plain Qt widgets at the same places, sizes and
+// fonts), the session's rows read beforehand as the study window holds them.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -15,6 +19,7 @@
 #include <functional>
 
 #include "BenchBank.h"
+#include "BenchBare.h"
 #include "BenchPairs.h"
 #include "contents/frmContents.h"
 #include "data/StudyDatabase.h"
@@ -101,6 +106,28 @@ void BM_SaveResumedSessionPair(benchmark::State& state) {
   auto dropSaved = [&] {
     return sqlite3_exec(db, "DELETE FROM Clone WHERE Bookmark = '11'", nullptr, nullptr, nullptr) == SQLITE_OK;
   };
+  // The fields each question is shown in, as the copy shows them, and the session's
+  // rows read beforehand (the study window holds them in its set).
+  const std::pair<const char*, fw::RectControl*> shownFields[] = {
+      {"Question", m.txtQuestion}, {"A", m.txtA},           {"B", m.txtB},         {"C", m.txtC},
+      {"D", m.txtD},               {"Answer", m.txtAnswer}, {"Chapter", m.txtChapter}, {"QNUM", m.txtQNUM},
+      {"Call", m.txtCall},         {"Memo", m.txtNotes},    {"Picture", m.txtImage},   {"Video", m.txtVideo},
+      {"Teach", m.txtTeach},
+  };
+  std::vector<fw::Control*> shown;
+  std::vector<QString> columns;
+  for (const auto& [column, field] : shownFields)
+    if (field->Widget()->isVisible()) {
+      shown.push_back(field);
+      columns.push_back(QString::fromUtf8(column));
+    }
+  std::vector<std::vector<QString>> rows;
+  for (m.rs->MoveFirst(); !m.rs->Eof(); m.rs->MoveNext()) {
+    rows.emplace_back();
+    for (const QString& c : columns) rows.back().push_back(m.rs->Field(c));
+  }
+  Dispatched([&] { m.rs->MoveFirst(); });
+  bench::BareWindow bare(m, shown);
   bench::PreparedReplay replay;
   bench::Pair pair("CL: the resumed session saved");
   size_t statements = 0;
@@ -112,10 +139,15 @@ void BM_SaveResumedSessionPair(benchmark::State& state) {
     statements = ran.size();
     if (m.txtCloneNum->Text() != next || !dropSaved()) return state.SkipWithError("the session was not saved");
     long long values = 0;
-    pair.Reference([&] { values = replay.Run(ran); });
+    pair.Reference([&] {
+      values = replay.Run(ran);
+      for (const std::vector<QString>& row : rows)
+        for (int k = 0; k < bare.Count(); ++k) bare.SetText(k, row[size_t(k)]);
+    });
     if (values < 0 || !dropSaved()) return state.SkipWithError("the replay failed");
   }
-  pair.Report(state, std::to_string(statements) + " statements (no goal)");
+  pair.Report(state, std::to_string(statements) + " statements, " + std::to_string(rows.size()) + " questions shown on " +
+                         std::to_string(shown.size()) + " fields (no goal)");
 }
 BENCHMARK(BM_SaveResumedSessionPair)->Unit(benchmark::kMillisecond)->Iterations(10);
 
