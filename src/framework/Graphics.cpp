@@ -281,16 +281,43 @@ static QStringList WrapLines(const QString& text, const QFontMetricsF& fm, doubl
   return out;
 }
 
+// The lines of a text at a wrap width in a font. A printout measures each text before it
+// draws it and moves below it by its height: the same text is wrapped two or three times
+// in a row, so the last wrap is kept (per thread: charts paint on pool threads).
+static const QStringList& WrappedLines(const QString& text, const QFont& font, bool page, double size,
+                                       double wrap) {
+  struct Last {
+    QString text;
+    QFont font;
+    bool page = false;
+    double size = 0, wrap = 0;
+    QStringList lines;
+    bool valid = false;
+  };
+  thread_local Last last;
+  if (last.valid && last.wrap == wrap && last.page == page && last.size == size && last.text == text &&
+      last.font == font)
+    return last.lines;
+  last.lines = WrapLines(text, Metrics(font, page, size), wrap);
+  last.text = text;
+  last.font = font;
+  last.page = page;
+  last.size = size;
+  last.wrap = wrap;
+  last.valid = true;
+  return last.lines;
+}
+
 void Graphics::DrawString(const QString& text, double x, double y, double wrap) {
   Record("DrawString", {text, N(x), N(y), N(wrap)});
   if (mRecording)
     mTexts.push_back({mPages, x, y, wrap, mTextFont, mTextSize, mForeColor, mBold, text});
   if (!mPainter) return;
   ApplyFont();
-  const QFontMetricsF fm = Metrics(CurrentFont(), mPage, mTextSize);
   const double advance = LineAdvance();
   double lineY = y;
-  for (const QString& line : WrapLines(text, fm, wrap)) {
+  const QStringList lines = WrappedLines(text, CurrentFont(), mPage, mTextSize, wrap);
+  for (const QString& line : lines) {
     mPainter->drawText(QPointF(x, lineY), line);
     lineY += advance;
   }
@@ -304,8 +331,7 @@ double Graphics::StringWidth(const QString& text) const {
 }
 
 double Graphics::StringHeight(const QString& text, double wrap) const {
-  const QFontMetricsF fm = Metrics(CurrentFont(), mPage, mTextSize);
-  return WrapLines(text, fm, wrap).size() * LineAdvance();
+  return WrappedLines(text, CurrentFont(), mPage, mTextSize, wrap).size() * LineAdvance();
 }
 
 double Graphics::TextHeight() const { return LineAdvance(); }
