@@ -87,11 +87,10 @@ struct Floor {
 
   void Print(sqlite3* db) const {
     QPdfWriter writer(FloorPath());
-    writer.setResolution(1200);
+    writer.setResolution(72);  // one unit a point, as the program's page graphics draw
     writer.setPageLayout(QPageLayout(QPageSize(QSizeF(612, 792), QPageSize::Point), QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)));
     QPainter p(&writer);
-    p.scale(1200.0 / 72, 1200.0 / 72);
     QFont body(typeface);
     body.setPointSizeF(bodySize);
     QFont titleFont(typeface), footerFont(typeface);
