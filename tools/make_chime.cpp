@@ -23,7 +23,7 @@ void Put32(std::vector<unsigned char>& out, std::uint32_t v) {
 }
 // The sample rate as an 80-bit IEEE extended number, as AIFF stores it.
 void PutExtended(std::vector<unsigned char>& out, std::uint32_t value) {
-  int exponent = 16383 + 31;
+  int exponent = 16383 + 63;
   std::uint64_t mantissa = value;
   while (!(mantissa & 0x8000000000000000ull)) {
     mantissa <<= 1;

@@ -43,24 +43,28 @@ struct Playing {
 // The thread lives as long as the application; the outputs it made end on it.
 class Worker : public QThread {
  public:
-  explicit Worker(QObject* parent) : QThread(parent) {
+  explicit Worker(QObject* parent) : QThread(parent), context(new QObject) {
     setObjectName(QStringLiteral("sound"));
+    // The thread object itself belongs to the UI thread: work is sent to this one.
+    context->moveToThread(this);
     start();
   }
   ~Worker() override {
     quit();
     wait();
   }
+  QObject* context;  // lives on the sound thread; calls queued to it run there
   std::map<std::uint64_t, std::unique_ptr<Playing>> playing;  // touched on this thread only
 
  protected:
   void run() override {
     exec();
     playing.clear();
+    delete context;
   }
 };
 
-std::atomic<int> gSetupDelay{0};
+std::atomic<bool> gHoldSetUps{false};
 std::atomic<int> gStarted{0};
 std::atomic<int> gSetUpsEnded{0};
 std::atomic<std::uint64_t> gNextTicket{1};
@@ -92,7 +96,7 @@ void SetUpOnWorker(Worker* w, std::uint64_t ticket, const QString& path,
   struct Ended {
     ~Ended() { gSetUpsEnded.fetch_add(1); }
   } ended;
-  if (const int delay = gSetupDelay.load()) QThread::msleep(static_cast<unsigned long>(delay));
+  while (gHoldSetUps.load()) QThread::msleep(5);
   if (*cancelled) return;
   QFile file(path);
   DecodedSound sound;
@@ -113,7 +117,7 @@ void SetUpOnWorker(Worker* w, std::uint64_t ticket, const QString& path,
     // thread's loop, outside the output's own signal.
     const bool played = s == QAudio::IdleState;
     if (!played && !(s == QAudio::StoppedState && sink->error() != QAudio::NoError)) return;
-    QMetaObject::invokeMethod(w, [w, ticket] { EndOnWorker(w, ticket); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(w->context, [w, ticket] { EndOnWorker(w, ticket); }, Qt::QueuedConnection);
     if (played) QMetaObject::invokeMethod(QCoreApplication::instance(), finished, Qt::QueuedConnection);
   });
   sink->start(&p->buffer);
@@ -174,7 +178,7 @@ std::uint64_t SoundThread::Play(const QString& path, std::function<void()> finis
   };
   Worker* w = TheWorker();
   QMetaObject::invokeMethod(
-      w, [w, ticket, path, cancelled, ended] { SetUpOnWorker(w, ticket, path, cancelled, ended); },
+      w->context, [w, ticket, path, cancelled, ended] { SetUpOnWorker(w, ticket, path, cancelled, ended); },
       Qt::QueuedConnection);
   return ticket;
 }
@@ -186,10 +190,10 @@ void SoundThread::Stop(std::uint64_t ticket) {
   *it->second = true;
   cancels.erase(it);
   Worker* w = TheWorker();
-  QMetaObject::invokeMethod(w, [w, ticket] { EndOnWorker(w, ticket); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(w->context, [w, ticket] { EndOnWorker(w, ticket); }, Qt::QueuedConnection);
 }
 
-void SoundThread::SetSetupDelayForTests(int ms) { gSetupDelay = ms; }
+void SoundThread::HoldSetUpsForTests(bool hold) { gHoldSetUps = hold; }
 int SoundThread::SoundsStartedForTests() { return gStarted.load(); }
 int SoundThread::SetUpsEndedForTests() { return gSetUpsEnded.load(); }
 

@@ -22,10 +22,10 @@ class SoundThread {
   // Ends the sound at once. A sound whose set-up finishes after this is never heard.
   static void Stop(std::uint64_t ticket);
 
-  // Test seams: a pause on the sound thread before each sound's set-up (a slow audio
-  // set-up), how many sounds have had their samples handed to an audio output, and how
-  // many set-ups have ended (started or not).
-  static void SetSetupDelayForTests(int ms);
+  // Test seams: holding every sound's set-up on the sound thread until released (a slow
+  // audio set-up), how many sounds have had their samples handed to an audio output, and
+  // how many set-ups have ended (started or not).
+  static void HoldSetUpsForTests(bool hold);
   static int SoundsStartedForTests();
   static int SetUpsEndedForTests();
 };

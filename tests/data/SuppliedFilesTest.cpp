@@ -19,6 +19,7 @@
 
 #include "../../tools/PictureNames.h"
 #include "TestBase.h"
+#include "framework/SoundThread.h"
 #include "framework/Database.h"
 #include "framework/FolderItem.h"
 #include "terms/TermsDesigns.h"
@@ -337,6 +338,12 @@ TEST(SuppliedSound, ChimeIsAShortAiffFile) {
   EXPECT_EQ(formSize + 8, static_cast<quint32>(bytes.size()));
   EXPECT_GE(bytes.indexOf("COMM"), 12);
   EXPECT_GT(bytes.indexOf("SSND"), bytes.indexOf("COMM"));
+  // Its samples as the splash plays them: 1.4 s of 16-bit mono at 22,050 per second.
+  fw::DecodedSound sound;
+  ASSERT_TRUE(fw::DecodeAiff(bytes, &sound));
+  EXPECT_EQ(sound.rate, 22050);
+  EXPECT_EQ(sound.channels, 1);
+  EXPECT_EQ(sound.samples.size(), 22050 * 14 / 10 * 2);
 }
 
 class LayDatabaseTest : public HwTest {};

@@ -291,8 +291,8 @@ TEST_F(SplashTest, LaunchNeverWaitsForTheChimesSetUp) {
   }
 
   struct SlowSetUp {
-    SlowSetUp() { fw::SoundThread::SetSetupDelayForTests(1500); }
-    ~SlowSetUp() { fw::SoundThread::SetSetupDelayForTests(0); }
+    SlowSetUp() { fw::SoundThread::HoldSetUpsForTests(true); }
+    ~SlowSetUp() { fw::SoundThread::HoldSetUpsForTests(false); }
   } slow;
   const int started = fw::SoundThread::SoundsStartedForTests();
   const int ended = fw::SoundThread::SetUpsEndedForTests();
@@ -306,6 +306,7 @@ TEST_F(SplashTest, LaunchNeverWaitsForTheChimesSetUp) {
   EXPECT_FALSE(s.MoviePlayer1->IsPlaying());
   // The set-up was still running when the contents window opened.
   EXPECT_EQ(fw::SoundThread::SetUpsEndedForTests(), ended);
+  fw::SoundThread::HoldSetUpsForTests(false);
   ASSERT_TRUE(await([&] { return fw::SoundThread::SetUpsEndedForTests() == ended + 1; }));
   Pump(50);
   EXPECT_EQ(fw::SoundThread::SoundsStartedForTests(), started);
