@@ -7,6 +7,14 @@
 
 #include "framework/App.h"
 
+// The sanitizers' settings, however a test executable is started (by CTest or by hand):
+// a leak fails the run, except what the suppressions file lists as left on purpose.
+extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
+extern "C" const char* __lsan_default_options() {
+  return "suppressions=" HW_LEAK_SUPPRESSIONS ":print_suppressions=0";
+}
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
 // The offscreen platform cannot raise windows; that note says nothing about a test.
 static void QuietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
   if (msg.contains("does not support raise()") || msg.contains("does not support activateWindow")) return;
