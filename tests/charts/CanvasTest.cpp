@@ -2,7 +2,6 @@
 // Redraw with a new table, rendering at twice the size, and the faults.
 #include <gtest/gtest.h>
 
-#include <QDir>
 
 #include "ChartTestSupport.h"
 #include "ChartWindow.h"
@@ -158,16 +157,4 @@ TEST_F(ChartCanvas, AntiAliasingRendersAtTwiceTheSize) {
 TEST_F(ChartCanvas, RedrawBeforeOpenFails) {
   Chart123Canvas loose;
   EXPECT_THROW(loose.Redraw(), fw::NilObjectException);
-}
-
-// The canvas as the progress window will show it, for looking at.
-TEST_F(ChartCanvas, Picture) {
-  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "HW_SCREENSHOT_DIR not set";
-  Chart123Canvas& c = Canvas();
-  Fake();
-  c.iChart123->ChartType = 10;
-  c.iChart123->ChartData = ThreeRows();
-  c.Redraw();
-  ASSERT_TRUE(c.pblp->Image().save(QDir(dir).filePath("chart-canvas.png")));
 }

@@ -1,7 +1,6 @@
 // The chart kit's drawing routines, read from the shapes they append.
 #include <gtest/gtest.h>
 
-#include <QDir>
 
 #include "ChartTestSupport.h"
 #include "TestBase.h"
@@ -284,41 +283,4 @@ TEST(ChartPrimitives, DrawFillStyles) {
   EXPECT_EQ(p->Height, 6);
   EXPECT_EQ(p->SourceWidth, 8);
   EXPECT_EQ(p->X, 60);
-}
-
-// Every primitive and fill style on one sheet, for looking at.
-TEST(ChartPrimitives, SheetPicture) {
-  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "HW_SCREENSHOT_DIR not set";
-  auto sheet = fw::Picture::New(640, 420, 24);
-  auto g = std::make_shared<fw::Group2D>();
-  GradientRect(*g, RGB(255, 231, 117), GetDarkerColor(RGB(255, 231, 117), -60), 60, 60, 80, 80, 0);
-  GradientRect(*g, RGB(104, 174, 246), GetDarkerColor(RGB(104, 174, 246), -60), 160, 60, 80, 80, 1);
-  ShadowRect(*g, 260, 60, 60, 80);
-  GradientRect(*g, RGB(249, 72, 72), GetDarkerColor(RGB(249, 72, 72), -60), 260, 60, 60, 80, 0);
-  GradientRectAngle(*g, 12, RGB(86, 182, 80), RGB(0, 90, 0), 330, 40, 60, 40, 0);
-  GradientRectAngle(*g, 12, RGB(86, 182, 80), RGB(0, 90, 0), 420, 40, 20, 50, 1);
-  fw::RoundRectShape rr;
-  rr.X = 560, rr.Y = 60, rr.Width = 100, rr.Height = 60, rr.BorderWidth = 2;
-  GradientRoundedRect(*g, RGB(48, 97, 163), RGB(186, 204, 225), rr, 0);
-  for (int kind : {0, 1, 3}) DrawDataPoint(*g, kind, RGB(0, 0, 0), RGB(253, 145, 65), 60 + kind * 40, 160, 12, 12, "");
-  auto picture = fw::Picture::New(40, 30, 24);
-  for (int y = 0; y < 30; ++y)
-    for (int x = 0; x < 40; ++x) picture->SetPixel(x, y, QColor(x * 6, y * 8, 160));
-  for (int fill = 0; fill <= 4; ++fill) {
-    ThemeStyle s;
-    s.x = 20 + fill * 120, s.y = 240, s.width = 100, s.height = 80;
-    s.FillStyle = fill;
-    s.FillColor = RGB(48, 97, 163);
-    s.GradientColor = RGB(186, 204, 225);
-    s.BorderColor = RGB(0, 0, 0);
-    s.BorderWidth = 2;
-    s.BorderTransparent = 100;
-    s.RoundCornerEdges = 12;
-    s.Image = picture;
-    s.ImageTransparent = 100;
-    DrawFill(*g, s);
-  }
-  sheet->Graphics().DrawObject(g, 0, 0);
-  ASSERT_TRUE(sheet->Image().save(QDir(dir).filePath("chart-primitives.png")));
 }

@@ -542,7 +542,7 @@ TEST_F(ChapterPanelTest, CancelReturnsThePanelToRest) {
 // ---------------------------------------------------------------- by mouse and keyboard
 
 // Mouse clicks and typing as the toolkit delivers them, so the panel is driven the way
-// the user drives it. With HW_SCREENSHOT_DIR set, each step leaves a picture there.
+// the user drives it.
 class ChapterPanelClickTest : public ChapterPanelTest {
  protected:
   static void ClickAt(QWidget* target, const QPoint& at) {
@@ -573,22 +573,14 @@ class ChapterPanelClickTest : public ChapterPanelTest {
     }
     Pump(10);
   }
-  void Shoot(const QString& name) {
-    const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    Pump(50);
-    EXPECT_TRUE(w->TopWidget()->grab().save(dir + "/contents-chapter-" + name + ".png"));
-  }
 };
 
 TEST_F(ChapterPanelClickTest, ChapterCreatedRenamedAndDeletedByClicking) {
   w->Show();
   Pump(50);
-  Shoot("1-start");
 
   ClickButton(w->cmdNew);
   Type(w->txtNewChapter, "Hose Loads");
-  Shoot("2-new-typed");
   ClickButton(w->cmdSave);
   EXPECT_EQ(ChapterRows("Hose Loads"), 1);
   EXPECT_EQ(ListRows().last(), "Hose Loads");
@@ -597,13 +589,11 @@ TEST_F(ChapterPanelClickTest, ChapterCreatedRenamedAndDeletedByClicking) {
   EXPECT_EQ(w->txtChapter->Text(), "Hose Loads");
   ClickButton(w->cmdInput);
   Type(w->txtRename, "Hose Lays");
-  Shoot("3-rename-typed");
   responder().AnswerNext(true);
   ClickButton(w->cmdRename);
   EXPECT_EQ(ChapterRows("Hose Lays"), 1);
   EXPECT_EQ(ChapterRows("Hose Loads"), 0);
   EXPECT_EQ(w->List1->Text(), "Hose Lays");
-  Shoot("4-renamed");
 
   responder().AnswerNext(true);
   ClickButton(w->cmdDelete);
@@ -611,7 +601,6 @@ TEST_F(ChapterPanelClickTest, ChapterCreatedRenamedAndDeletedByClicking) {
   EXPECT_FALSE(ListRows().contains("Hose Lays"));
   EXPECT_EQ(w->List1->ListIndex(), -1);
   EXPECT_FALSE(w->cmdDelete->Enabled());
-  Shoot("5-deleted");
   EXPECT_EQ(responder().Messages().size(), 2) << responder().Messages().join("|").toStdString();
   EXPECT_EQ(Count("SELECT COUNT(*) FROM Chapters"), 4);
 }

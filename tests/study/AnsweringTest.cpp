@@ -356,33 +356,3 @@ TEST_F(AnsweringTest, ResumedSessionRowsTakeTheFlagsNotTheBank) {
 }
 
 }  // namespace
-
-namespace {
-
-// The window in two answer modes after a wrong answer, for looking at by eye: written
-// only when HW_SCREENSHOT_DIR names a folder.
-TEST_F(AnsweringTest, ScreenshotsOfTwoAnswerModes) {
-  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "HW_SCREENSHOT_DIR not set";
-  {
-    frmMain& m = Start("Use Answer Button");
-    Choose(m.optA);
-    m.cmdAnswer2->Push();
-    Pump(50);
-    ASSERT_TRUE(m.TopWidget()->grab().save(dir + "/study-use-answer-button.png"));
-    Pump(qEnvironmentVariableIntValue("HW_SCREENSHOT_HOLD_MS"));
-    m.Close();
-    Pump();
-  }
-  {
-    frmMain& m = Start("Show Only Correct Answer");
-    m.cmdNext->Push();
-    WaitUntil([&m] { return !m.txtSA->Visible(); });  // the answer traces go just after the move
-    Choose(m.optC);
-    Pump(50);
-    ASSERT_TRUE(m.TopWidget()->grab().save(dir + "/study-show-only-correct.png"));
-    Pump(qEnvironmentVariableIntValue("HW_SCREENSHOT_HOLD_MS"));
-  }
-}
-
-}  // namespace

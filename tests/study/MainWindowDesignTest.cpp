@@ -257,40 +257,6 @@ TEST_F(MainWindowDesignTest, PromptInTheTypefaceBoxIsNotTakenAsAChoice) {
   EXPECT_EQ(w.cmb2->ListIndex(), -1);
 }
 
-// Screenshots of the window at its design size with each hidden panel shown in turn, for
-// looking at by eye: written only when HW_SCREENSHOT_DIR names a folder.
-TEST_F(MainWindowDesignTest, ScreenshotsOfEachPanel) {
-  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "HW_SCREENSHOT_DIR not set";
-  frmMain& w = Open();
-  w.Show();
-  Pump(50);
-  fw::RectControl* panels[] = {w.canFont, w.grpNotes, w.grp2, w.grpQuizForge, w.canChapters, w.CanRecall};
-  auto shoot = [&](const QString& name) {
-    Pump(20);
-    ASSERT_TRUE(w.TopWidget()->grab().save(dir + "/frmMain-" + name + ".png"));
-    // Time for a screen capture from outside (HW_SCREENSHOT_HOLD_MS).
-    Pump(qEnvironmentVariableIntValue("HW_SCREENSHOT_HOLD_MS"));
-  };
-  shoot("design");
-  const std::pair<QString, std::vector<fw::RectControl*>> shots[] = {
-      {"font", {w.canFont}},
-      {"notes-memory", {w.grpNotes, w.grp2}},
-      {"transfer", {w.grpQuizForge}},
-      {"builder", {w.canChapters}},
-      {"sessions", {w.CanRecall}},
-      {"all-right-column", {w.grpNotes, w.grp2, w.grpQuizForge, w.canFont}},
-  };
-  for (const auto& [name, shown] : shots) {
-    for (fw::RectControl* p : panels) p->SetVisible(false);
-    for (fw::RectControl* p : shown) p->SetVisible(true);
-    // The overlays take the place of the question area.
-    w.Canvas1->SetVisible(name != "builder" && name != "sessions");
-    w.GroupBox14->SetVisible(name != "sessions");
-    shoot(name);
-  }
-}
-
 // The toolkit shows a busy bar for an empty range; the design's empty set must show an
 // empty bar.
 TEST_F(MainWindowDesignTest, ProgressBarWithoutMaximumShowsEmpty) {

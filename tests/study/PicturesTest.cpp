@@ -196,20 +196,4 @@ TEST_F(PicturesTest, OpenNotesFollowTheQuestionOnView) {
   EXPECT_EQ(w.txtNotes->Text(), "NTQ");
 }
 
-// A screenshot of a question with its picture on view, for looking at by eye: written
-// only when HW_SCREENSHOT_DIR names a folder.
-TEST_F(PicturesTest, ScreenshotOfAQuestionWithItsPicture) {
-  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "HW_SCREENSHOT_DIR not set";
-  ASSERT_TRUE(QFile::copy(QStringLiteral(HW_APP_DIR) + "/Pictures/hydrant.jpg", AppPath("Pictures/pump.png")));
-  frmMain& w = OpenSession("Pumps");
-  w.cmdNext->Push();
-  w.cmdNext->Push();
-  w.cmdPicture->Push();
-  ASSERT_TRUE(w.Canvas4->Visible());
-  Pump(300);
-  ASSERT_TRUE(w.TopWidget()->grab().save(dir + "/frmMain-picture.png"));
-  Pump(qEnvironmentVariableIntValue("HW_SCREENSHOT_HOLD_MS"));
-}
-
 }  // namespace
