@@ -225,7 +225,6 @@ TEST_F(AnsweringTest, AnAnswerWhoseWriteFailsIsNotCountedAndStaysOnTheQuestion) 
 
 TEST_F(AnsweringTest, DontTellMeRevealsTheScoreAtTheLastQuestion) {
   frmMain& m = Start("Don't Tell Me How I'm Doing");
-  responder().AllowUnexpected = true;
   for (auto* o : {m.optB, m.optC, m.optA}) Choose(o);
   EXPECT_EQ(m.txtSet->Text(), "4");
   EXPECT_FALSE(m.grp1->Visible());
@@ -249,7 +248,6 @@ TEST_F(AnsweringTest, ModeCommandsStoreTheModeAndApplyTheirControls) {
 
   // Cheat: No keeps the score hidden, Yes shows it, the next press hides it.
   responder().AnswerNext(false);
-  responder().AllowUnexpected = true;
   m.cmdCheat->Push();
   EXPECT_FALSE(m.grp1->Visible());
   responder().AnswerNext(true);

@@ -80,7 +80,6 @@ TEST_F(MarksWalkTest, EveryWalkLeavesTheMarksOnTheRowOfThePositionShown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    responder().AllowUnexpected = true;  // "This is the last question."
     frmMain& m = OpenSession("Pumps", "3Ch");
     for (const Command& command : c.commands) command(m);
     EXPECT_EQ(m.txtSet->Text(), c.set);

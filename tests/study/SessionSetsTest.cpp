@@ -77,7 +77,6 @@ TEST_F(SessionSetsTest, TheOpeningReadsTheBankOnceAndEachSetIsItsOwnSelection) {
   sqlite3_auto_extension(reinterpret_cast<void (*)()>(&TraceConnection));
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.chapter) + " " + c.level);
-    responder().AllowUnexpected = true;  // the empty chapter's question
     // What a level button does, with the count taken over the study window's opening.
     frmContents& contents = fw::Get<frmContents>();
     contents.txtK->SetText(c.chapter);

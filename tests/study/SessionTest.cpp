@@ -113,7 +113,6 @@ TEST_F(SessionOpenTest, OpeningShowsTheFirstQuestionWithCountersAtZero) {
 TEST_F(SessionOpenTest, MissingDatabaseEndsTheProgramBeforeTheWindowIsShown) {
   fw::Get<frmContents>();
   ASSERT_TRUE(QFile::remove(mDb));
-  responder().AllowUnexpected = true;
   fw::App::Instance().Dispatch([] {
     fw::Get<frmMain>().Show();
     return true;
@@ -148,7 +147,6 @@ TEST_F(SessionOpenTest, EmptyChapterBeginsANewQuestionAndSurvivesEveryCommand) {
   m.Timer8->SetMode(0);
 
   // Nothing to answer or walk: no row is written, no count moves, Next and Last end.
-  responder().AllowUnexpected = true;
   m.optA->SetValue(true);
   m.cmdAnswer2->Push();
   m.cmdNext->Push();
@@ -250,7 +248,6 @@ TEST_F(SessionOpenTest, NavigationMovesQuestionsAndMarksTogether) {
   EXPECT_EQ(m.txtKey->Text(), "4");
   EXPECT_TRUE(m.cmdPicture->Visible() == false);
 
-  responder().AllowUnexpected = true;
   m.cmdNext->Push();  // at the end: the message, nothing moves
   EXPECT_EQ(responder().Messages(), QStringList{"This is the last question."});
   EXPECT_EQ(m.txtSet->Text(), "4");
@@ -266,7 +263,6 @@ TEST_F(SessionOpenTest, NavigationMovesQuestionsAndMarksTogether) {
 
 TEST_F(SessionOpenTest, NextStopsWhenThePositionIsBeyondTheCount) {
   frmMain& m = Start("Pumps", "3Ch");
-  responder().AllowUnexpected = true;
   m.txtSet->SetText("9");  // a stale position after the set was re-selected smaller
   m.cmdNext->Push();
   EXPECT_EQ(m.txtSet->Text(), "9");
