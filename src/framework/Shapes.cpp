@@ -4,13 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <exception>
 #include <numbers>
 
 #include "framework/Errors.h"
@@ -505,49 +501,6 @@ std::vector<double> ShapeNumbers(const Object2D& shape) {
 
 // ---- Graphics.DrawObject ------------------------------------------------------------------
 
-namespace {
-
-// Qt's raster engine hands every long run of blended spans (a shape painted at less than
-// full opacity, an antialiased outline) to the global thread pool and waits for it: one
-// thread hand-over per shape, which dominates a chart's painting on a busy machine. From
-// one of the pool's own threads it blends in place. So shapes painted into a picture are
-// painted on a free pool thread while the caller waits; widgets and pages paint here.
-// A few shapes paint here: the hand-over would cost more than their blending.
-bool FewShapes(const Object2D& shape, int& budget) {
-  if (--budget < 0) return false;
-  if (auto* g = dynamic_cast<const Group2D*>(&shape))
-    for (int i = 0; i < g->Count(); ++i)
-      if (!FewShapes(*g->Item(i), budget)) return false;
-  return true;
-}
-
-void PaintInPlace(QPainter& p, const Object2D& shape, double x, double y) {
-  QThreadPool* pool = QThreadPool::globalInstance();
-  const bool picture = p.device() && p.device()->devType() == QInternal::Image;
-  int budget = 32;
-  if (picture && !pool->contains(QThread::currentThread()) && !FewShapes(shape, budget)) {
-    QSemaphore done;
-    std::exception_ptr failure;
-    const bool started = pool->tryStart([&] {
-      try {
-        shape.Paint(p, x, y);
-      } catch (...) {
-        failure = std::current_exception();
-      }
-      done.release();
-    });
-    if (started) {
-      done.acquire();
-      if (failure) std::rethrow_exception(failure);
-      return;
-    }
-  }
-  shape.Paint(p, x, y);
-}
-
-}  // namespace
-
-
 void Graphics::DrawObject(const std::shared_ptr<Object2D>& shape, double x, double y) {
   if (!shape) throw NilObjectException("DrawObject: no shape");
   if (mRecording) {
@@ -557,7 +510,7 @@ void Graphics::DrawObject(const std::shared_ptr<Object2D>& shape, double x, doub
   }
   if (!mPainter) return;
   mPainter->save();
-  PaintInPlace(*mPainter, *shape, x, y);
+  shape->Paint(*mPainter, x, y);
   mPainter->restore();
 }
 
