@@ -48,14 +48,10 @@ void Strips(fw::Group2D& group, const Color& c1, const Color& c2, double first, 
   }
 }
 
-}  // namespace
-
-void GradientRect(fw::Group2D& group, const Color& color1, const Color& color2, float x, float y, float width,
-                  float height, int32_t direction) {
-  const float left = x - width / 2 + 1;
-  const float top = y - height / 2 + 2;
-  const float runX = width - 2;
-  const float runY = height - 3;
+// The strips of a box's gradient from (left, top) across runX and down runY: rows from
+// top to bottom (direction 0) or columns from left to right (direction 1).
+void BoxStrips(fw::Group2D& group, const Color& color1, const Color& color2, float left, float top, float runX,
+               float runY, int32_t direction) {
   if (direction == 0) {
     Strips(group, color1, color2, top, double(top) + runY, runY,
            [&](double row, double& x1, double& y1, double& x2, double& y2) {
@@ -67,6 +63,17 @@ void GradientRect(fw::Group2D& group, const Color& color1, const Color& color2, 
              x1 = col, y1 = top, x2 = col, y2 = double(top) + runY;
            });
   }
+}
+
+}  // namespace
+
+void GradientRect(fw::Group2D& group, const Color& color1, const Color& color2, float x, float y, float width,
+                  float height, int32_t direction) {
+  const float left = x - width / 2 + 1;
+  const float top = y - height / 2 + 2;
+  const float runX = width - 2;
+  const float runY = height - 3;
+  BoxStrips(group, color1, color2, left, top, runX, runY, direction);
 }
 
 void ShadowRect(fw::Group2D& group, int32_t x, int32_t y, int32_t width, int32_t height) {
@@ -128,17 +135,7 @@ void GradientRoundedRect(fw::Group2D& group, const Color& color1, const Color& c
   const float top = float(shape.Y - shape.Height / 2 + shape.BorderWidth / 2);
   const float runX = float(shape.Width - shape.BorderWidth);
   const float runY = float(shape.Height - shape.BorderWidth - 1);
-  if (direction == 0) {
-    Strips(group, color1, color2, top, double(top) + runY, runY,
-           [&](double row, double& x1, double& y1, double& x2, double& y2) {
-             x1 = left, y1 = row, x2 = double(left) + runX, y2 = row;
-           });
-  } else if (direction == 1) {
-    Strips(group, color1, color2, left, double(left) + runX, runX,
-           [&](double col, double& x1, double& y1, double& x2, double& y2) {
-             x1 = col, y1 = top, x2 = col, y2 = double(top) + runY;
-           });
-  }
+  BoxStrips(group, color1, color2, left, top, runX, runY, direction);
 }
 
 void GradientRectAngle(fw::Group2D& group, int32_t slant, const Color& color1, const Color& color2, int32_t x,
