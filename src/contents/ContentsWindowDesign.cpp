@@ -1,5 +1,6 @@
 // The contents window as designed: every control and timer in creation order.
-// Generated from the design tables; edit the rows, not the layout code.
+// Written by hand, one row per control as the design tables list them; a change to the
+// design is a change to its row.
 
 #include "contents/ContentsWindowDesign.h"
 

@@ -1,5 +1,6 @@
 // The printing center as designed: every control in creation order.
-// Generated from the design tables; edit the rows, not the layout code.
+// Written by hand, one row per control as the design tables list them; a change to the
+// design is a change to its row.
 
 #include "printing/BuildWindowDesign.h"
 

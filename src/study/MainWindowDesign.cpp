@@ -1,7 +1,7 @@
 // The main study window as designed: every control and timer in creation order, in
 // eight runs. Each run creates its controls, binds their members and attaches the
-// window methods to their events. Generated from the design; edit the rows, not the
-// layout of this file.
+// window methods to their events. Written by hand, one row per control as the design
+// tables list them; a change to the design is a change to its row.
 
 #include "study/frmMain.h"
 
