@@ -5,6 +5,7 @@
 #include "appearance/FontSettings.h"
 #include "appearance/Skins.h"
 #include "contents/frmContents.h"
+#include "data/SettingsRows.h"
 #include "framework/Graphics.h"
 #include "framework/Menu.h"
 #include "study/Scoring.h"
@@ -112,12 +113,7 @@ void frmContents::cmbSkin_Change() {
 
   txtSkin->SetText(chosen);
 
-  rs2 = appearance::SelectSettingsRow(KT9D);
-  if (rs2) {
-    rs2->Edit();
-    rs2->SetField("skin", txtSkin->Text().trimmed());
-    rs2->Update();
-  }
+  data::Settings(KT9D).Write({{data::Settings::Skin, txtSkin->Text().trimmed()}});
   KT9D.Commit();
 
   Refresh();
@@ -179,14 +175,10 @@ namespace {
 
 // Stores the size mode in the first Recall row, holds it in txtDetect and retitles.
 void StoreSizeMode(frmContents& w, const QString& mode) {
-  fw::RecordSetPtr recall = w.KT9D.SQLSelect("select * from Recall ORDER BY rowid");
-  if (recall) {
-    recall->Edit();
-    recall->SetField("Count", mode);
-    recall->Update();
-  }
+  data::RecallSettings recall(w.KT9D);
+  recall.Write(data::RecallSettings::SizeMode, mode);
   w.KT9D.Commit();
-  w.txtDetect->SetText(recall ? recall->Field("Count") : mode);
+  w.txtDetect->SetText(recall.Text(data::RecallSettings::SizeMode));
   w.SetTitle(kSizeModeTitle + w.txtDetect->Text());
 }
 

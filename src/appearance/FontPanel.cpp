@@ -6,6 +6,7 @@
 #include <array>
 
 #include "appearance/FontSettings.h"
+#include "data/SettingsRows.h"
 #include "framework/Dialogs.h"
 #include "framework/Fonts.h"
 #include "study/frmMain.h"
@@ -35,11 +36,10 @@ void frmMain::ApplyFontHolders() {
 void frmMain::Rescaled() { ApplyFontHolders(); }
 
 void frmMain::CallFonts() {
-  rs2 = appearance::SelectSettingsRow(KT9D);
-  if (!rs2) return;
-  recTextColor->SetFillColor(appearance::ColourOf(*rs2, "backcolor"));
-  txtFont->SetText(rs2->Field("fontmain"));
-  txtFontSize->SetText(rs2->Field("fontbold"));
+  const data::Settings settings(KT9D);
+  recTextColor->SetFillColor(QColor(QRgb(settings.Rgb(data::Settings::TextColour))));
+  txtFont->SetText(settings.Text(data::Settings::FontMain));
+  txtFontSize->SetText(settings.Text(data::Settings::FontSize));
   ApplyFontHolders();
 }
 
@@ -67,12 +67,8 @@ bool frmMain::cmb2_Open(fw::EventArgs&) {
 // A typeface chosen or typed in the list is stored at once, with the size field's text.
 bool frmMain::cmb2_Change(fw::EventArgs&) {
   txtFont->SetText(cmb2->Text());
-  rs2 = appearance::SelectSettingsRow(KT9D);
-  if (!rs2) return false;
-  rs2->Edit();
-  rs2->SetField("fontmain", txtFont->Text());
-  rs2->SetField("fontbold", txtFontSize->Text());
-  rs2->Update();
+  data::Settings(KT9D).Write(
+      {{data::Settings::FontMain, txtFont->Text()}, {data::Settings::FontSize, txtFontSize->Text()}});
   KT9D.Commit();
   return false;
 }
@@ -91,30 +87,20 @@ bool frmMain::recTextColor_MouseDown(fw::EventArgs&) {
 bool frmMain::cmdOk_Action(fw::EventArgs&) {
   canFont->SetVisible(false);
   ApplyFontHolders();
-  rs2 = appearance::SelectSettingsRow(KT9D);
-  if (!rs2) return false;
-  rs2->Edit();
   // Stored as typed: the size text is kept even when it reads as no number.
-  rs2->SetField("fontmain", txtFont->Text());
-  rs2->SetField("fontbold", txtFontSize->Text());
-  rs2->SetColorField("backcolor", ColourValue(SwatchColour(recTextColor)));
-  rs2->Update();
+  data::Settings(KT9D).Write(
+      {{data::Settings::FontMain, txtFont->Text()}, {data::Settings::FontSize, txtFontSize->Text()}},
+      {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}});
   KT9D.Commit();
   return false;
 }
 
 bool frmMain::cmdDefaults_Action(fw::EventArgs&) {
-  if (!rs2) rs2 = appearance::SelectSettingsRow(KT9D);
-  if (rs2) {
-    rs2->Edit();
-    recTextColor->SetFillColor(QColor(0, 0, 0));
-    rs2->SetColorField("backcolor", ColourValue(SwatchColour(recTextColor)));
-    rs2->SetField("fontmain", "System");
-    rs2->SetField("fontbold", "0");
-    rs2->SetField("fontItal", "10");
-    rs2->Update();
-    KT9D.Commit();
-  }
+  recTextColor->SetFillColor(QColor(0, 0, 0));
+  data::Settings(KT9D).Write(
+      {{data::Settings::FontMain, "System"}, {data::Settings::FontSize, "0"}, {data::Settings::PrintSize, "10"}},
+      {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}});
+  KT9D.Commit();
   txtFont->SetText("System");
   txtFontSize->SetText("0");
   cmdOk->Push();
@@ -123,14 +109,10 @@ bool frmMain::cmdDefaults_Action(fw::EventArgs&) {
 
 // The colour chooser starts from black each time; a cancelled choice writes nothing.
 bool frmMain::cmdColor_Action(fw::EventArgs&) {
-  if (!rs2) rs2 = appearance::SelectSettingsRow(KT9D);
-  if (rs2) rs2->Edit();
   const std::optional<QColor> chosen = fw::ChooseColor("Choose a color", QColor(0, 0, 0));
   if (!chosen) return false;
   recTextColor->SetFillColor(*chosen);
-  if (!rs2) return false;
-  rs2->SetColorField("backcolor", ColourValue(SwatchColour(recTextColor)));
-  rs2->Update();
+  data::Settings(KT9D).Write({}, {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}});
   KT9D.Commit();
   return false;
 }

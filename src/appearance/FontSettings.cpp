@@ -4,13 +4,6 @@
 
 namespace appearance {
 
-fw::RecordSetPtr SelectSettingsRow(fw::Database& db) {
-  return db.SQLSelect(
-      "SELECT ID, fontmain, fontbold, fontItal, fontColor, backcolor, balloon, skin, Images, state, Call, "
-      "Correct, Incorrect, Score, Count, Total, Chapter, Date1, Time1, User, First FROM Settings1 "
-      "ORDER BY rowid");
-}
-
 float TextSizeOf(const QString& typed) {
   // The longest prefix that reads as a decimal number: blanks, a sign, digits with one
   // point, then an exponent only when digits follow it.
@@ -38,10 +31,6 @@ float TextSizeOf(const QString& typed) {
   const double value = t.mid(start, end - start).toDouble(&ok);
   if (!ok || !std::isfinite(value) || value <= 0) return 0;
   return static_cast<float>(std::min(value, kLargestTextSize));
-}
-
-QColor ColourOf(const fw::RecordSet& row, const QString& column) {
-  return QColor(QRgb(row.ColorField(column) & 0xffffff));
 }
 
 }  // namespace appearance

@@ -3,6 +3,7 @@
 
 #include "appearance/Skins.h"
 #include "contents/frmContents.h"
+#include "data/SettingsRows.h"
 #include "data/StudyDatabase.h"
 #include "data/Vocabulary.h"
 #include "framework/App.h"
@@ -18,8 +19,7 @@ void frmContents::Open() {
   grpQuizForge->SetVisible(true);
 
   rs = KT9D.SQLSelect("select * from Chapters");
-  if (rs)
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) List1->AddRow(rs->Field("Chapter"));
+  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) List1->AddRow(rs->Field("Chapter"));
 
   GetTotalTime();
   GetScore();
@@ -29,11 +29,10 @@ void frmContents::Open() {
 
   GetLastScore();
 
-  rs = KT9D.SQLSelect("select * from Recall");
-  if (rs) rs->MoveFirst();
-  txtDetect->SetText(rs ? rs->Field("Count") : QString());
+  const data::RecallSettings recall(KT9D);
+  txtDetect->SetText(recall.Text(data::RecallSettings::SizeMode));
   SetTitle(Title() + " - " + txtDetect->Text());
-  txtEnterName->SetText(rs ? rs->Field("Chapter") : QString());
+  txtEnterName->SetText(recall.Text(data::RecallSettings::StudentName));
 
   ApplySizeModeItems();
 

@@ -4,6 +4,7 @@
 
 #include "contents/ChapterNames.h"
 #include "contents/frmContents.h"
+#include "data/SettingsRows.h"
 #include "data/StudyDatabase.h"
 #include "data/Vocabulary.h"
 #include "framework/App.h"
@@ -107,12 +108,9 @@ void frmContents::cmdOK_Action() {
   const QString name = txtEnterName->Text();
   fw::Speak("Thank you " + name + "_. I will make a note of that.", false);
   // Through an edited row, so the name is stored exactly as typed.
-  rs = KT9D.SQLSelect("select * from Recall");
-  if (rs) {
-    rs->MoveFirst();
-    rs->Edit();
-    rs->SetField("Chapter", name);
-    rs->Update();
+  data::RecallSettings recall(KT9D);
+  if (recall.Exists()) {
+    recall.Write(data::RecallSettings::StudentName, name);
     KT9D.Commit();
   }
   cmdOK->SetVisible(false);

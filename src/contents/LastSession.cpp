@@ -3,6 +3,7 @@
 
 #include "contents/Statistics.h"
 #include "contents/frmContents.h"
+#include "data/SettingsRows.h"
 #include "data/Vocabulary.h"
 #include "framework/Dialogs.h"
 
@@ -34,18 +35,19 @@ bool StoreChapter(fw::Database& db, const fw::RecordSetPtr& rs, std::initializer
 }  // namespace
 
 void frmContents::GetScore() {
-  fw::RecordSetPtr settings = KT9D.SQLSelect("select * from Settings1");
-  txtCorrect->SetText(FieldOf(settings, "Correct"));
-  txtIncorrect->SetText(FieldOf(settings, "Incorrect"));
-  txtScore->SetText(FieldOf(settings, "Score"));
-  txtCount->SetText(FieldOf(settings, "Count"));
-  txtQNUMLook->SetText(FieldOf(settings, "Total"));
-  txtChapterLook->SetText(FieldOf(settings, "Chapter"));
-  txtTime->SetText(FieldOf(settings, "balloon"));
-  txtDate->SetText(FieldOf(settings, "Date1"));
-  txtTime2->SetText(FieldOf(settings, "Time1"));
-  txtSkin->SetText(FieldOf(settings, "skin"));
-  txtUser->SetText(FieldOf(settings, "First") + " " + FieldOf(settings, "User"));
+  using data::Settings;
+  const Settings settings(KT9D);
+  txtCorrect->SetText(settings.Text(Settings::Correct));
+  txtIncorrect->SetText(settings.Text(Settings::Incorrect));
+  txtScore->SetText(settings.Text(Settings::Score));
+  txtCount->SetText(settings.Text(Settings::Count));
+  txtQNUMLook->SetText(settings.Text(Settings::Total));
+  txtChapterLook->SetText(settings.Text(Settings::Chapter));
+  txtTime->SetText(settings.Text(Settings::StudyTime));
+  txtDate->SetText(settings.Text(Settings::Date));
+  txtTime2->SetText(settings.Text(Settings::Time));
+  txtSkin->SetText(settings.Text(Settings::Skin));
+  txtUser->SetText(settings.Text(Settings::First) + " " + settings.Text(Settings::User));
 
   staScores->SetText(contents::LastSessionCaptions());
   contents::LastSession s;
@@ -100,7 +102,6 @@ void frmContents::GetTotalTime() {
   txtTotalMinutes->SetText("");
   txtTotalHours->SetText("");
   rs = KT9D.SQLSelect("SELECT * FROM Chapters");
-  if (!rs) return;
   for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
     txtNewMinutes->SetText(rs->Field("Minutes"));
     txtNewHours->SetText(rs->Field("Hours"));

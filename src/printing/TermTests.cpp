@@ -22,7 +22,7 @@ void frmBuild::cmCustomTest_Action() {
   UseDefaultTitle("Custom Vocab Test");
   rs = KT9D.SQLSelect(kVocabRows);
   PrintTermRows(TermItem::Term, true, 10);
-  if (rs) rs->MoveFirst();
+  rs->MoveFirst();
 }
 
 void frmBuild::cmdCustomJeopardy_Action() {

@@ -2,6 +2,7 @@
 // the window's stopwatch.
 
 #include "contents/frmContents.h"
+#include "data/SettingsRows.h"
 #include "data/Vocabulary.h"
 #include "framework/Dialogs.h"
 #include "framework/Speech.h"
@@ -73,11 +74,9 @@ bool frmRemember::txtChangeName_KeyDown(const QString& key) {
   if (key != QString(QChar(13))) return false;
   const QString name = txtChangeName->Text();
   // The name lives in the first Recall row, which comes with the file; none is made.
-  fw::RecordSetPtr recall = KT9D.SQLSelect("SELECT * FROM Recall ORDER BY rowid LIMIT 1");
-  if (recall && recall->RecordCount() > 0) {
-    recall->Edit();
-    recall->SetField("Chapter", name);
-    recall->Update();
+  data::RecallSettings recall(KT9D);
+  if (recall.Exists()) {
+    recall.Write(data::RecallSettings::StudentName, name);
     KT9D.Commit();
   }
   fw::Get<frmContents>().txtEnterName->SetText(name);

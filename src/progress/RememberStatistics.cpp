@@ -73,7 +73,7 @@ void frmRemember::DoItBaby() {
 void frmRemember::RecountChosenChapter() {
   rs = KT9D.SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY rowid", txtK->Text().toUpper());
   // A chapter without its row (renamed since the walk) has no high score to show.
-  txtHighScore->SetText(rs ? rs->Field("Line") : QString());
+  txtHighScore->SetText(rs->Field("Line"));
   cmdGetChapter->Push();
   CalculateAverage();
   GetLowScore();

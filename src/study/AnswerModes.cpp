@@ -2,6 +2,7 @@
 // settings row), the controls and menu items each mode shows or hides, the rule that
 // shows only the correct answer, and the Cheat button of "Don't Tell Me How I'm Doing".
 
+#include "data/SettingsRows.h"
 #include "data/Vocabulary.h"
 #include "framework/Dialogs.h"
 #include "framework/Speech.h"
@@ -58,15 +59,11 @@ void frmMain::ApplyAnswerModeControls(const QString& mode, bool opening) {
 }
 
 void frmMain::ChooseAnswerMode(const QString& mode) {
-  rs2 = KT9D.SQLSelect("SELECT * FROM Settings1 ORDER BY rowid");
-  if (rs2) rs2->Edit();
+  data::Settings settings(KT9D);
   txtOption->SetText(mode);
-  if (rs2) {
-    rs2->SetField("state", txtOption->Text().trimmed());
-    rs2->Update();
-    KT9D.Commit();
-    txtOption->SetText(rs2->Field("state"));
-  }
+  settings.Write({{data::Settings::AnswerMode, txtOption->Text().trimmed()}});
+  KT9D.Commit();
+  txtOption->SetText(settings.Text(data::Settings::AnswerMode));
   ApplyAnswerModeControls(mode, false);
 }
 

@@ -6,6 +6,7 @@
 #include "data/Vocabulary.h"
 #include "framework/Dialogs.h"
 #include "shell/MenuBars.h"
+#include "study/QuestionColumns.h"
 #include "study/Scoring.h"
 #include "study/frmMain.h"
 
@@ -15,11 +16,7 @@ namespace {
 
 const QString kListPlaceholder = QStringLiteral("List Of Chapters");
 
-const QString kAllQuestions = QStringLiteral(
-    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "
-    "FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid");
-
-fw::RecordSetPtr SelectAllQuestions(fw::Database& db) { return db.SQLSelect(kAllQuestions); }
+fw::RecordSetPtr SelectAllQuestions(fw::Database& db) { return db.SQLSelect(study::kWholeBankInOrder); }
 
 // A chapter's questions; the name goes in as a bound value, so any name a user typed
 // (apostrophes included) is looked up as it stands.

@@ -6,6 +6,7 @@
 // the student is told and the session stays open.
 
 #include "contents/frmContents.h"
+#include "data/SettingsRows.h"
 #include "data/Vocabulary.h"
 #include "framework/Clock.h"
 #include "framework/Control.h"
@@ -67,20 +68,20 @@ bool frmMain::cmdExit_Action(fw::EventArgs&) {
   txtChapterLook->SetText(txtK->Text());
   txtQNUMLook->SetText(all ? txtCall->Text() : txtQNUM->Text());
 
-  rs2 = KT9D.SQLSelect("SELECT * FROM Settings1 ORDER BY rowid");
-  if (stored && rs2 && rs2->RecordCount() > 0) {
-    rs2->Edit();
-    rs2->SetField("Correct", txtCorrect->Text().trimmed());
-    rs2->SetField("Incorrect", txtIncorrect->Text().trimmed());
-    rs2->SetField("Score", txtScore->Text().trimmed());
-    rs2->SetField("Count", txtCount1->Text().trimmed());
-    rs2->SetField("balloon", txtTimer2->Text().trimmed());
-    rs2->SetField("Date1", lblDate->Text().trimmed());
-    rs2->SetField("Time1", lblTime->Text().trimmed());
-    rs2->SetField("Total", (all ? txtCall->Text() : txtQNUM->Text()).trimmed());
-    if (named) rs2->SetField("Chapter", txtChapterLook->Text().trimmed());
-    stored = rs2->Update();
-  }
+  using data::Settings;
+  Settings settings(KT9D);  // read before the summary fields below are taken
+  std::vector<std::pair<Settings::Column, QString>> summary = {
+      {Settings::Correct, txtCorrect->Text().trimmed()},
+      {Settings::Incorrect, txtIncorrect->Text().trimmed()},
+      {Settings::Score, txtScore->Text().trimmed()},
+      {Settings::Count, txtCount1->Text().trimmed()},
+      {Settings::StudyTime, txtTimer2->Text().trimmed()},
+      {Settings::Date, lblDate->Text().trimmed()},
+      {Settings::Time, lblTime->Text().trimmed()},
+      {Settings::Total, (all ? txtCall->Text() : txtQNUM->Text()).trimmed()},
+  };
+  if (named) summary.emplace_back(Settings::Chapter, txtChapterLook->Text().trimmed());
+  if (stored && settings.Exists()) stored = settings.Write(summary);
 
   // The score and the time belong to the chapter this session ended on. The contents
   // window may still hold another choice (the chapter popup switched chapter, a saved

@@ -3,6 +3,7 @@
 // the window's other commands and by other windows), GetLights sets the answer light.
 
 #include "framework/Graphics.h"
+#include "study/QuestionColumns.h"
 #include "study/Scoring.h"
 #include "study/frmMain.h"
 
@@ -62,10 +63,8 @@ void frmMain::GetLights() {
 }
 
 void frmMain::UpDateCall() {
-  cs = KT9D.SQLSelect(
-      "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-      "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid");
-  txtSqlCall->SetText(study::NumberText(cs ? cs->RecordCount() : 0));
+  cs = KT9D.SQLSelect(study::kWholeBankInOrder);
+  txtSqlCall->SetText(study::NumberText(cs->RecordCount()));
   rs = KT9D.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY rowid", txtK->Text().toUpper());
-  txtCount->SetText(study::NumberText(rs ? rs->RecordCount() : 0));
+  txtCount->SetText(study::NumberText(rs->RecordCount()));
 }

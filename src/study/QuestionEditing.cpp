@@ -9,16 +9,13 @@
 #include "contents/frmContents.h"
 #include "data/Vocabulary.h"
 #include "framework/Dialogs.h"
+#include "study/QuestionColumns.h"
 #include "study/Scoring.h"
 #include "study/frmMain.h"
 
 using study::NumberText;
 
 namespace {
-
-const QString kAllColumns = QStringLiteral(
-    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-    "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid");
 
 int Count(const fw::RecordSetPtr& set) { return set ? set->RecordCount() : 0; }
 
@@ -47,7 +44,7 @@ bool NumberThrough(const fw::RecordSetPtr& set, const QString& column, fw::TextF
 // order, or the whole bank over all chapters.
 void frmMain::ReselectSessionSet() {
   if (data::IsAllChapters(txtK->Text()))
-    rs = KT9D.SQLSelect(kAllColumns);
+    rs = KT9D.SQLSelect(study::kWholeBankInOrder);
   else
     rs = KT9D.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY rowid", txtK->Text().toUpper());
 }
@@ -132,7 +129,7 @@ bool frmMain::cmdSave_Action(fw::EventArgs&) {
     ReselectSessionSet();
     if (rs) rs->MoveLast();
     UpdateDisplay();
-    cs = KT9D.SQLSelect(kAllColumns);
+    cs = KT9D.SQLSelect(study::kWholeBankInOrder);
     txtSqlCall->SetText(NumberText(Count(cs)));
     cmdNew->SetEnabled(true);
     cmdSave->SetVisible(false);

@@ -5,6 +5,7 @@
 #include "data/Vocabulary.h"
 #include "framework/App.h"
 #include "framework/Dialogs.h"
+#include "study/QuestionColumns.h"
 #include "study/Scoring.h"
 #include "study/frmInput.h"
 #include "study/frmMain.h"
@@ -72,9 +73,7 @@ void frmMain::CallRandomChapter() {
   if (txtQNUM->Text().isEmpty()) {
     fw::MsgBox("No results found - Resetting Database To Both Levels");
     rs = data::IsAllChapters(txtK->Text())
-             ? KT9D.SQLSelect(
-                   "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-                   "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid")
+             ? KT9D.SQLSelect(study::kWholeBankInOrder)
              : KT9D.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY rowid", chapter);
     UpdateDisplay();
     StandOnShownRow();

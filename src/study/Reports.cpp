@@ -10,9 +10,11 @@
 
 #include "contents/frmContents.h"
 #include "data/Numbers.h"
+#include "data/SettingsRows.h"
 #include "data/Vocabulary.h"
 #include "framework/Graphics.h"
 #include "printing/PageLayout.h"
+#include "study/LastTestSummary.h"
 #include "study/PositionStep.h"
 #include "study/Scoring.h"
 #include "study/frmMain.h"
@@ -91,7 +93,7 @@ int ChapterQuestionCount(frmMain& m, const QString& chapter) {
                            ? m.KT9D.SQLSelect("SELECT COUNT(*) FROM Questions")
                            : m.KT9D.SQLSelect("SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = ?",
                                               chapter.toUpper());
-  return (r && !r->Eof()) ? WholeValue(r->IdxField(1)) : 0;
+  return r->Eof() ? 0 : WholeValue(r->IdxField(1));
 }
 
 // The last test's figures as the contents window holds them, 13 lines. The questions of
@@ -144,15 +146,8 @@ bool frmMain::cmdReport_Action(fw::EventArgs&) {
     txtCount1->SetText(own[3]);
   };
 
-  rs2 = KT9D.SQLSelect("SELECT * FROM Settings1");
-  if (rs2 && !rs2->Eof()) {
-    txtCorrect->SetText(rs2->Field("Correct"));
-    txtIncorrect->SetText(rs2->Field("Incorrect"));
-    txtScore->SetText(rs2->Field("Score"));
-    txtCount1->SetText(rs2->Field("Count"));
-    txtQNUMLook->SetText(rs2->Field("Total"));
-    txtChapterLook->SetText(rs2->Field("Chapter"));
-  }
+  const data::Settings settings(KT9D);
+  if (settings.Exists()) study::ShowLastTestSummary(*this, settings);
   SelectFlagged(*this);
   std::optional<printing::PageJob> started = StartReport(*this);
   if (!started) {

@@ -2,8 +2,11 @@
 // back from the settings row, its chapter (or the whole bank) is loaded at every level,
 // and the question it ended on is shown.
 
+#include "data/SettingsRows.h"
 #include "data/Vocabulary.h"
 #include "framework/Dialogs.h"
+#include "study/LastTestSummary.h"
+#include "study/QuestionColumns.h"
 #include "study/Scoring.h"
 #include "study/frmMain.h"
 
@@ -15,19 +18,11 @@ void frmMain::ResumeLastTest(const QString& question, bool closeOnNo) {
     return;
   }
 
-  rs2 = KT9D.SQLSelect("SELECT * FROM Settings1 ORDER BY rowid");
-  txtCorrect->SetText(rs2->Field("Correct"));
-  txtIncorrect->SetText(rs2->Field("Incorrect"));
-  txtScore->SetText(rs2->Field("Score"));
-  txtCount1->SetText(rs2->Field("Count"));
-  txtQNUMLook->SetText(rs2->Field("Total"));
-  txtChapterLook->SetText(rs2->Field("Chapter"));
+  study::ShowLastTestSummary(*this, data::Settings(KT9D));
 
   const bool all = data::IsAllChapters(txtChapterLook->Text());
   if (all) {
-    rs = KT9D.SQLSelect(
-        "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-        "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid");
+    rs = KT9D.SQLSelect(study::kWholeBankInOrder);
     txtK->SetText(data::kAllChapters);
   } else {
     rs = KT9D.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY rowid",

@@ -6,6 +6,7 @@
 #include "data/Vocabulary.h"
 #include "framework/Database.h"
 #include "framework/Dialogs.h"
+#include "study/QuestionColumns.h"
 #include "study/Scoring.h"
 #include "study/frmMain.h"
 
@@ -198,9 +199,7 @@ bool frmMain::cmdOldLoad_Action(fw::EventArgs&) {
   if (all) {
     txtQNUMLook->SetText(rs2->Field("Call"));
     txtK->SetText(data::kAllChapters);
-    rs = KT9D.SQLSelect(
-        "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, Elephant, "
-        "Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid");
+    rs = KT9D.SQLSelect(study::kWholeBankInOrder);
   } else {
     txtQNUMLook->SetText(rs2->Field("QNUM"));
     txtK->SetText(txtChapter2->Text());

@@ -10,6 +10,7 @@
 
 #include "contents/frmContents.h"
 #include "data/Vocabulary.h"
+#include "study/QuestionColumns.h"
 #include "study/Scoring.h"
 #include "study/frmMain.h"
 
@@ -20,9 +21,7 @@ const QString kSearchSql = QStringLiteral(
     "OR (C) LIKE ? OR (D) LIKE ? OR (Memo) LIKE ?");
 const QString kTaggedSql = QStringLiteral("SELECT * FROM Questions WHERE (Memo) LIKE ?");
 const QString kChapterSql = QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = ?");
-const QString kWholeBankSql = QStringLiteral(
-    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "
-    "FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions");
+const QString kWholeBankSql = QStringLiteral(HW_SELECT_BANK);
 
 // The key text of Return.
 const QString kReturn = QStringLiteral("\r");

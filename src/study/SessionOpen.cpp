@@ -8,10 +8,12 @@
 
 #include "appearance/FontSettings.h"
 #include "contents/frmContents.h"
+#include "data/SettingsRows.h"
 #include "data/StudyDatabase.h"
 #include "data/Vocabulary.h"
 #include "framework/LongDate.h"
 #include "shell/MenuBars.h"
+#include "study/QuestionColumns.h"
 #include "study/Scoring.h"
 #include "study/frmMain.h"
 
@@ -28,17 +30,11 @@ void ShowItem(const QString& name, bool shown) {
 }  // namespace
 
 fw::RecordSetPtr frmMain::WholeBankFrom(const fw::RecordSetPtr& bank) {
-  static const std::vector<QString> kColumns = {"ID",   "Question", "Answer",  "QNUM",  "A",        "B",
-                                                "C",    "D",        "Chapter", "Picture", "Call",   "E",
-                                                "picbox", "X",      "Memo",    "FF",    "Elephant", "Snoop",
-                                                "Photo", "D_Strip1", "Video",  "Teach", "Remember", "XX"};
   std::vector<int> rows(static_cast<size_t>(bank->RecordCount()));
   for (size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
-  if (fw::RecordSetPtr set = bank->Derive(kColumns, rows)) return set;
+  if (fw::RecordSetPtr set = bank->Derive(study::BankColumns(), rows)) return set;
   // A bank without one of the columns: the selection tells what is wrong.
-  return KT9D.SQLSelect(
-      "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-      "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid");
+  return KT9D.SQLSelect(study::kWholeBankInOrder);
 }
 
 fw::RecordSetPtr frmMain::SessionSetFrom(const fw::RecordSetPtr& bank, const study::QuestionSelect& select) {
@@ -106,7 +102,7 @@ void frmMain::Open() {
   // The chapter popup: its placeholder row, then the chapters in storage order.
   rs = KT9D.SQLSelect("select ID, Chapter, Line from Chapters ORDER BY rowid");
   QStringList chapters;
-  while (rs && !rs->Eof()) {
+  while (!rs->Eof()) {
     chapters << rs->Field("Chapter");
     rs->MoveNext();
   }
@@ -169,11 +165,7 @@ void frmMain::Open() {
   txtScore->SetText("0");
   ProgressBar1->SetMaximum(data::ToInt(txtCount->Text()));
 
-  // The display settings came with the question above (rs2 holds the settings row);
-  // without that row the areas still get the panel's font.
-  if (!rs2) ApplyFontHolders();
-
-  txtOption->SetText(rs2 ? rs2->Field("state") : QString());
+  txtOption->SetText(data::Settings(KT9D).Text(data::Settings::AnswerMode));
   ApplyAnswerModeControls(txtOption->Text(), true);
 
   if (txtChapter->Text().isEmpty()) {

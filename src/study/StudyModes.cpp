@@ -10,6 +10,7 @@
 #include "framework/App.h"
 #include "framework/Dialogs.h"
 #include "review/frmRead.h"
+#include "study/QuestionColumns.h"
 #include "study/frmMain.h"
 
 namespace {
@@ -28,10 +29,6 @@ struct Selection {
   const char* chapter;    // the statement over one chapter, its upper-cased name bound
   const char* emptyMessage;  // nullptr: an empty set stays on show
 };
-
-#define HW_COLUMNS                                                                                  \
-  "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, " \
-  "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions"
 
 const char* const kNoIncorrect = "You have no incorrectly answered questions currently stored.";
 const QString kNoElephant =
@@ -64,15 +61,14 @@ const std::array<Selection, 13> kSelections = {{
     {Scope::SessionChoice, "SELECT * FROM Questions WHERE UPPER(FF) = '2' ORDER BY rowid",
      "SELECT * FROM Questions WHERE UPPER(FF) = '2'  And UPPER(Chapter) = ? ORDER BY rowid",
      "THERE ARE NO LEVEL 2 QUESTIONS."},
-    {Scope::SessionChoice, HW_COLUMNS " ORDER BY rowid",
+    {Scope::SessionChoice, HW_SELECT_BANK " ORDER BY rowid",
      "SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY rowid", nullptr},
-    {Scope::SessionChoice, HW_COLUMNS " ORDER BY rowid",
+    {Scope::SessionChoice, HW_SELECT_BANK " ORDER BY rowid",
      "select * from Questions WHERE UPPER(Chapter) = ? ORDER BY rowid", nullptr},
-    {Scope::SessionChoice, HW_COLUMNS " order by random() ",
+    {Scope::SessionChoice, HW_SELECT_BANK " order by random() ",
      "select * from Questions WHERE UPPER(Chapter) = ? order by random()", nullptr},
 }};
 
-const char* const kWholeBankInOrder = HW_COLUMNS " ORDER BY rowid";
 const char* const kChapterInOrder = "SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY rowid";
 
 }  // namespace
@@ -95,7 +91,7 @@ void frmMain::RunSelection(int command) {
     // the contents window chose all chapters, in storage order.
     fw::MsgBox(kNoElephant);
     frmContents& contents = fw::Get<frmContents>();
-    rs = data::IsAllChapters(contents.txtK->Text()) ? KT9D.SQLSelect(kWholeBankInOrder)
+    rs = data::IsAllChapters(contents.txtK->Text()) ? KT9D.SQLSelect(study::kWholeBankInOrder)
                                                      : KT9D.SQLSelect(kChapterInOrder, txtK->Text().toUpper());
     UpdateDisplay();
     contents.Show();
