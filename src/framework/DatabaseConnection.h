@@ -86,7 +86,10 @@ namespace internal {
 
 // The stores of the last large record set that went away, kept for the next selection
 // (on any connection: each window opens its own) so that reloading a large set reuses
-// its memory instead of faulting in fresh pages.
+// its memory instead of faulting in fresh pages. Why it stays: measured side by side
+// (Release), loading and reading the whole bank takes 1.2 times its raw statements with
+// it and 5.8 times without. It lives for the whole program (a set may go away after
+// static destruction), used on the program's one thread.
 struct SpareStores {
   std::string text;
   std::vector<RecordSet::Span> spans;
