@@ -12,35 +12,25 @@
 
 namespace {
 const QString kChangeFont = QStringLiteral("Change Font");
-
-QColor StoredColor(const fw::RecordSetPtr& row, const QString& column) {
-  return QColor(QRgb(row->ColorField(column)));
-}
+using data::Settings;
 }  // namespace
 
 void frmBuild::LoadPrintSettings() {
   const QString chapter = fw::Get<frmMain>().txtK->Text();
   txtTestTitle->SetText(study::SameText(chapter, "All") ? QStringLiteral("All Chapters") : chapter);
-  rs = SelectSettingsRow();
-  if (!rs || rs->Eof()) return;
-  recTitleColor->SetFillColor(StoredColor(rs, "fontColor"));
-  recTextColor->SetFillColor(StoredColor(rs, "backcolor"));
-  txtFont->SetText(rs->Field("fontmain"));
-  txtFontSize->SetText(rs->Field("fontbold"));
-  txtPrintFont->SetText(rs->Field("fontItal"));
+  const Settings settings(KT9D);
+  if (!settings.Exists()) return;
+  recTitleColor->SetFillColor(QColor(QRgb(settings.Rgb(Settings::TitleColour))));
+  recTextColor->SetFillColor(QColor(QRgb(settings.Rgb(Settings::TextColour))));
+  txtFont->SetText(settings.Text(Settings::FontMain));
+  txtFontSize->SetText(settings.Text(Settings::FontSize));
+  txtPrintFont->SetText(settings.Text(Settings::PrintSize));
 }
 
-// Every write selects the row anew: the terminology jobs leave their own rows in rs.
-fw::RecordSetPtr frmBuild::SelectSettingsRow() {
-  return KT9D.SQLSelect("SELECT * FROM Settings1 ORDER BY rowid");
-}
-
-void frmBuild::StoreSettings(const std::vector<std::pair<QString, QString>>& columns) {
-  rs = SelectSettingsRow();
-  if (!rs || rs->Eof()) return;
-  rs->Edit();
-  for (const auto& [column, value] : columns) rs->SetField(column, value);
-  rs->Update();
+void frmBuild::StoreSettings(const std::vector<std::pair<Settings::Column, QString>>& columns) {
+  Settings settings(KT9D);
+  if (!settings.Exists()) return;
+  settings.Write(columns);
   KT9D.Commit();
 }
 
@@ -67,20 +57,18 @@ bool frmBuild::recTextColor_KeyDown(fw::EventArgs&) {
 }
 
 // The chooser opens on black whatever the swatch shows; a cancel stores nothing.
-void frmBuild::ChooseColor(fw::Rectangle* swatch, const QString& column) {
-  rs = SelectSettingsRow();
-  if (!rs || rs->Eof()) return;
-  rs->Edit();
+void frmBuild::ChooseColor(fw::Rectangle* swatch, Settings::Column column) {
+  Settings settings(KT9D);
+  if (!settings.Exists()) return;
   const std::optional<QColor> chosen = fw::ChooseColor("Choose a color", QColor(0, 0, 0));
   if (!chosen) return;
   swatch->SetFillColor(*chosen);
-  rs->SetColorField(column, chosen->rgb() & 0xffffff);
-  rs->Update();
+  settings.Write({}, {{column, chosen->rgb() & 0xffffff}});
   KT9D.Commit();
 }
 
-void frmBuild::cmdTitleColor_Action() { ChooseColor(recTitleColor, "fontColor"); }
-void frmBuild::cmdTextColor_Action() { ChooseColor(recTextColor, "backcolor"); }
+void frmBuild::cmdTitleColor_Action() { ChooseColor(recTitleColor, Settings::TitleColour); }
+void frmBuild::cmdTextColor_Action() { ChooseColor(recTextColor, Settings::TextColour); }
 
 void frmBuild::popFont_Open() {
   for (int i = 0; i < fw::FontCount(); ++i) {
@@ -93,11 +81,11 @@ void frmBuild::popFont_Open() {
 void frmBuild::popFont_Change() {
   if (popFont->ListIndex() <= 0 || popFont->Text() == kChangeFont) return;
   txtFont->SetText(popFont->Text());
-  StoreSettings({{"fontmain", txtFont->Text()}, {"fontbold", txtFontSize->Text()}});
+  StoreSettings({{Settings::FontMain, txtFont->Text()}, {Settings::FontSize, txtFontSize->Text()}});
 }
 
 void frmBuild::cmdRestore_Action() {
-  StoreSettings({{"fontmain", "System"}, {"fontbold", "0"}, {"fontItal", "10"}});
+  StoreSettings({{Settings::FontMain, "System"}, {Settings::FontSize, "0"}, {Settings::PrintSize, "10"}});
   txtFont->SetText("System");
   txtFontSize->SetText("0");
   txtPrintFont->SetText("10");
@@ -106,6 +94,7 @@ void frmBuild::cmdRestore_Action() {
 void frmBuild::txtFontSize_LostFocus() {}
 
 void frmBuild::cmdChange_Action() {
-  StoreSettings(
-      {{"fontmain", txtFont->Text()}, {"fontbold", txtFontSize->Text()}, {"fontItal", txtPrintFont->Text()}});
+  StoreSettings({{Settings::FontMain, txtFont->Text()},
+                 {Settings::FontSize, txtFontSize->Text()},
+                 {Settings::PrintSize, txtPrintFont->Text()}});
 }

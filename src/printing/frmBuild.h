@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "data/SettingsRows.h"
 #include "framework/Control.h"
 #include "framework/Database.h"
 #include "shell/ElasticWindow.h"
@@ -140,9 +141,8 @@ class frmBuild : public ElasticWindow {
   void WireHandlers();
   // Print settings: the load at opening and the one way every setting is stored.
   void LoadPrintSettings();
-  fw::RecordSetPtr SelectSettingsRow();
-  void StoreSettings(const std::vector<std::pair<QString, QString>>& columns);
-  void ChooseColor(fw::Rectangle* swatch, const QString& column);
+  void StoreSettings(const std::vector<std::pair<data::Settings::Column, QString>>& columns);
+  void ChooseColor(fw::Rectangle* swatch, data::Settings::Column column);
   // The printed tests: one layout, with or without the answer and notes lines.
   void PrintTest(bool answerLine, bool notesLine);
   void PrintColumns(Sheet sheet);
