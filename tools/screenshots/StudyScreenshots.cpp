@@ -25,13 +25,14 @@ class frmMainAsDesigned : public frmMain {
   void Rescaled() override {}
 };
 
-void Save(fw::Window& w, const QString& name) {
-  HwTest::Pump(50);
-  ASSERT_TRUE(w.TopWidget()->grab().save(QDir(shots::Folder()).filePath(name + ".png")));
-  HwTest::Pump(shots::HoldMs());
-}
-
-class StudyScreenshots : public SpokenStudyTest {};
+class StudyScreenshots : public SpokenStudyTest {
+ protected:
+  static void Save(fw::Window& w, const QString& name) {
+    Pump(50);
+    ASSERT_TRUE(w.TopWidget()->grab().save(QDir(shots::Folder()).filePath(name + ".png")));
+    Pump(shots::HoldMs());
+  }
+};
 
 TEST_F(StudyScreenshots, EachPanel) {
   frmMain& w = fw::Get<frmMainAsDesigned>();
