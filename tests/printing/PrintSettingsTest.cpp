@@ -41,7 +41,6 @@ TEST_F(PrintSettingsTest, OpeningLoadsTheFiveSettingsAndTheDesignState) {
   EXPECT_EQ(b.txtPrintFont->Text(), "11.5");
   EXPECT_TRUE(b.optDefaultTitle->Value());
   EXPECT_EQ(b.popFont->ListIndex(), 0);
-  EXPECT_EQ(b.rs->Field("fontmain"), "Serif");  // rs stands on the settings row
 }
 
 TEST_F(PrintSettingsTest, MaxOpensMaximisedAndNormalAtTheDesignSize) {

@@ -7,9 +7,12 @@
 
 #include "framework/App.h"
 
-// The sanitizers' settings, however a test executable is started (by CTest or by hand):
-// a leak fails the run, except what the suppressions file lists as left on purpose.
-extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
+// The sanitizers' settings, however a test executable is started (by CTest or by hand).
+// Leak detection is still off: LeakSanitizer's own thread-stopping crashes at exit
+// ("Tracer caught signal 11") in the processes that ran the speech and sound back ends,
+// and the sound back ends (PulseAudio, GLib) leave blocks behind. With detect_leaks=1
+// the suppressions file below names what may be left behind on purpose.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0:abort_on_error=0"; }
 extern "C" const char* __lsan_default_options() {
   return "suppressions=" HW_LEAK_SUPPRESSIONS ":print_suppressions=0";
 }
