@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <functional>
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Window.h"
 
 namespace bench {

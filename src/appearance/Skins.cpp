@@ -1,6 +1,6 @@
 #include "appearance/Skins.h"
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Window.h"
 #include "study/Scoring.h"
 

@@ -4,7 +4,7 @@
 // unchanged. With AntiAlisis it renders at twice its size and halves the picture.
 
 #include "charts/Chart123.h"
-#include "framework/Control.h"
+#include "framework/Controls.h"
 
 namespace charts {
 

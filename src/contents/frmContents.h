@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Database.h"
 #include "shell/ElasticWindow.h"
 

@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "framework/AccessibleActions.h"
-#include "framework/Control.h"
+#include "framework/Timer.h"
 #include "framework/Dialogs.h"
 #include "framework/Errors.h"
 #include "framework/Window.h"

@@ -1,9 +1,15 @@
 #pragma once
-// Toolkit widgets behind the controls that draw themselves. Internal to the layer.
+// What the controls' sources share: the toolkit's events turned into the controls' events,
+// the hosts of controls placed inside text controls, the design's alignment codes, the
+// texts held during a print job and the label's widget. Internal to the layer.
 
-#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QObject>
-#include <QStyledItemDelegate>
+#include <QString>
 #include <QWidget>
 #include <algorithm>
 #include <limits>
@@ -11,24 +17,52 @@
 #include "framework/Control.h"
 
 class QKeyEvent;
-class QTextDocument;
 
 namespace fw {
+
+class TextArea;
+class TextField;
 
 // The length limit of a field that has none of its own: every text fits.
 inline constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
 
 QString KeyText(const QKeyEvent* e);
 
-// Whether every character of the short range [start, end) already has the colour as its
-// own (TextAreaExtras).
-bool HasOwnColor(const QTextDocument* doc, int start, int end, const QColor& color);
 // Text fields, text areas and labels hold no controls of their own: a control that the
 // design places inside one is drawn beside it, in the widget of the nearest container
 // that does hold controls (its host; none: the window), at its own window position.
 bool HoldsItsControls(const RectControl* c);
 RectControl* HostOf(const RectControl* c);
 QWidget* HostWidgetOf(const RectControl* c);
+
+// A design's alignment value ("left", "center", "right" or the codes) as an Align code,
+// and an Align code as the toolkit's horizontal alignment.
+inline int AlignCode(const QString& v) {
+  QString s = v.toLower();
+  if (s == "center" || s == "centre" || s == "centred" || s == "centered" || s == "2") return AlignCenter;
+  if (s == "right" || s == "3") return AlignRight;
+  if (s == "left" || s == "1") return AlignLeft;
+  return AlignDefault;
+}
+
+inline Qt::Alignment HAlign(int a) {
+  if (a == AlignCenter) return Qt::AlignHCenter;
+  if (a == AlignRight) return Qt::AlignRight;
+  return Qt::AlignLeft;
+}
+
+// Texts held back from the toolkit while a print job runs (see ShowHeldTexts in
+// TextEdit.h): the fields and areas holding one, and the text an area reports for a text
+// it holds.
+//
+// Notes a shown field or an area that holds a text until the job ends.
+void HoldField(TextField* field);
+void HoldArea(TextArea* area);
+
+// The text a text area reports once the toolkit has taken `shown` (the text with the
+// toolkit's line breaks): every paragraph or line break as CR, a no-break space as a
+// space, as the toolkit's plain text gives them.
+QString TextAsReported(const QString& shown);
 
 // Turns the toolkit's mouse, key and focus events into the control's events.
 class ControlEventFilter : public QObject {
@@ -40,78 +74,66 @@ class ControlEventFilter : public QObject {
   RectControl* mControl;
 };
 
-class CanvasWidget : public QWidget {
+// A label's widget keeps its caption whole inside the box: where the caption is wider
+// than the box at the design's text size, the widget shows it in the same face, the size
+// stepped down a pixel at a time until it fits (to three fifths of the design size at
+// least). The box keeps its place and size; a caption that fits keeps the design's font.
+// Word-wrapped labels wrap instead.
+class LabelWidget : public QLabel {
  public:
-  explicit CanvasWidget(Canvas* c) : mCanvas(c) {}
-  void paintEvent(QPaintEvent*) override;
+  void Fit() {
+    if (wordWrap() || width() <= 0) return Restore();
+    const QFont design = mFitted ? mDesign : font();
+    if (Fits(design)) return Restore();
+    QFont f = design;
+    int px = QFontInfo(design).pixelSize();
+    const int least = std::max(1, px * 3 / 5);
+    while (px > least) {
+      f.setPixelSize(--px);
+      if (Fits(f)) break;
+    }
+    if (!mFitted) {
+      mDesign = design;
+      mOwnFont = testAttribute(Qt::WA_SetFont);
+      mFitted = true;
+    }
+    SetFitted(f);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QLabel::resizeEvent(e);
+    Fit();
+  }
+  void changeEvent(QEvent* e) override {
+    // A font given from outside (the design's, or the container's) is the one to fit.
+    if (e->type() == QEvent::FontChange && !mSetting) mFitted = false;
+    QLabel::changeEvent(e);
+  }
 
  private:
-  Canvas* mCanvas;
-};
-
-class RectangleWidget : public QWidget {
- public:
-  explicit RectangleWidget(Rectangle* r) : mRect(r) {}
-  void paintEvent(QPaintEvent*) override;
-
- private:
-  Rectangle* mRect;
-};
-
-class LineWidget : public QWidget {
- public:
-  explicit LineWidget(Line* l) : mLine(l) {}
-  void paintEvent(QPaintEvent*) override;
-  // The line's width in points (1 unless the design gives one); a wider line is centred on
-  // the one-pixel line and the widget holds Pad pixels beside it on each side.
-  int LineWidth() const { return mWidth; }
-  void SetLineWidth(int w) { mWidth = std::max(w, 0); }
-  int Pad() const { return std::max(mWidth, 1) / 2; }
-
- private:
-  Line* mLine;
-  int mWidth = 1;
-};
-
-// A popup menu drawn at its natural height at the top of its design box, however tall
-// the box is: below it, what lies beneath shows and takes the clicks.
-class PopupWidget : public QComboBox {
- public:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-  bool event(QEvent* e) override;
-
- private:
-  int ShownHeight() const { return std::min(height(), sizeHint().height()); }
-  void FitMask();
-};
-
-class ArrowWidget : public QWidget {
- public:
-  explicit ArrowWidget(PopupArrow* a) : mArrow(a) {}
-  void paintEvent(QPaintEvent*) override;
-
- private:
-  PopupArrow* mArrow;
-};
-
-class ImageWellWidget : public QWidget {
- public:
-  explicit ImageWellWidget(ImageWell* w) : mWell(w) {}
-  void paintEvent(QPaintEvent*) override;
-
- private:
-  ImageWell* mWell;
-};
-
-// Paints list cells: per-cell colours, and the CellTextPaint/CellBackgroundPaint events.
-class ListDelegate : public QStyledItemDelegate {
- public:
-  ListDelegate(ListBox* list, QObject* parent) : QStyledItemDelegate(parent), mList(list) {}
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
- private:
-  ListBox* mList;
+  bool Fits(const QFont& f) const {
+    const QFontMetrics fm(f);
+    const int room = contentsRect().width();
+    for (const QString& line : text().split('\n'))
+      if (fm.horizontalAdvance(line) > room) return false;
+    return true;
+  }
+  // Back to the design's font, inherited again where it was.
+  void Restore() {
+    if (!mFitted) return;
+    SetFitted(mOwnFont ? mDesign : QFont());
+    mFitted = false;
+  }
+  void SetFitted(const QFont& f) {
+    mSetting = true;
+    setFont(f);
+    mSetting = false;
+  }
+  bool mFitted = false;  // showing a smaller font than the design's
+  bool mOwnFont = false;  // the design's font was the widget's own, not inherited
+  bool mSetting = false;
+  QFont mDesign;
 };
 
 }  // namespace fw

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "framework/Control.h"
+#include "framework/TextEdit.h"
 #include "framework/Dialogs.h"
 #include "framework/EventYield.h"
 #include "framework/Graphics.h"

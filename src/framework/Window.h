@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "framework/App.h"
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Design.h"
 #include "framework/Errors.h"
 #include "framework/Graphics.h"

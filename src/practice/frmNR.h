@@ -3,7 +3,7 @@
 // scores with the average of the five categories and a total, reads its explanation
 // aloud and starts a study session on the chosen chapter.
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Database.h"
 #include "framework/Window.h"
 

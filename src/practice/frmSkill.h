@@ -6,7 +6,7 @@
 #include <array>
 #include <utility>
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Window.h"
 
 class frmSkill : public fw::Window {

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "data/SettingsRows.h"
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Database.h"
 #include "shell/ElasticWindow.h"
 

@@ -15,7 +15,7 @@
 #include <QStringList>
 
 #include "charts/Chart123Canvas.h"
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Database.h"
 #include "shell/ElasticWindow.h"
 

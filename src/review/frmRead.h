@@ -10,7 +10,7 @@
 #include <QString>
 #include <functional>
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Design.h"
 #include "shell/ElasticWindow.h"
 

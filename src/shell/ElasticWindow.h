@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Graphics.h"
 #include "framework/Window.h"
 

@@ -1,6 +1,6 @@
 #include "shell/MenuBars.h"
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Window.h"
 
 namespace {

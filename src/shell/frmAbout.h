@@ -2,7 +2,7 @@
 // The About window: the program's name and version, its platform, its build line and
 // the maker's notices, with "OK" closing it.
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Window.h"
 
 class frmAbout : public fw::Window {

@@ -4,7 +4,7 @@
 // the program after 15 seconds without input. Its opening readies the spell checker's
 // dictionary and opens a connection of its own to the study database.
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Database.h"
 #include "framework/Window.h"
 

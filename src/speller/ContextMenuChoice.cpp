@@ -1,7 +1,7 @@
 // A spelling choice from a text area's context menu, carried out on the word under the
 // click (theField's selection).
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Dialogs.h"
 #include "speller/RedozUvudori.h"
 #include "speller/WordStore.h"

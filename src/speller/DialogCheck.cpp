@@ -7,10 +7,9 @@
 #include "speller/DialogCheck.h"
 
 #include "framework/App.h"
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Dialogs.h"
 #include "framework/EventYield.h"
-#include "framework/TextAreaStyles.h"
 #include "framework/TextEncoding.h"
 #include "framework/Window.h"
 #include "speller/RedozUvudori.h"

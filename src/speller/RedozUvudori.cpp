@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Dialogs.h"
 #include "framework/MacRoman.h"
 #include "framework/Screen.h"

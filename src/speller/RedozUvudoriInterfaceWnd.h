@@ -3,7 +3,7 @@
 // no checking state of its own: the module's walk fills its controls and calls its three
 // methods, and its buttons answer the word on show through the module.
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/ProgressWheel.h"
 #include "framework/Window.h"
 

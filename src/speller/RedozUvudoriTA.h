@@ -14,7 +14,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 
 namespace fw {
 class MenuItem;

@@ -9,7 +9,7 @@
 #include "data/SettingsRows.h"
 #include "data/Vocabulary.h"
 #include "framework/Clock.h"
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Speech.h"
 #include "study/Scoring.h"
 #include "study/frmMain.h"

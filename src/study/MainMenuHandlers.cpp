@@ -2,7 +2,7 @@
 // window, and the buttons that open the terminology library and the printing center.
 
 #include "data/Vocabulary.h"
-#include "framework/ContextualClick.h"
+#include "framework/Controls.h"
 #include "framework/Web.h"
 #include "printing/frmBuild.h"
 #include "shell/frmAbout.h"

@@ -5,7 +5,7 @@
 
 #include "study/frmMain.h"
 
-#include "framework/CanvasErase.h"
+#include "framework/Controls.h"
 
 void frmMain::_CreateControls0() {
   ApplyDesign({

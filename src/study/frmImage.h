@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Window.h"
 
 class frmImage : public fw::Window {

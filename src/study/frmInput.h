@@ -3,7 +3,7 @@
 // writes its question and mode ("1": the current chapter, "2": the whole bank); OK hands
 // the count and the level to the study window, which draws the test, and closes it.
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Database.h"
 #include "framework/Window.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Database.h"
 #include "framework/TableCursor.h"
 #include "shell/ElasticWindow.h"

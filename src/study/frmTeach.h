@@ -2,7 +2,7 @@
 // frmTeach: the teach-text window. It edits a copy of the study window's teach text and
 // hands it back through the study window's Update, which writes the shown question.
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Window.h"
 
 class frmTeach : public fw::Window {

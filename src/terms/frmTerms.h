@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Database.h"
 #include "shell/ElasticWindow.h"
 #include "terms/LibraryEditing.h"

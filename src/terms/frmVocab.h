@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Database.h"
 #include "framework/Window.h"
 

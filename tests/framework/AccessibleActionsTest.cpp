@@ -17,7 +17,7 @@
 #include "TestBase.h"
 #include "WindowDriving.h"
 #include "framework/App.h"
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/EventYield.h"
 #include "framework/Menu.h"
 #include "framework/Window.h"

@@ -14,7 +14,7 @@
 
 #include "TestBase.h"
 #include "framework/App.h"
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Window.h"
 
 using namespace fw;

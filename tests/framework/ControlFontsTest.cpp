@@ -7,7 +7,7 @@
 
 #include "TestBase.h"
 #include "framework/App.h"
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Graphics.h"
 #include "framework/Window.h"
 

@@ -8,7 +8,7 @@
 
 #include "TestBase.h"
 #include "framework/App.h"
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Fonts.h"
 #include "framework/Graphics.h"
 #include "framework/Window.h"

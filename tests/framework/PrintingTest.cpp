@@ -18,7 +18,7 @@
 
 #include "PdfFiles.h"
 #include "TestBase.h"
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Dialogs.h"
 #include "framework/Graphics.h"
 #include "framework/Printing.h"

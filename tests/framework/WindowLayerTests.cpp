@@ -11,7 +11,7 @@
 
 #include "TestBase.h"
 #include "framework/App.h"
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Menu.h"
 #include "framework/Window.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TestBase.h"
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Database.h"
 #include "framework/Speech.h"
 

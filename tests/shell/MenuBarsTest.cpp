@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "TestBase.h"
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Design.h"
 #include "shell/ElasticWindow.h"
 #include "shell/MenuBars.h"

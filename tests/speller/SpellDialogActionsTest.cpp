@@ -6,7 +6,7 @@
 
 #include "SpellDialogFixture.h"
 #include "WindowDriving.h"
-#include "framework/TextAreaStyles.h"
+#include "framework/Controls.h"
 
 namespace {
 

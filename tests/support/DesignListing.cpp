@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTextStream>
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Window.h"
 
 namespace hwtest {

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/Database.h"
 
 namespace hwtest {

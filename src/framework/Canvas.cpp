@@ -1,14 +1,60 @@
-#include "framework/CanvasErase.h"
+// Canvases, and the erasing of what lies beneath one.
+
+#include "framework/Canvas.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
 
-#include "framework/Control.h"
+#include "framework/App.h"
 #include "framework/Graphics.h"
+#include "framework/LineEnds.h"
 #include "framework/Window.h"
 
 namespace fw {
+
+class CanvasWidget : public QWidget {
+ public:
+  explicit CanvasWidget(Canvas* c) : mCanvas(c) {}
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  Canvas* mCanvas;
+};
+
+Canvas::Canvas() : RectControl(new CanvasWidget(this)) {}
+
+void Canvas::SetBackdrop(PicturePtr p) {
+  mBackdrop = std::move(p);
+  Refresh();
+}
+
+void Canvas::PaintCanvas(Graphics& g) {
+  if (mBackdrop) g.DrawPicture(mBackdrop.get(), 0, 0);
+  EventArgs a;
+  a.g = &g;
+  Raise("Paint", a);
+}
+
+bool Canvas::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Backdrop") SetBackdrop(Picture::FromResources(value));
+  else if (name == "AcceptFocus" || name == "UseFocusRing" || name == "Transparent") {}
+  else return RectControl::ApplyProperty(name, value);
+  return true;
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  Graphics g(&p, width(), height());
+  App::Instance().Dispatch(
+      [&] {
+        mCanvas->PaintCanvas(g);
+        return true;
+      },
+      true);
+}
+
+// ---- erasing the area before drawing ----------------------------------------------------
 
 namespace {
 

@@ -1,0 +1,25 @@
+#pragma once
+// Every control family of the layer, for code that works with controls of several kinds
+// (windows, their tests). Code inside the layer includes the families it uses.
+
+#include "framework/Control.h"
+#include "framework/PushButton.h"
+#include "framework/CheckBox.h"
+#include "framework/RadioButton.h"
+#include "framework/GroupBox.h"
+#include "framework/Label.h"
+#include "framework/TextEdit.h"
+#include "framework/TextField.h"
+#include "framework/TextArea.h"
+#include "framework/ListBox.h"
+#include "framework/PopupMenu.h"
+#include "framework/Canvas.h"
+#include "framework/ImageWell.h"
+#include "framework/Rectangle.h"
+#include "framework/Line.h"
+#include "framework/ProgressBar.h"
+#include "framework/PopupArrow.h"
+#include "framework/SegmentedControl.h"
+#include "framework/DisclosureTriangle.h"
+#include "framework/MoviePlayer.h"
+#include "framework/Timer.h"

@@ -1,0 +1,299 @@
+// Multi-line text areas.
+
+#include "framework/TextArea.h"
+
+#include <QContextMenuEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+#include <cmath>
+
+#include "framework/App.h"
+#include "framework/ControlWidgets.h"
+#include "framework/LineEnds.h"
+#include "framework/Menu.h"
+#include "framework/Printing.h"
+
+namespace fw {
+
+// Whether every character of a short range shows the colour already, set as a colour of
+// its own. Giving a range a format, even the one it has, makes the toolkit lay the whole
+// paragraph out again (a pasted text of 100,000 characters is one paragraph) and keeps
+// an undo step; the spelling check colours the word it left at every caret move.
+static bool HasOwnColor(const QTextDocument* doc, int start, int end, const QColor& color) {
+  constexpr int kShort = 256;  // a longer range is coloured without looking
+  if (end - start > kShort) return false;
+  QTextCursor c(const_cast<QTextDocument*>(doc));
+  for (int p = start; p < end; ++p) {
+    c.setPosition(p + 1);  // the format of the character before the position
+    const QTextCharFormat f = c.charFormat();
+    if (!f.hasProperty(QTextFormat::ForegroundBrush)) return false;
+    const QBrush b = f.foreground();
+    if (b.style() != Qt::SolidPattern || b.color() != color) return false;
+  }
+  return true;
+}
+
+static QTextEdit* TE(QWidget* w) { return static_cast<QTextEdit*>(w); }
+
+// A text area whose contextual menu the window can build (ConstructContextualMenu, shown
+// when the handler answers true) and answer (ContextualMenuAction); without a handler the
+// toolkit's editing menu shows.
+class TextAreaWidget : public QTextEdit {
+ public:
+  explicit TextAreaWidget(TextArea* owner) : mOwner(owner) {}
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    if (!mOwner->IsWired("ConstructContextualMenu")) {
+      QTextEdit::contextMenuEvent(e);
+      return;
+    }
+    MenuItem root("ContextMenu", "");
+    EventArgs a;
+    a.item = &root;
+    a.x = e->pos().x();
+    a.y = e->pos().y();
+    const bool show = App::Instance().Dispatch([&] { return mOwner->Raise("ConstructContextualMenu", a); }, true);
+    if (!show || root.Count() == 0) return;
+    root.Popup(this, e->pos().x(), e->pos().y(), [this](MenuItem* chosen) {
+      EventArgs b;
+      b.item = chosen;
+      App::Instance().Dispatch([&] { return mOwner->Raise("ContextualMenuAction", b); }, true);
+    });
+  }
+  // A paste or drop of data without any format (the desktop's clipboard when nothing was
+  // ever copied) inserts nothing; the toolkit's own code would read past its empty list of
+  // formats.
+  void insertFromMimeData(const QMimeData* source) override {
+    if (!source || source->formats().isEmpty()) return;
+    QTextEdit::insertFromMimeData(source);
+  }
+
+ private:
+  TextArea* mOwner;
+};
+
+TextArea::TextArea() : TextEdit(new TextAreaWidget(this)) {
+  auto* e = TE(mWidget);
+  e->setAcceptRichText(false);
+  e->setTabChangesFocus(true);
+  QObject::connect(e, &QTextEdit::textChanged, e, [this] {
+    EventArgs a;
+    RaiseFromUser("TextChange", a);
+  });
+  WatchSelection();
+}
+
+QString TextArea::Text() const {
+  if (mHeld) return TextAsReported(mHeldShown);
+  QString t = TE(mWidget)->toPlainText();
+  t.replace(QChar::ParagraphSeparator, '\r');
+  t.replace(QChar::LineSeparator, '\r');
+  t.replace('\n', '\r');
+  return t;
+}
+
+// An empty area set empty again comes out as it was when nothing of a set's work is left
+// to do: nothing to undo or redo (every change of the text or of its formats, spelling
+// marks included, leaves a step), not modified, nothing selected, no focus. The study
+// window's notes are empty for most questions.
+static bool EmptyAsASetLeavesIt(const QTextEdit* e) {
+  const QTextDocument* d = e->document();
+  return d->isEmpty() && !d->isUndoAvailable() && !d->isRedoAvailable() && !d->isModified() &&
+         !e->textCursor().hasSelection() && !e->hasFocus();
+}
+
+void TextArea::SetText(const QString& t) {
+  QString before = Text();
+  ChangeText(
+      [&] {
+        const QString shown = WithLineBreaks(t);
+        if (PrintJob::Running()) {
+          // The toolkit gets the text when the job ends (ShowHeldTexts).
+          mHeld = true;
+          mHeldShown = shown;
+          HoldArea(this);
+          return;
+        }
+        mHeld = false;
+        if (shown.isEmpty() && EmptyAsASetLeavesIt(TE(mWidget))) return;
+        TE(mWidget)->setPlainText(shown);
+      },
+      before);
+}
+
+void TextArea::AppendText(const QString& t) {
+  QString before = Text();
+  ChangeText(
+      [&] {
+        QTextCursor c = Editor()->textCursor();
+        c.movePosition(QTextCursor::End);
+        c.insertText(WithLineBreaks(t));
+      },
+      before);
+}
+
+int TextArea::SelStart() const { return Editor()->textCursor().selectionStart(); }
+void TextArea::SetSelStart(int s) {
+  QTextCursor c = Editor()->textCursor();
+  c.setPosition(std::clamp(s, 0, int(Editor()->toPlainText().size())));
+  Editor()->setTextCursor(c);
+}
+int TextArea::SelLength() const {
+  QTextCursor c = Editor()->textCursor();
+  return c.selectionEnd() - c.selectionStart();
+}
+void TextArea::SetSelLength(int n) {
+  QTextCursor c = Editor()->textCursor();
+  int start = c.selectionStart();
+  c.setPosition(start);
+  c.setPosition(std::clamp(start + n, 0, int(Editor()->toPlainText().size())), QTextCursor::KeepAnchor);
+  Editor()->setTextCursor(c);
+}
+void TextArea::SetSelText(const QString& t) { Editor()->textCursor().insertText(WithLineBreaks(t)); }
+void TextArea::SetMaximumCharactersAllowed(int n) { mMaxChars = n; }
+bool TextArea::ReadOnly() const { return Editor()->isReadOnly(); }
+void TextArea::SetReadOnly(bool r) { Editor()->setReadOnly(r); }
+void TextArea::SetAlignment(int a) {
+  mAlignment = a;
+  Editor()->setAlignment(HAlign(a));
+}
+void TextArea::Copy() { Editor()->copy(); }
+void TextArea::Paste() { Editor()->paste(); }
+void TextArea::Cut() { Editor()->cut(); }
+void TextArea::SelectAll() { Editor()->selectAll(); }
+void TextArea::Undo() { Editor()->undo(); }
+
+void TextArea::SetScrollbars(bool vertical, bool horizontal) {
+  Editor()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  Editor()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  // The toolkit lays the whole text out again whenever the wrap mode is set, also to the
+  // mode it has (a design sets both scroll bars, one after the other).
+  const auto wrap = horizontal ? QTextEdit::NoWrap : QTextEdit::WidgetWidth;
+  if (Editor()->lineWrapMode() != wrap) Editor()->setLineWrapMode(wrap);
+}
+
+int TextArea::ScrollPosition() const { return Editor()->verticalScrollBar()->value(); }
+void TextArea::SetScrollPosition(int line) { Editor()->verticalScrollBar()->setValue(line); }
+
+void TextArea::SetRangeColor(int start, int length, const QColor& c) {
+  QSignalBlocker block(mWidget);
+  QTextCursor cur(Editor()->document());
+  cur.setPosition(start);
+  cur.setPosition(start + length, QTextCursor::KeepAnchor);
+  if (HasOwnColor(TE(mWidget)->document(), cur.selectionStart(), cur.selectionEnd(), c)) return;
+  QTextCharFormat f;
+  f.setForeground(c);
+  cur.mergeCharFormat(f);
+}
+
+int TextArea::CharPosAtXY(int x, int y) const {
+  return Editor()->cursorForPosition(Editor()->viewport()->mapFrom(mWidget, QPoint(x, y))).position();
+}
+
+bool TextArea::ApplyProperty(const QString& name, const QString& value) {
+  if (name == "Styled") SetStyled(DesignBool(value));
+  else if (name == "ScrollbarVertical") SetScrollbars(DesignBool(value), Editor()->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+  else if (name == "ScrollbarHorizontal") SetScrollbars(Editor()->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff, DesignBool(value));
+  else if (name == "Multiline" || name == "HideSelection") {}
+  else return TextEdit::ApplyProperty(name, value);
+  return true;
+}
+
+QTextEdit* TextArea::Editor() const {
+  ShowHeldText();
+  return static_cast<QTextEdit*>(mWidget.data());
+}
+
+void TextArea::ShowHeldText() const {
+  if (!mHeld) return;
+  mHeld = false;
+  auto* e = static_cast<QTextEdit*>(mWidget.data());
+  // As a set from code leaves it: no TextChange (raised when the text was set), no
+  // SelChange.
+  QSignalBlocker block(e);
+  e->setPlainText(mHeldShown);
+  mHeldShown.clear();
+}
+
+// ---- the styled selection colour and the selection-change event ------------------------
+
+void TextArea::WatchSelection() {
+  auto* e = TE(mWidget);
+  // The caret and the selection move together; one change raises one SelChange, also
+  // when code moves them.
+  auto changed = [this] {
+    const QTextCursor c = TE(mWidget)->textCursor();
+    if (c.anchor() == mLastAnchor && c.position() == mLastPosition) return;
+    mLastAnchor = c.anchor();
+    mLastPosition = c.position();
+    EventArgs a;
+    RaiseFromUser("SelChange", a);
+  };
+  QObject::connect(e, &QTextEdit::selectionChanged, e, changed);
+  QObject::connect(e, &QTextEdit::cursorPositionChanged, e, changed);
+}
+
+QColor TextArea::SelTextColor() const {
+  const QTextCursor c = Editor()->textCursor();
+  QTextCharFormat f;
+  if (c.hasSelection()) {
+    QTextCursor first(Editor()->document());
+    first.setPosition(c.selectionStart() + 1);
+    f = first.charFormat();
+  } else {
+    f = Editor()->currentCharFormat();
+  }
+  return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : TextColor();
+}
+
+void TextArea::SetSelTextColor(const QColor& color) {
+  // A colour is no change of the text: TextChange stays quiet.
+  QSignalBlocker block(mWidget);
+  QTextCharFormat f;
+  f.setForeground(color);
+  QTextCursor c = Editor()->textCursor();
+  if (!c.hasSelection()) Editor()->mergeCurrentCharFormat(f);
+  else if (!HasOwnColor(Editor()->document(), c.selectionStart(), c.selectionEnd(), color)) c.mergeCharFormat(f);
+}
+
+// ---- styled runs ----------------------------------------------------------------------
+
+CharStyle StyleAt(const TextArea& area, int pos) {
+  QTextEdit* edit = area.Editor();
+  QTextCursor c(edit->document());
+  c.setPosition(std::clamp(pos + 1, 0, edit->document()->characterCount() - 1));
+  const QTextCharFormat f = c.charFormat();
+  const QFont font = f.font().resolve(edit->font());
+  CharStyle s;
+  s.bold = font.bold();
+  s.italic = font.italic();
+  s.underline = font.underline();
+  s.font = font.family();
+  // A size given in pixels counts as points: the designs' sizes are pixels at 72 dpi.
+  const double size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+  s.size = int(std::lround(size));
+  s.color = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : area.TextColor();
+  return s;
+}
+
+void SetRangeStyle(TextArea& area, int start, int length, const CharStyle& style) {
+  QTextEdit* edit = area.Editor();
+  QSignalBlocker block(edit);
+  QTextCursor c(edit->document());
+  c.setPosition(start);
+  c.setPosition(std::min(start + length, edit->document()->characterCount() - 1), QTextCursor::KeepAnchor);
+  QTextCharFormat f;
+  f.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
+  f.setFontItalic(style.italic);
+  f.setFontUnderline(style.underline);
+  f.setFontFamilies(QStringList{style.font});
+  if (style.size > 0) f.setFontPointSize(style.size);
+  f.setForeground(style.color);
+  c.mergeCharFormat(f);
+}
+
+}  // namespace fw

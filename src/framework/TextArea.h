@@ -1,0 +1,83 @@
+#pragma once
+// Multi-line text areas: their text, selection and colours, and styled runs character by
+// character.
+
+#include <QColor>
+#include <QString>
+
+#include "framework/TextEdit.h"
+
+class QTextEdit;
+
+namespace fw {
+
+class TextArea : public TextEdit {
+ public:
+  TextArea();
+  ~TextArea() override;
+  // The toolkit's editor for a step that works on the area's text: a held text first.
+  QTextEdit* Editor() const;
+  QString ClassName() const override { return "TextArea"; }
+  QString Text() const override;  // line ends as CR
+  void SetText(const QString& t) override;  // raises TextChange
+  void AppendText(const QString& t);
+  int SelStart() const override;
+  void SetSelStart(int s) override;
+  int SelLength() const override;
+  void SetSelLength(int n) override;
+  void SetSelText(const QString& t) override;
+  void SetMaximumCharactersAllowed(int n) override;
+  bool ReadOnly() const override;
+  void SetReadOnly(bool r) override;
+  void SetAlignment(int a) override;
+  void Copy() override;
+  void Paste() override;
+  void Cut() override;
+  void SelectAll() override;
+  void Undo() override;
+  bool Styled() const { return mStyled; }
+  void SetStyled(bool s) { mStyled = s; }
+  void SetScrollbars(bool vertical, bool horizontal);
+  int ScrollPosition() const;
+  void SetScrollPosition(int line);
+  // Styled runs: colour a range of text.
+  void SetRangeColor(int start, int length, const QColor& c);
+  // The position in the text under a point of the control.
+  int CharPosAtXY(int x, int y) const;
+  // The text colour of the selection; at a caret, the colour of what is typed next.
+  QColor SelTextColor() const;
+  void SetSelTextColor(const QColor& c);
+  // The system's standard text colour.
+  static QColor SystemTextColor() { return Qt::black; }
+  bool ApplyProperty(const QString& name, const QString& value) override;
+
+ private:
+  // Raises SelChange after every change of the caret or the selection.
+  void WatchSelection();
+  void ShowHeldText() const;
+  friend void ShowHeldTexts();
+  bool mStyled = true;
+  int mLastAnchor = -1;
+  int mLastPosition = -1;
+  // A text set while a print job runs, given to the toolkit when the job ends.
+  mutable bool mHeld = false;
+  mutable QString mHeldShown;
+};
+
+// Styled runs of a text area, character by character: the style of one character and a
+// style set on a range (Bold, Italic, Underline, Font, Size and TextColor, in this order).
+struct CharStyle {
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  QString font;
+  int size = 0;  // whole points
+  QColor color;
+};
+
+// The style of the character at a 0-based position.
+CharStyle StyleAt(const TextArea& area, int pos);
+// Gives a range of characters the style; TextChange stays quiet (no text changes).
+void SetRangeStyle(TextArea& area, int start, int length, const CharStyle& style);
+
+}  // namespace fw
