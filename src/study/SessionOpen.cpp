@@ -76,7 +76,24 @@ void frmMain::Open() {
   // per program.
   RegisterSessionMenus();
   frmContents& contents = fw::Get<frmContents>();
+  SizeLikeContents(contents);
+  data::OpenStudyDatabase(KT9D);  // on failure: the message, and the program ends
+  OpenMarksAndSkin(contents);
+  FillChapterPopup(contents);
+  StartClocks();
+  ShowRenumberItemForScope();
+  LoadSessionQuestions();
+  txtOption->SetText(data::Settings(KT9D).Text(data::Settings::AnswerMode));
+  ApplyAnswerModeControls(txtOption->Text(), true);
+  if (txtChapter->Text().isEmpty()) BeginFirstQuestionOfEmptyChapter();
+  txtLastScore->SetText(contents.txtLastScore->Text());
+  ShowAnswersAndReviewItems(contents);
+  ResetCountersAndLists();
+}
 
+// The window takes the contents window's level and size mode; the hidden helpers that
+// only carry values take no room.
+void frmMain::SizeLikeContents(frmContents& contents) {
   txtKL->SetText(contents.txtKL->Text());
   ResizeMode(ResizeLive);
   if (SameText(contents.txtDetect->Text(), "Max"))
@@ -88,9 +105,9 @@ void frmMain::Open() {
   recTextColor->SetWidth(0);
   mov1->SetWidth(0);
   mov1->SetHeight(0);
+}
 
-  data::OpenStudyDatabase(KT9D);  // on failure: the message, and the program ends
-
+void frmMain::OpenMarksAndSkin(frmContents& contents) {
   txtCloneTell->SetText("");
   txtSet->SetText("1");
   wq = OpenMarks();
@@ -98,8 +115,11 @@ void frmMain::Open() {
 
   txtSkin->SetText(contents.txtSkin->Text());
   GetColors();
+}
 
-  // The chapter popup: its placeholder row, then the chapters in storage order.
+// The chapter popup: its placeholder row, then the chapters in storage order, showing
+// the session's chapter.
+void frmMain::FillChapterPopup(frmContents& contents) {
   rs = KT9D.SQLSelect("select ID, Chapter, Line from Chapters ORDER BY rowid");
   QStringList chapters;
   while (!rs->Eof()) {
@@ -115,7 +135,9 @@ void frmMain::Open() {
       break;
     }
   }
+}
 
+void frmMain::StartClocks() {
   txtTimer2->SetText("00:00");
   cmdReset->Push();
   elapsedTime = 0;
@@ -123,7 +145,10 @@ void frmMain::Open() {
 
   lblDate->SetText(fw::TodayLongDate());
   lblTime->SetText(fw::NowLongTime());
+}
 
+// Renumbering covers the whole bank or the chapter, as the session does.
+void frmMain::ShowRenumberItemForScope() {
   const bool allChapters = SameText(txtK->Text(), data::kAllChapters);
   if (fw::MenuItem* item = Item("RenumberDatabase")) {
     item->SetVisible(allChapters);
@@ -133,13 +158,16 @@ void frmMain::Open() {
     item->SetVisible(!allChapters);
     item->SetEnabled(!allChapters);
   }
+}
 
+// The bank and the session's questions, the first one shown, and the counters at zero.
+void frmMain::LoadSessionQuestions() {
   // The question table is read once: the whole bank (cs) and the session's set (rs) are
   // both taken from that one reading, as two selections at the same moment would give.
   const study::QuestionSelect select = study::QuestionSetSelect(txtK->Text(), txtKL->Text());
   const fw::RecordSetPtr bank = KT9D.SQLSelect("SELECT * FROM Questions ORDER BY rowid");
   cs = WholeBankFrom(bank);
-  txtSqlCall->SetText(study::NumberText(cs ? cs->RecordCount() : 0));
+  txtSqlCall->SetText(study::NumberText(cs->RecordCount()));
   rs = SessionSetFrom(bank, select);
 
   // The first question into the fields (an empty set leaves every field empty), the
@@ -150,7 +178,7 @@ void frmMain::Open() {
   mov1->SetVisible(false);
   cmdVideo->SetVisible(!txtVideo->Text().isEmpty());
 
-  txtCount->SetText(study::NumberText(rs ? rs->RecordCount() : 0));
+  txtCount->SetText(study::NumberText(rs->RecordCount()));
   ShowItem("QuestionsLockQuestions", false);
   // The menu bar outlives the window: an earlier session on an empty chapter hid
   // "Unlock Questions", so it is put back to its design state here (an empty chapter
@@ -164,29 +192,27 @@ void frmMain::Open() {
   txtIncorrect->SetText("0");
   txtScore->SetText("0");
   ProgressBar1->SetMaximum(data::ToInt(txtCount->Text()));
+}
 
-  txtOption->SetText(data::Settings(KT9D).Text(data::Settings::AnswerMode));
-  ApplyAnswerModeControls(txtOption->Text(), true);
+// The chapter has no question at this level: unlock the editor, begin a new question
+// and, once the starting command is over, ask whether to add some.
+void frmMain::BeginFirstQuestionOfEmptyChapter() {
+  cmdNew->SetEnabled(true);
+  txtChapter->SetText(txtK->Text());
+  txtQuestion->SetFocus();
+  for (fw::TextEdit* t :
+       std::array<fw::TextEdit*, 8>{txtQuestion, txtA, txtB, txtC, txtD, txtAnswer, txtNotes, txtLevel})
+    t->SetReadOnly(false);
+  ShowItem("QuestionsUnlockQuestions", false);
+  ShowItem("QuestionsLockQuestions", true);
+  txtAnswer->SetVisible(true);
+  lblState->SetText(data::kUnlocked);
+  cmdNew->Push();
+  Timer8->SetMode(1);
+}
 
-  if (txtChapter->Text().isEmpty()) {
-    // The chapter has no question at this level: unlock the editor, begin a new
-    // question and, once the starting command is over, ask whether to add some.
-    cmdNew->SetEnabled(true);
-    txtChapter->SetText(txtK->Text());
-    txtQuestion->SetFocus();
-    for (fw::TextEdit* t : std::array<fw::TextEdit*, 8>{txtQuestion, txtA, txtB, txtC, txtD, txtAnswer,
-                                                         txtNotes, txtLevel})
-      t->SetReadOnly(false);
-    ShowItem("QuestionsUnlockQuestions", false);
-    ShowItem("QuestionsLockQuestions", true);
-    txtAnswer->SetVisible(true);
-    lblState->SetText(data::kUnlocked);
-    cmdNew->Push();
-    Timer8->SetMode(1);
-  }
-
-  txtLastScore->SetText(contents.txtLastScore->Text());
-
+// The answers as the mode shows them; review mode only for a single chapter.
+void frmMain::ShowAnswersAndReviewItems(frmContents& contents) {
   if (SameText(txtOption->Text(), data::kModeShowOnlyCorrect)) {
     CallAnswerShow();
   } else {
@@ -200,7 +226,9 @@ void frmMain::Open() {
     ShowItem("OptionsReviewMode", true);
     ShowItem("bar3", true);
   }
+}
 
+void frmMain::ResetCountersAndLists() {
   recTextColor->SetVisible(false);
   recTextColor->SetEnabled(false);
   cmdOk->Push();

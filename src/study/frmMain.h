@@ -15,6 +15,8 @@
 #include "shell/ElasticWindow.h"
 #include "speller/RedozUvudoriTA.h"
 
+class frmContents;
+
 namespace study {
 struct QuestionSelect;
 }
@@ -448,6 +450,16 @@ class frmMain : public ElasticWindow {
   void ShowQuestionButtons();
   void FinishMove();
   void RegisterSessionMenus();
+  // The steps of opening a session, in their order.
+  void SizeLikeContents(frmContents& contents);
+  void OpenMarksAndSkin(frmContents& contents);
+  void FillChapterPopup(frmContents& contents);
+  void StartClocks();
+  void ShowRenumberItemForScope();
+  void LoadSessionQuestions();
+  void BeginFirstQuestionOfEmptyChapter();
+  void ShowAnswersAndReviewItems(frmContents& contents);
+  void ResetCountersAndLists();
 
  public:
   // ---- stopwatch, study timer, speech, chapter switching and leaving ----
