@@ -60,11 +60,6 @@ void ShowCurrentRowInStep(frmMain& w) {
 
 }  // namespace
 
-QString frmMain::EscapeSQLData(const QString& text) const {
-  QString doubled = text;
-  return doubled.replace(QStringLiteral("'"), QStringLiteral("''"));
-}
-
 bool frmMain::cmdSearch_Action(fw::EventArgs&) {
   txtInput->SetVisible(true);
   cmdSearch->SetEnabled(false);

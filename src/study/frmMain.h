@@ -487,8 +487,6 @@ class frmMain : public ElasticWindow {
   void FindNew();
   void FindChange();
   void FindScene();
-  // The text with every apostrophe doubled, for a text placed between apostrophes.
-  QString EscapeSQLData(const QString& text) const;
   // The Help and Edit items of the window's menu bar, registered when it is created.
   void AddMenuHandlers();
   bool _EditSelectAll_Action();

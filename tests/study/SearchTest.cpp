@@ -286,15 +286,4 @@ TEST_F(SearchTest, TheJumpLooksOnlyForwardAndStaysPutWhenItFindsNothing) {
   }
 }
 
-TEST_F(SearchTest, EscapeSQLDataDoublesEveryApostropheAndNothingElse) {
-  struct Case {
-    const char* in;
-    const char* out;
-  };
-  const Case cases[] = {{"Chief's", "Chief''s"}, {"", ""}, {"plain", "plain"}, {"''", "''''"},
-                        {"'a'b'", "''a''b''"}, {"50% _x", "50% _x"}};
-  frmMain& w = OpenSession("Pumps", "3Ch");
-  for (const Case& c : cases) EXPECT_EQ(w.EscapeSQLData(c.in), c.out) << c.in;
-}
-
 }  // namespace
