@@ -254,7 +254,6 @@ class RecordSet {
   int FindColumn(const char* name) const;
   int FindColumn(const QString& name, int next) const;
   QString Cell(int row, int col) const;
-  QString Text(const char* value, std::int32_t length) const;  // a value of more than one byte
   // Where a cell of this set lies in the store, and its span there (as this set last
   // wrote it).
   size_t StoreIndex(int row, int col) const {
@@ -301,13 +300,6 @@ class RecordSet {
   std::vector<QString> mUpdateNames;
   std::vector<int> mUpdateColumns;
   std::vector<Span> mUpdateSpans;  // where the values being written lie in the store
-  // Texts that Field hands out are written one after another into a shared block of
-  // UTF-16 text, so a read makes no allocation of its own; each text holds the block
-  // while it lives, and a full block is left to the texts that still use it.
-  mutable QString::DataPointer mArena;
-  mutable qsizetype mArenaUsed = 0;
-  mutable int mArenaReserved = 0;  // holder counts taken on the block, not handed out yet
-  void ReleaseArena() const;
 };
 
 // A typed count as a whole number: digits only (blanks around allowed), no sign, at

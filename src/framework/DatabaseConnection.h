@@ -159,16 +159,15 @@ void ReadyForWrite(Connection& c);
 QString QuoteIdentifier(const QString& name);
 
 // One-character texts are most of a question row (flags, answer letter, level); they
-// share one string each instead of allocating per cell.
-// They point into a static table, as literal texts do, so handing one out counts no
-// references.
+// are views of a constant table (QString::fromRawData) instead of one allocation per
+// cell.
 inline QString SingleCharacter(char c) {
   static const auto table = [] {
-    std::array<char16_t, 256> t{};
-    for (int i = 0; i < 128; ++i) t[2 * i] = static_cast<char16_t>(i);
+    std::array<QChar, 128> t{};
+    for (int i = 0; i < 128; ++i) t[i] = QChar(static_cast<char16_t>(i));
     return t;
   }();
-  return QString(QString::DataPointer(nullptr, const_cast<char16_t*>(&table[2 * static_cast<unsigned char>(c)]), 1));
+  return QString::fromRawData(&table[static_cast<unsigned char>(c)], 1);
 }
 
 }  // namespace internal

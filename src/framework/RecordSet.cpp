@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "framework/Database.h"
@@ -67,7 +68,7 @@ RecordSet::RecordSet(std::shared_ptr<Connection> conn, QString table, std::vecto
   for (const auto& c : mColumns) mUpperColumns.push_back(c.toUpper());
 }
 
-RecordSet::~RecordSet() { ReleaseArena(); }
+RecordSet::~RecordSet() = default;
 
 
 void RecordSet::MoveFirst() { mPos = 0; mEditing = false; }
@@ -169,49 +170,14 @@ inline QString RecordSet::Cell(int row, int col) const {
   if (span.length <= 0) return {};
   const char* value = mStore->text.data() + span.offset;
   if (span.length == 1 && static_cast<unsigned char>(value[0]) < 128) return SingleCharacter(value[0]);
-  return Text(value, span.length);
-}
-
-QString RecordSet::Text(const char* value, std::int32_t length) const {
-  // UTF-8 never takes fewer bytes than UTF-16 takes units; one more for the ending null
-  // that every text's data carries.
-  const qsizetype need = qsizetype(length) + 1;
-  if (!mArena.d_ptr() || mArenaUsed + need > mArena.constAllocatedCapacity()) {
-    constexpr qsizetype kBlock = 16384;
-    auto [header, data] = QTypedArrayData<char16_t>::allocate(std::max(kBlock, need));
-    if (!header) return QString::fromUtf8(value, length);
-    ReleaseArena();
-    mArena = QString::DataPointer(header, data, 0);
-    mArenaUsed = 0;
-  }
-  char16_t* begin = mArena.data() + mArenaUsed;
-  // Plain ASCII (nearly every value) widens byte by byte; anything else takes the same
-  // conversion as QString::fromUtf8 (a byte order mark is kept, faults become
-  // replacement characters).
-  unsigned char high = 0;
-  for (std::int32_t i = 0; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(value[i]);
-    high |= byte;
-    begin[i] = byte;
-  }
-  char16_t* end = begin + length;
-  if (high & 0x80) {
+  // Any other value is decoded afresh; faults become replacement characters. A leading
+  // byte order mark is part of the value, which QString::fromUtf8 would drop.
+  if (span.length >= 3 && std::memcmp(value, "\xEF\xBB\xBF", 3) == 0) {
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    end = reinterpret_cast<char16_t*>(
-        decoder.appendToBuffer(reinterpret_cast<QChar*>(begin), QByteArrayView(value, length)));
+    return decoder.decode(QByteArrayView(value, span.length));
   }
-  *end = u'\0';
-  mArenaUsed += (end - begin) + 1;
-  // Each text counts as a holder of the block. The counts are taken in batches, since
-  // counting one by one costs a locked instruction per read.
-  if (mArenaReserved == 0) {
-    constexpr int kBatch = 1024;
-    mArena.d_ptr()->ref_.fetchAndAddOrdered(kBatch);
-    mArenaReserved = kBatch;
-  }
-  --mArenaReserved;
-  return QString(QString::DataPointer(mArena.d_ptr(), begin, end - begin));
+  return QString::fromUtf8(value, span.length);
 }
 
 QString RecordSet::Field(const QString& name) const {
@@ -235,13 +201,6 @@ bool RecordSet::FieldIsNull(const QString& name) const {
   if (!OnRow()) return true;
   const int c = ColumnIndex(name);
   return c < 0 || SpanOf(mPos, c).length < 0;
-}
-
-void RecordSet::ReleaseArena() const {
-  // The counts taken ahead and not handed out go back; the set's own one stays until
-  // mArena lets go of the block, so the block never ends here.
-  if (mArenaReserved > 0) mArena.d_ptr()->ref_.fetchAndSubOrdered(mArenaReserved);
-  mArenaReserved = 0;
 }
 
 RecordSetPtr RecordSet::Derive(const std::vector<QString>& columns, const std::vector<int>& rows) const {

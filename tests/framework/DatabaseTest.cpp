@@ -492,17 +492,6 @@ TEST_F(DatabaseTest, EveryKindOfValueReadsAsItsText) {
   marks.reset();
   ASSERT_EQ(kept.size(), 3 * std::size(cases));
   for (const auto& [text, expected] : kept) EXPECT_EQ(text, expected);
-
-  // Once the set and the other texts are gone, a text read from it is the only holder
-  // of its characters (the set keeps no hold on them), across many reads.
-  QString last;
-  {
-    auto questions = db.SQLSelect("SELECT Question FROM Questions");
-    for (int round = 0; round < 300; ++round)
-      for (questions->MoveFirst(); !questions->Eof(); questions->MoveNext()) last = questions->Field("Question");
-  }
-  EXPECT_FALSE(last.isEmpty());
-  EXPECT_TRUE(last.isDetached());
 }
 
 // A column is found by a name written out in the code just as by a text: exact
