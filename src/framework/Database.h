@@ -294,9 +294,10 @@ class RecordSet {
   std::vector<DatabaseRecord::Entry> mPending;
   bool WritePending();
   sqlite3_stmt* UpdateStatement();
-  // The UPDATE this set ran last (kept by the connection), the columns it names in their
-  // order and each one's place in the set (-1: not one of its columns).
-  sqlite3_stmt* mUpdate = nullptr;
+  // The text of the UPDATE this set ran last (the connection owns the statement), the
+  // columns it names in their order and each one's place in the set (-1: not one of its
+  // columns).
+  QString mUpdateSql;
   std::vector<QString> mUpdateNames;
   std::vector<int> mUpdateColumns;
   std::vector<Span> mUpdateSpans;  // where the values being written lie in the store

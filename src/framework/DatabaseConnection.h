@@ -49,8 +49,9 @@ struct Connection {
   // What SQLSelect made of a statement: the text it ran, whether rows carry rowids, and
   // its columns as last read.
   std::unordered_map<QString, Selection> selections;
-  // The UPDATE statements of record sets, by their text, kept while the file is open: a
-  // set holds on to the one it ran last and runs it again without looking it up.
+  // The UPDATE statements of record sets, by their text, owned here and finalised when
+  // the file closes: a set keeps only the text and finds the statement here at each
+  // write, so no set holds a statement past the connection.
   std::unordered_map<QString, sqlite3_stmt*> updates;
 
   ~Connection();

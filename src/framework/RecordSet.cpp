@@ -290,39 +290,43 @@ void AppendUtf8(std::string& out, const QString& value) {
 }
 }  // namespace
 
-// The UPDATE of the pending columns: the one this set ran last when it names the same
-// columns in the same order (a walk writes one column row after row), else the
-// connection's statement of that text, prepared on its first use. nullptr when it cannot
-// be prepared (the connection tells why).
+// The UPDATE of the pending columns: the text this set ran last when it names the same
+// columns in the same order (a walk writes one column row after row), else one made for
+// them. The connection owns the prepared statement: it keeps it under its text and
+// finalises it when the file closes. The set keeps only the text and finds the statement
+// there at each write, so it never holds a statement past its connection. nullptr when
+// the connection is closed or the statement cannot be prepared (the connection tells
+// why).
 sqlite3_stmt* RecordSet::UpdateStatement() {
-  bool same = mUpdate && mUpdateNames.size() == mPending.size();
+  if (!mConn->db) return nullptr;
+  bool same = !mUpdateSql.isEmpty() && mUpdateNames.size() == mPending.size();
   for (size_t i = 0; same && i < mPending.size(); ++i) same = mPending[i].name == mUpdateNames[i];
-  if (same) return mUpdate;
-  mUpdate = nullptr;
-  mUpdateNames.clear();
-  mUpdateColumns.clear();
-  QStringList sets;
-  for (const auto& e : mPending) sets << QuoteIdentifier(e.name) + QStringLiteral(" = ?");
-  const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                          .arg(QuoteIdentifier(mTable), sets.join(QStringLiteral(", ")));
-  sqlite3_stmt*& kept = mConn->updates[sql];
+  if (!same) {
+    mUpdateNames.clear();
+    mUpdateColumns.clear();
+    QStringList sets;
+    for (const auto& e : mPending) {
+      sets << QuoteIdentifier(e.name) + QStringLiteral(" = ?");
+      mUpdateNames.push_back(e.name);
+      mUpdateColumns.push_back(ColumnIndex(e.name));
+    }
+    mUpdateSql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                     .arg(QuoteIdentifier(mTable), sets.join(QStringLiteral(", ")));
+  }
+  sqlite3_stmt*& kept = mConn->updates[mUpdateSql];
   if (!kept) {
-    const QByteArray utf8 = sql.toUtf8();
+    const QByteArray utf8 = mUpdateSql.toUtf8();
     const int rc = sqlite3_prepare_v3(mConn->db, utf8.constData(), static_cast<int>(utf8.size()),
                                       SQLITE_PREPARE_PERSISTENT, &kept, nullptr);
     if (rc != SQLITE_OK) {
       mConn->Fail(rc);
       sqlite3_finalize(kept);
-      mConn->updates.erase(sql);
+      mConn->updates.erase(mUpdateSql);
+      mUpdateSql.clear();
       return nullptr;
     }
   }
-  mUpdate = kept;
-  for (const auto& e : mPending) {
-    mUpdateNames.push_back(e.name);
-    mUpdateColumns.push_back(ColumnIndex(e.name));
-  }
-  return mUpdate;
+  return kept;
 }
 
 bool RecordSet::WritePending() {

@@ -308,6 +308,34 @@ TEST_F(DatabaseTest, UpdateWritesTheCurrentRowByRowidAndRefreshesTheSnapshot) {
   EXPECT_EQ(Count("SELECT * FROM Questions WHERE X = 'X'"), 0);
 }
 
+// A set that wrote through its connection and outlives it: every later write fails
+// cleanly, whatever columns it names, and the set still reads its snapshot; the file
+// holds only what was written while the connection was open.
+TEST_F(DatabaseTest, ASetOutlivingItsConnectionWritesNothingAndKeepsItsSnapshot) {
+  auto rs = db.SQLSelect("select ID, Key, XX from Mark where ID = '3'");
+  ASSERT_EQ(rs->RecordCount(), 1);
+  rs->Edit();
+  rs->SetField("XX", "X");
+  ASSERT_TRUE(rs->Update()) << db.ErrorMessage().toStdString();
+  fw::Database::CloseAllConnections();
+
+  const char* const columns[][2] = {{"XX", "Y"}, {"Key", "K"}, {"XX", "Z"}};
+  for (const auto& [column, value] : columns) {
+    SCOPED_TRACE(column);
+    rs->Edit();
+    rs->SetField(column, value);
+    EXPECT_FALSE(rs->Update());
+    EXPECT_EQ(rs->Field("XX"), "X");
+  }
+  EXPECT_FALSE(rs->DeleteRecord());
+
+  ASSERT_TRUE(db.Connect());
+  auto row = db.SQLSelect("select Key, XX from Mark where ID = '3'");
+  EXPECT_EQ(row->Field("XX"), "X");
+  EXPECT_EQ(row->Field("Key"), "");
+  rs.reset();  // the set goes after the connection it outlived
+}
+
 TEST_F(DatabaseTest, RowsKeepStorageOrderAfterEditsAndDeletes) {
   // Rename the middle chapter: its rows must not move to the end.
   auto rs = db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ?", QString("CHIEF'S ORDERS"));
