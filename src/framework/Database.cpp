@@ -683,14 +683,4 @@ std::shared_ptr<TableCursor> Database::OpenCursor(const QString& table, std::vec
   return std::make_shared<TableCursor>(mConn, table, std::move(columns));
 }
 
-std::optional<int> ParseWholeNumber(const QString& text, int max) {
-  const QString t = text.trimmed();
-  if (t.isEmpty() || t.size() > 10) return std::nullopt;
-  for (QChar ch : t)
-    if (ch < '0' || ch > '9') return std::nullopt;
-  const qlonglong v = t.toLongLong();
-  if (v > max) return std::nullopt;
-  return static_cast<int>(v);
-}
-
 }  // namespace fw

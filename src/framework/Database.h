@@ -75,9 +75,8 @@ class Database {
   // and the study file is left alone in its folder.
   static void CloseAllConnections();
 
-  // A snapshot of the result standing on its first row; nullptr when the statement
-  // fails (Error() says why).
-  // A failed selection gives an empty, read-only set, never nothing; Error() tells why.
+  // A snapshot of the result standing on its first row. A failed selection gives an
+  // empty, read-only set, never nullptr; Error() tells why.
   RecordSetPtr SQLSelect(const QString& sql, const std::vector<QString>& params = {});
   // Makes the next Connect check the whole file's structure first; a damaged file then
   // fails to connect, untouched, and DamageFound says what is wrong.
@@ -302,9 +301,5 @@ class RecordSet {
   std::vector<int> mUpdateColumns;
   std::vector<Span> mUpdateSpans;  // where the values being written lie in the store
 };
-
-// A typed count as a whole number: digits only (blanks around allowed), no sign, at
-// most max. "" / "abc" / "12x" / "99999999999" give nullopt.
-std::optional<int> ParseWholeNumber(const QString& text, int max = 1000000000);
 
 }  // namespace fw

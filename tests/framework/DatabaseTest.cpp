@@ -725,16 +725,8 @@ TEST_F(DatabaseTest, UnicodeUpperMatchesAccentedNames) {
   EXPECT_EQ(rs->Field("n"), "");
 }
 
-TEST_F(DatabaseTest, TypedCountsAreParsedBeforeLimit) {
-  struct Case {
-    const char* typed;
-    std::optional<int> expected;
-  };
-  const Case cases[] = {{"2", 2},          {" 3 ", 3},           {"", std::nullopt},
-                        {"abc", std::nullopt}, {"-1", std::nullopt}, {"99999999999", std::nullopt},
-                        {"2; DROP TABLE Terms", std::nullopt}, {"1e3", std::nullopt}};
-  for (const auto& c : cases) EXPECT_EQ(fw::ParseWholeNumber(c.typed), c.expected) << c.typed;
-  auto rs = db.SQLSelect("select * from Terms order by random() limit ?", QString::number(*fw::ParseWholeNumber("2")));
+TEST_F(DatabaseTest, LimitTakesACountAsABoundParameter) {
+  auto rs = db.SQLSelect("select * from Terms order by random() limit ?", QString("2"));
   ASSERT_TRUE(rs);
   EXPECT_EQ(rs->RecordCount(), 2);
 }
