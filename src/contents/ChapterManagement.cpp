@@ -24,7 +24,6 @@ QStringList StoredChapterNames(fw::Database& db, const QString& table) {
   QStringList out;
   // The table is one of the program's own names, never user text.
   fw::RecordSetPtr rs = db.SQLSelect("SELECT DISTINCT Chapter FROM " + table);
-  if (!rs) return out;
   for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) out << rs->Field("Chapter");
   return out;
 }
@@ -218,7 +217,6 @@ void frmContents::CheckList() { txtCheck->SetText(FindChapter(KT9D, txtRename->T
 void frmContents::LoadList() {
   List1->DeleteAllRows();
   rs = KT9D.SQLSelect("select ID, Chapter, Line from Chapters");
-  if (!rs) return;
   for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) List1->AddRow(rs->Field("Chapter"));
 }
 
@@ -367,11 +365,8 @@ bool frmContents::RunCopy() {
     // Every source row is read before the first copy is written, so a copy into the
     // chapter itself copies each question once.
     std::vector<fw::RecordSetPtr> sources;
-    for (const QString& s : Spellings(KT9D, "Questions", chapter)) {
-      fw::RecordSetPtr set = KT9D.SQLSelect("SELECT * FROM Questions WHERE Chapter = ? ORDER BY ID", s);
-      if (!set) return false;
-      sources.push_back(set);
-    }
+    for (const QString& s : Spellings(KT9D, "Questions", chapter))
+      sources.push_back(KT9D.SQLSelect("SELECT * FROM Questions WHERE Chapter = ? ORDER BY ID", s));
     for (const fw::RecordSetPtr& set : sources) {
       for (set->MoveFirst(); !set->Eof(); set->MoveNext()) {
         fw::DatabaseRecord r;

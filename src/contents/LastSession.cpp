@@ -118,7 +118,6 @@ bool frmContents::_mnuDeleteStudyAllChapters_Action() {
                     "undone."))
     return false;
   rs = KT9D.SQLSelect("select * from Chapters");
-  if (!rs) return false;
   for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
     rs->Edit();
     rs->SetField("Minutes", "");

@@ -19,7 +19,7 @@ const QString kCountColumns = QStringLiteral(
     "FROM Questions");
 
 int Read(const fw::RecordSetPtr& rs, const char* column) {
-  return rs ? data::ToInt(rs->Field(QString::fromLatin1(column))) : 0;
+  return data::ToInt(rs->Field(QString::fromLatin1(column)));
 }
 
 }  // namespace

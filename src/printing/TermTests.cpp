@@ -66,8 +66,8 @@ void frmBuild::PrintTermRows(TermItem item, bool writeIn, int reserve) {
   job.txtP = txtP;
   fw::Graphics& g = job.G();
   fw::PrintJob running;
-  if (rs) rs->MoveFirst();
-  while (rs && !rs->Eof()) {
+  rs->MoveFirst();
+  while (!rs->Eof()) {
     printing::CountItem(job);
     txtTerms->SetText(rs->Field("Terms"));
     txtDef->SetText(rs->Field("Def"));

@@ -30,8 +30,6 @@ fw::RecordSetPtr SessionSet(fw::Database& db, const QString& selector) {
   return data::IsAllChapters(selector) ? SelectAllQuestions(db) : SelectChapter(db, selector);
 }
 
-int Count(const fw::RecordSetPtr& set) { return set ? set->RecordCount() : 0; }
-
 }  // namespace
 
 bool frmMain::cmb1_Change(fw::EventArgs&) {
@@ -47,10 +45,10 @@ bool frmMain::cmb1_Change(fw::EventArgs&) {
 
   txtK->SetText(chosen);
   cs = SelectAllQuestions(KT9D);
-  txtSqlCall->SetText(QString::number(Count(cs)));
+  txtSqlCall->SetText(QString::number(cs->RecordCount()));
   rs = SessionSet(KT9D, txtK->Text());
   UpdateDisplay();
-  txtCount->SetText(QString::number(Count(rs)));
+  txtCount->SetText(QString::number(rs->RecordCount()));
 
   if (fw::MenuItem* lock = MenuBar2()->Child("QuestionsLockQuestions")) lock->SetVisible(false);
   cmdSave2->SetVisible(false);
@@ -89,10 +87,10 @@ void frmMain::ReloadDatabase() {
 
 void frmMain::GetDataBaseNumber() {
   cs = SelectAllQuestions(KT9D);
-  txtSqlCall->SetText(QString::number(Count(cs)));
+  txtSqlCall->SetText(QString::number(cs->RecordCount()));
   txtDatabaseCount->SetText(txtSqlCall->Text());
   xc = SelectChapter(KT9D, txtSelectChapter->Text());
-  txtQuestionCount->SetText(QString::number(Count(xc)));
+  txtQuestionCount->SetText(QString::number(xc->RecordCount()));
 }
 
 bool frmMain::Timer8_Action(fw::EventArgs&) {
