@@ -17,11 +17,14 @@ namespace study {
 // The whole bank in storage order.
 inline const QString kWholeBankInOrder = QStringLiteral(HW_SELECT_BANK " ORDER BY rowid");
 
-// The same columns by name, in the same order.
+// The same columns by name, in the same order (read from the statement above).
 inline const std::vector<QString>& BankColumns() {
-  static const std::vector<QString> columns = {
-      "ID",   "Question", "Answer", "QNUM", "A",     "B",    "C",     "D",        "Chapter", "Picture", "Call",  "E",
-      "picbox", "X",      "Memo",   "FF",   "Elephant", "Snoop", "Photo", "D_Strip1", "Video",   "Teach",   "Remember", "XX"};
+  static const std::vector<QString> columns = [] {
+    const QString list = QStringLiteral(HW_SELECT_BANK).section(QStringLiteral(" from "), 0, 0).mid(7);
+    std::vector<QString> names;
+    for (const QString& name : list.split(QStringLiteral(", "))) names.push_back(name);
+    return names;
+  }();
   return columns;
 }
 
