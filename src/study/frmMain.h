@@ -576,7 +576,6 @@ class frmMain : public ElasticWindow {
   void ResumeLastTest(const QString& question, bool closeOnNo);
   void OpenCountPrompt(const QString& mode);
   void ShowRandomTest(const QString& sql, const std::vector<QString>& params);
-  void MoveMarksTo(int position);
 
  protected:
   void Layout() override;
