@@ -186,19 +186,26 @@ fw::PicturePtr ScalePictureHalf(const fw::PicturePtr& picture) {
   return out;
 }
 
+// A shape over the style's box (a shape's X and Y are its centre) with the style's
+// border.
+template <class Shape>
+void OverBoxWithBorder(Shape& shape, const ThemeStyle& style) {
+  shape.X = double(style.x) + double(style.width) / 2;
+  shape.Y = double(style.y) + double(style.height) / 2;
+  shape.Width = style.width;
+  shape.Height = style.height;
+  shape.Border = style.BorderTransparent;
+  shape.BorderColor = style.BorderColor;
+  shape.BorderWidth = style.BorderWidth;
+}
+
 void DrawFill(fw::Group2D& group, const ThemeStyle& style) {
   auto r = std::make_shared<fw::RoundRectShape>();
-  r->X = double(style.x) + double(style.width) / 2;
-  r->Y = double(style.y) + double(style.height) / 2;
-  r->Width = style.width;
-  r->Height = style.height;
+  OverBoxWithBorder(*r, style);
   r->Fill = style.FillTransparent;
   r->FillColor = style.FillColor;
   r->CornerHeight = style.RoundCornerEdges;
   r->CornerWidth = style.RoundCornerEdges;
-  r->Border = style.BorderTransparent;
-  r->BorderColor = style.BorderColor;
-  r->BorderWidth = style.BorderWidth;
   switch (style.FillStyle) {
     case 1:
       group.Append(r);
@@ -211,13 +218,7 @@ void DrawFill(fw::Group2D& group, const ThemeStyle& style) {
     case 4: {
       if (!style.Image) break;
       auto p = std::make_shared<fw::PixmapShape>(style.Image);
-      p->X = double(style.width) / 2 + style.x;
-      p->Y = double(style.height) / 2 + style.y;
-      p->Border = style.BorderTransparent;
-      p->BorderColor = style.BorderColor;
-      p->BorderWidth = style.BorderWidth;
-      p->Width = style.width;
-      p->Height = style.height;
+      OverBoxWithBorder(*p, style);
       p->Fill = style.ImageTransparent;
       if (style.ImageDrawStyle == 1) {
         p->Width = style.Image->Width();
