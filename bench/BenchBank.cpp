@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "BenchPairs.h"
+#include "contents/frmContents.h"
 #include "framework/App.h"
 #include "framework/Dialogs.h"
 #include "framework/Speech.h"
@@ -102,17 +103,6 @@ BenchApp::BenchApp(int& argc, char** argv) {
   mApp = std::make_unique<QApplication>(argc, argv);
 }
 
-namespace {
-class QuietDialogs : public fw::DialogResponder {
- public:
-  void MsgBox(const QString&) override {}
-  bool AskYesNo(const QString&) override { return true; }
-  std::optional<QColor> ChooseColor(const QString&, const QColor&) override { return std::nullopt; }
-  QString OpenFile(const QString&, const QStringList&) override { return {}; }
-  std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
-};
-}  // namespace
-
 int RunQuietBenchmarks(int& argc, char** argv) {
   QuietDialogs dialogs;
   return RunBenchmarksAnswering(argc, argv, dialogs);
@@ -156,6 +146,14 @@ void Dispatched(const std::function<void()>& f) {
     f();
     return true;
   });
+}
+
+frmContents& ChooseChapter(const QString& chapter, const QString& level) {
+  frmContents& contents = fw::Get<frmContents>();
+  contents.txtK->SetText(chapter);
+  contents.txtChapter->SetText(chapter);
+  if (!level.isEmpty()) contents.txtKL->SetText(level);
+  return contents;
 }
 
 }  // namespace bench

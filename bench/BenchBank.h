@@ -11,6 +11,8 @@
 
 #include "framework/Dialogs.h"
 
+class frmContents;
+
 namespace bench {
 
 inline constexpr int kQuestions = 20000;
@@ -61,5 +63,20 @@ int RunQuietOnBank(int& argc, char** argv, const BankShape& shape);
 
 // Runs f as the application's event handling runs a handler.
 void Dispatched(const std::function<void()>& f);
+
+// Message boxes answered at once, questions with Yes, and nothing chosen in the other
+// dialogs.
+class QuietDialogs : public fw::DialogResponder {
+ public:
+  void MsgBox(const QString&) override {}
+  bool AskYesNo(const QString&) override { return true; }
+  std::optional<QColor> ChooseColor(const QString&, const QColor&) override { return std::nullopt; }
+  QString OpenFile(const QString&, const QStringList&) override { return {}; }
+  std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
+};
+
+// The contents window with a chapter chosen (and the level code, when one is given), as
+// the student leaves it before a level button; run inside a handler.
+frmContents& ChooseChapter(const QString& chapter, const QString& level = {});
 
 }  // namespace bench

@@ -25,10 +25,7 @@ namespace {
 void BM_OneAnswerPair(benchmark::State& state) {
   frmMain* m = nullptr;
   fw::App::Instance().Dispatch([&] {
-    frmContents& contents = fw::Get<frmContents>();
-    contents.txtK->SetText("All");
-    contents.txtChapter->SetText("All");
-    contents.txtKL->SetText("3All");
+    bench::ChooseChapter("All", "3All");
     m = &fw::Get<frmMain>();
     m->Show();
     return true;

@@ -51,10 +51,7 @@ class PdfDialogs : public fw::DialogResponder {
 frmMain& StudyWindowOf2000() {
   frmMain* main = nullptr;
   fw::App::Instance().Dispatch([&] {
-    frmContents& contents = fw::Get<frmContents>();
-    contents.txtK->SetText("All");
-    contents.txtChapter->SetText("All");
-    contents.txtKL->SetText("3All");
+    bench::ChooseChapter("All", "3All");
     main = &fw::Get<frmMain>();
     main->rs = main->KT9D.SQLSelect("SELECT * FROM Questions ORDER BY rowid LIMIT 2000");
     fw::Get<frmBuild>();

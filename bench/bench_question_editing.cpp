@@ -50,10 +50,7 @@ frmMain* Session(const QString& chapter) {
   QApplication::processEvents();
   Dispatched([&] {
     if (onChapter()) return;
-    frmContents& contents = fw::Get<frmContents>();
-    contents.txtK->SetText(chapter);
-    contents.txtChapter->SetText(chapter);
-    contents.cmdL3->Push();
+    bench::ChooseChapter(chapter).cmdL3->Push();
   });
   frmMain* m = fw::Existing<frmMain>();
   const int size = chapter == "All" ? bench::kQuestions : kChapterSize;

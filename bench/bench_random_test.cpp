@@ -30,10 +30,7 @@ namespace {
 frmMain& Session() {
   fw::App::Instance().Dispatch([] {
     if (fw::Existing<frmMain>()) return true;
-    frmContents& contents = fw::Get<frmContents>();
-    contents.txtK->SetText("All");
-    contents.txtChapter->SetText("All");
-    contents.cmdL3->Push();
+    bench::ChooseChapter("All").cmdL3->Push();
     return true;
   });
   return *fw::Existing<frmMain>();

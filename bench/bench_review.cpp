@@ -21,10 +21,7 @@ void BM_NumberedReviewPair(benchmark::State& state, fw::RecordingSpeechSink& spe
   frmMain* main = nullptr;
   frmRead* reader = nullptr;
   fw::App::Instance().Dispatch([&] {
-    frmContents& contents = fw::Get<frmContents>();
-    contents.txtK->SetText("Long Chapter");
-    contents.txtChapter->SetText("Long Chapter");
-    contents.txtKL->SetText("3Ch");
+    bench::ChooseChapter("Long Chapter", "3Ch");
     main = &fw::Get<frmMain>();
     main->rs = main->KT9D.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = 'LONG CHAPTER' ORDER BY rowid");
     reader = &fw::Get<frmRead>();

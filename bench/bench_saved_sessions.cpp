@@ -50,10 +50,7 @@ using bench::Dispatched;
 frmMain& StudyWindow() {
   Dispatched([] {
     if (fw::Existing<frmMain>()) return;
-    frmContents& contents = fw::Get<frmContents>();
-    contents.txtK->SetText("All");
-    contents.txtChapter->SetText("All");
-    contents.cmdL3->Push();
+    bench::ChooseChapter("All").cmdL3->Push();
   });
   return *fw::Existing<frmMain>();
 }

@@ -40,9 +40,7 @@ int WholeBankReads(const std::vector<std::string>& statements) {
 
 void BM_LevelButtonOnAllPair(benchmark::State& state) {
   fw::App::Instance().Dispatch([] {
-    frmContents& contents = fw::Get<frmContents>();
-    contents.txtK->SetText("All");
-    contents.txtChapter->SetText("All");
+    bench::ChooseChapter("All");
     return true;
   });
   bench::Pair pair("level button on All to the first question");

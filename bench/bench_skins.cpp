@@ -30,11 +30,8 @@ const char* const kQuestionAreaPicture = "Beach3c.jpg";
 
 frmMain* StudyWindowAtMaximisedSize() {
   fw::App::Instance().Dispatch([] {
-    frmContents& contents = fw::Get<frmContents>();
-    contents.txtSkin->SetText(kSkin);
-    contents.txtK->SetText("All");
-    contents.txtChapter->SetText("All");
-    contents.txtKL->SetText("3All");
+    fw::Get<frmContents>().txtSkin->SetText(kSkin);
+    bench::ChooseChapter("All", "3All");
     frmMain& m = fw::Get<frmMain>();
     m.Show();
     m.SetSize(kWidth, kHeight);

@@ -16,9 +16,7 @@
 namespace {
 
 void BM_StatisticsRecountAllPair(benchmark::State& state) {
-  auto& w = fw::Get<frmContents>();
-  w.txtK->SetText("All");
-  w.txtChapter->SetText("All");
+  frmContents& w = bench::ChooseChapter("All");
   bench::RawConnection raw(data::StudyDatabasePath(), true);
   if (!raw.ok()) return state.SkipWithError("no raw connection");
   bench::Pair pair("statistics recount on All");

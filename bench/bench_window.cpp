@@ -102,10 +102,7 @@ QWidget* Build(const std::vector<Stand>& table, QSize size) {
 
 void BM_StudyWindowBuiltFromItsDesignAndShownPair(benchmark::State& state) {
   fw::App::Instance().Dispatch([] {
-    frmContents& contents = fw::Get<frmContents>();
-    contents.txtK->SetText("Chapter 1");
-    contents.txtChapter->SetText("Chapter 1");
-    contents.txtKL->SetText("3Ch");
+    bench::ChooseChapter("Chapter 1", "3Ch");
     return true;
   });
   std::vector<Stand> table;
@@ -146,16 +143,6 @@ void BM_StudyWindowBuiltFromItsDesignAndShownPair(benchmark::State& state) {
 }
 BENCHMARK(BM_StudyWindowBuiltFromItsDesignAndShownPair)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The fresh process answers message boxes at once.
-class QuietDialogs : public fw::DialogResponder {
- public:
-  void MsgBox(const QString&) override {}
-  bool AskYesNo(const QString&) override { return true; }
-  std::optional<QColor> ChooseColor(const QString&, const QColor&) override { return std::nullopt; }
-  QString OpenFile(const QString&, const QStringList&) override { return {}; }
-  std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
-};
-
 double ProcessCpuMs() {
   timespec t;
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -172,7 +159,7 @@ int OpenTwice(int argc, char** argv) {
   if (!QFile::copy(QString(HW_APP_DIR) + "/KT9D.rsd", folder + "/KT9D.rsd")) return 1;
   fw::RecordingSpeechSink speech;
   fw::SetSpeechSink(&speech);
-  QuietDialogs dialogs;
+  bench::QuietDialogs dialogs;  // the fresh process answers message boxes at once
   fw::SetDialogResponder(&dialogs);
   bench::Dispatched([] { fw::Get<frmContents>().Show(); });
   QApplication::processEvents();
@@ -181,10 +168,7 @@ int OpenTwice(int argc, char** argv) {
     const double c0 = ProcessCpuMs();
     const auto t0 = std::chrono::steady_clock::now();
     bench::Dispatched([] {
-      frmContents& contents = fw::Get<frmContents>();
-      contents.txtK->SetText("All");
-      contents.txtChapter->SetText("All");
-      contents.cmdL3->Push();
+      bench::ChooseChapter("All").cmdL3->Push();
     });
     QApplication::processEvents();
     wall[k] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
