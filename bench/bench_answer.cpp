@@ -93,11 +93,6 @@ BENCHMARK(BM_OneAnswerPair)->Unit(benchmark::kMillisecond)->Iterations(300);
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::SqlTrace::Install();
-  bench::BenchApp app(argc, argv);
-  fw::App::InitToolkit();
-  if (!bench::LayBankInHome(app.Home(), {.chapterRows = bench::kChapters,
-                                         .extraSql = "UPDATE Settings1 SET state = 'Bypass Answer Button'"}))
-    return 1;
-  return bench::RunQuietBenchmarks(argc, argv);
+  return bench::RunQuietOnBank(argc, argv, {.chapterRows = bench::kChapters,
+                                            .extraSql = "UPDATE Settings1 SET state = 'Bypass Answer Button'"});
 }

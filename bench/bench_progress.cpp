@@ -91,9 +91,5 @@ BENCHMARK(BM_ProgressRowChoicePair)->Unit(benchmark::kMillisecond)->Iterations(4
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::SqlTrace::Install();
-  bench::BenchApp app(argc, argv);
-  fw::App::InitToolkit();
-  if (!bench::LayBankInHome(app.Home(), {.answered = true, .chapterRows = 0, .extraSql = kResults})) return 1;
-  return bench::RunQuietBenchmarks(argc, argv);
+  return bench::RunQuietOnBank(argc, argv, {.answered = true, .chapterRows = 0, .extraSql = kResults});
 }

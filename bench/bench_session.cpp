@@ -77,9 +77,5 @@ BENCHMARK(BM_LevelButtonOnAllPair)->Unit(benchmark::kMillisecond)->Iterations(25
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::SqlTrace::Install();
-  bench::BenchApp app(argc, argv);
-  fw::App::InitToolkit();  // the program's own font, as it starts
-  if (!bench::LayBankInHome(app.Home(), {.chapterRows = bench::kChapters})) return 1;
-  return bench::RunQuietBenchmarks(argc, argv);
+  return bench::RunQuietOnBank(argc, argv, {.chapterRows = bench::kChapters});
 }
