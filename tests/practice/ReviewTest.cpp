@@ -222,22 +222,6 @@ TEST_F(ReviewTest, AfterADeleteNoRowIsChosenAndAClickOnAnyRowShowsIt) {
   EXPECT_TRUE(w.cmdDelete->Enabled());
 }
 
-// Pictures of the window as opened and after a Delete, for looking at by eye: written
-// only when HW_SCREENSHOT_DIR names a folder.
-TEST_F(ReviewTest, Screenshots) {
-  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "HW_SCREENSHOT_DIR not set";
-  frmReview& w = Open();
-  w.Show();
-  Choose(w, "Water Supply");
-  Pump(50);
-  ASSERT_TRUE(w.TopWidget()->grab().save(dir + "/review-chosen.png"));
-  responder().AnswerNext(true);
-  w.cmdDelete->Push();
-  Pump(50);
-  ASSERT_TRUE(w.TopWidget()->grab().save(dir + "/review-after-delete.png"));
-}
-
 TEST_F(ReviewTest, TheSettingsRowIsNeverWrittenOrDeleted) {
   frmReview& w = Open();
   w.cmdUnlock->Push();

@@ -102,21 +102,3 @@ TEST_F(ViewsTest, ExitSilencesSpeechAndCloses) {
 }
 
 }  // namespace
-
-// Pictures of the window at its design size and enlarged, for looking at by eye: written
-// only when HW_SCREENSHOT_DIR names a folder.
-TEST_F(ViewsTest, ScreenshotsAtDesignSizeAndEnlarged) {
-  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "HW_SCREENSHOT_DIR not set";
-  Seed({{"Pumps", "95", {"40", "95", "70", "60"}}, {"Ladders", "80", {"80", "100"}}, {"Hose Loads", "70", {"70"}}});
-  frmRemember& w = OpenThroughContents();
-  w.Show();
-  Pump(50);
-  ASSERT_TRUE(w.TopWidget()->grab().save(dir + "/progress-design.png"));
-  // Time for a screen capture from outside (HW_SCREENSHOT_HOLD_MS).
-  Pump(qEnvironmentVariableIntValue("HW_SCREENSHOT_HOLD_MS"));
-  w.SetSize(1700, 1000);
-  Pump(50);
-  ASSERT_TRUE(w.TopWidget()->grab().save(dir + "/progress-enlarged.png"));
-  Pump(qEnvironmentVariableIntValue("HW_SCREENSHOT_HOLD_MS"));
-}

@@ -214,22 +214,6 @@ TEST_F(TermsLibraryTest, AfterADeleteNoRowIsChosenAndAClickOnAnyRowShowsIt) {
   EXPECT_TRUE(w.cmdDelete->Enabled());
 }
 
-// Pictures of the window with a term chosen and after its Delete, for looking at by eye:
-// written only when HW_SCREENSHOT_DIR names a folder.
-TEST_F(TermsLibraryTest, Screenshots) {
-  const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "HW_SCREENSHOT_DIR not set";
-  frmTerms& w = Open();
-  w.Show();
-  Choose(w, "Nozzle");
-  Pump(50);
-  ASSERT_TRUE(w.TopWidget()->grab().save(dir + "/terms-chosen.png"));
-  responder().AnswerNext(true);
-  w.cmdDelete->Push();
-  Pump(50);
-  ASSERT_TRUE(w.TopWidget()->grab().save(dir + "/terms-after-delete.png"));
-}
-
 TEST_F(TermsLibraryTest, NewCountsAtOnceAndUpdateInsertsTrimmedWhileTheListShowsItAsTyped) {
   frmTerms& w = Open();
   w.cmdUnlock->Push();
