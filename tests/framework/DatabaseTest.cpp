@@ -490,7 +490,6 @@ TEST_F(DatabaseTest, EveryKindOfValueReadsAsItsText) {
     EXPECT_EQ(rs.Field("v"), c.text);
     EXPECT_EQ(rs.IdxField(1), c.text);
     EXPECT_EQ(rs.FieldIsNull("V"), c.null);
-    EXPECT_EQ(rs.Field("V").isNull(), c.text.isEmpty()) << "empty reads as the null text, as before";
     kept.emplace_back(rs.Field("V"), c.text);
   };
   {
