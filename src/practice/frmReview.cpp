@@ -142,16 +142,8 @@ void frmReview::cmdSave_Action() {
 
 void frmReview::AddReview() {
   SelectAll();
-  fw::DatabaseRecord row;
-  row.Column("Chapter", txtTerm->Text().trimmed());
-  row.Column("Time", txtDef->Text().trimmed());
-  if (!KT9D.InsertRecord("Recall", row) || !KT9D.Commit()) {
-    fw::MsgBox(kNotSaved);
-    return;
-  }
+  if (!mEdit.Add(KT9D, "Recall", "Chapter", "Time", List1, kNotSaved)) return;
   mShownRow = KT9D.LastRowID();
-  List1->AddRow(txtTerm->Text());
-  mEdit.SwitchButtons(true, false, true);
   // The addition ends the add mode: a later Update changes the review just added.
   txtLook->SetText(kChangeMode);
 }

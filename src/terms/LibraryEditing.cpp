@@ -1,6 +1,7 @@
 #include "terms/LibraryEditing.h"
 
 #include "data/StudyDatabase.h"
+#include "framework/Dialogs.h"
 #include "framework/Speech.h"
 #include "study/Scoring.h"
 
@@ -56,6 +57,20 @@ void Reconnect(fw::Database& db) {
   fw::Database fresh;
   data::OpenStudyDatabase(fresh);
   db = fresh;
+}
+
+bool LibraryEditing::Add(fw::Database& db, const QString& table, const QString& titleColumn,
+                         const QString& textColumn, fw::ListBox* list, const QString& notSaved) const {
+  fw::DatabaseRecord row;
+  row.Column(titleColumn, title->Text().trimmed());
+  row.Column(textColumn, text->Text().trimmed());
+  if (!db.InsertRecord(table, row) || !db.Commit()) {
+    fw::MsgBox(notSaved);
+    return false;
+  }
+  list->AddRow(title->Text());
+  SwitchButtons(true, false, true);
+  return true;
 }
 
 }  // namespace terms

@@ -153,16 +153,7 @@ void frmTerms::cmdSave_Action() {
 }
 
 void frmTerms::InsertTerm() {
-  fw::DatabaseRecord row;
-  row.Column("Terms", txtTerm->Text().trimmed());
-  row.Column("Def", txtDef->Text().trimmed());
-  if (!KT9D.InsertRecord("Terms", row) || !KT9D.Commit()) {
-    fw::MsgBox(kNotSaved);
-    return;
-  }
-  // The new list row shows the term as typed, at the end of the list.
-  List1->AddRow(txtTerm->Text());
-  mEdit.SwitchButtons(true, false, true);
+  (void)mEdit.Add(KT9D, "Terms", "Terms", "Def", List1, kNotSaved);  // the student was told of a failure
 }
 
 void frmTerms::ChangeTerm() {
