@@ -31,7 +31,7 @@ bool App::Raise(const std::function<bool()>& fn) {
   return fn();
 }
 
-bool App::Dispatch(const std::function<bool()>& fn, bool fromEventLoop) {
+bool App::Dispatch(const std::function<bool()>& fn) {
   if (mQuitting) return false;
   bool result = false;
   ++mDepth;
@@ -49,7 +49,6 @@ bool App::Dispatch(const std::function<bool()>& fn, bool fromEventLoop) {
     ++mDepth;
   }
   --mDepth;
-  (void)fromEventLoop;
   if (mDepth == 0) {
     RunDeferred();
     EmptyGraveyard();

@@ -20,11 +20,11 @@ class App {
  public:
   static App& Instance();
 
-  // Runs fn as an event handler. At the outermost level (or when entered from the
-  // toolkit's event loop) it catches what escapes: a QuitRequest ends the program,
-  // an error is reported in a message box. Afterwards due timer actions run.
+  // Runs fn as an event handler (the toolkit's events come in here). It catches what
+  // escapes: a QuitRequest ends the program, an error is reported in a message box.
+  // When no other handler runs, due timer actions run afterwards.
   // Returns fn's result (false when it failed).
-  bool Dispatch(const std::function<bool()>& fn, bool fromEventLoop = false);
+  bool Dispatch(const std::function<bool()>& fn);
   // Runs a handler nested in the caller: errors and Quit pass to the caller,
   // unless nothing is running yet, in which case this is a Dispatch.
   bool Raise(const std::function<bool()>& fn);

@@ -50,8 +50,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
       [&] {
         mCanvas->PaintCanvas(g);
         return true;
-      },
-      true);
+      });
 }
 
 // ---- erasing the area before drawing ----------------------------------------------------

@@ -63,7 +63,7 @@ bool Control::RaiseFromUser(const QString& event, EventArgs& args) {
   auto it = mHandlers.find(event);
   if (it == mHandlers.end()) return false;
   EventHandler h = it->second;
-  return App::Instance().Dispatch([&] { return h(args); }, true);
+  return App::Instance().Dispatch([&] { return h(args); });
 }
 
 // ---- the key text of the framework ------------------------------------------------------

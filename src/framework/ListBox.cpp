@@ -501,7 +501,7 @@ void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     a.column = col;
     a.x = 2;
     a.y = int(g.TextAscent());
-    const bool done = App::Instance().Dispatch([&] { return mList->Raise(event, a); }, true);
+    const bool done = App::Instance().Dispatch([&] { return mList->Raise(event, a); });
     if (foreAfter) *foreAfter = g.ForeColor();
     painter->restore();
     return done;

@@ -56,12 +56,12 @@ class TextAreaWidget : public QTextEdit {
     a.item = &root;
     a.x = e->pos().x();
     a.y = e->pos().y();
-    const bool show = App::Instance().Dispatch([&] { return mOwner->Raise("ConstructContextualMenu", a); }, true);
+    const bool show = App::Instance().Dispatch([&] { return mOwner->Raise("ConstructContextualMenu", a); });
     if (!show || root.Count() == 0) return;
     root.Popup(this, e->pos().x(), e->pos().y(), [this](MenuItem* chosen) {
       EventArgs b;
       b.item = chosen;
-      App::Instance().Dispatch([&] { return mOwner->Raise("ContextualMenuAction", b); }, true);
+      App::Instance().Dispatch([&] { return mOwner->Raise("ContextualMenuAction", b); });
     });
   }
   // A paste or drop of data without any format (the desktop's clipboard when nothing was

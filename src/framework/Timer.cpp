@@ -26,8 +26,7 @@ Timer::Timer() : mTimer(std::make_unique<QTimer>()) {
           [this] {
             Fire();
             return true;
-          },
-          true);
+          });
     }
   });
 }

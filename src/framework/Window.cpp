@@ -525,8 +525,7 @@ void Window::NotifyPaint(Graphics& g) {
       [&] {
         Event_Paint(g);
         return true;
-      },
-      true);
+      });
 }
 
 void Window::AfterFirstPaint(std::function<void()> action) {
@@ -545,8 +544,7 @@ void Window::NotifyPainted() {
           [&] {
             action();
             return true;
-          },
-          true);
+          });
   });
   mAfterPaint.clear();
 }
@@ -560,12 +558,11 @@ void Window::NotifyActivate(bool active) {
         else
           Event_Deactivate();
         return true;
-      },
-      true);
+      });
 }
 
 bool Window::NotifyMouseDown(int x, int y) {
-  return App::Instance().Dispatch([&] { return Event_MouseDown(x, y); }, true);
+  return App::Instance().Dispatch([&] { return Event_MouseDown(x, y); });
 }
 
 namespace {
@@ -600,10 +597,10 @@ bool Window::NotifyKeyDown(const QString& key, bool isReturn, bool isEscape) {
       if (!b->IsShown() || !b->Widget()->isEnabled()) continue;
       if (b->Parent() && OutermostOf(b) != panel) continue;
       EventArgs a;
-      return App::Instance().Dispatch([&] { return b->Raise("Action", a) || true; }, true);
+      return App::Instance().Dispatch([&] { return b->Raise("Action", a) || true; });
     }
   }
-  return App::Instance().Dispatch([&] { return Event_KeyDown(key); }, true);
+  return App::Instance().Dispatch([&] { return Event_KeyDown(key); });
 }
 
 void Window::NotifyCloseRequest() {
@@ -611,8 +608,7 @@ void Window::NotifyCloseRequest() {
       [this] {
         Close();
         return true;
-      },
-      true);
+      });
 }
 
 }  // namespace fw
