@@ -28,6 +28,10 @@ inline constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
 
 QString KeyText(const QKeyEvent* e);
 
+// Paints a long word-wrapped label's text as far as its box shows it; false when the
+// toolkit's own paint is left to do it (LabelPaint).
+bool PaintStartOfLongWrappedText(QLabel* label);
+
 // Text fields, text areas and labels hold no controls of their own: a control that the
 // design places inside one is drawn beside it, in the widget of the nearest container
 // that does hold controls (its host; none: the window), at its own window position.
@@ -109,6 +113,9 @@ class LabelWidget : public QLabel {
     // A font given from outside (the design's, or the container's) is the one to fit.
     if (e->type() == QEvent::FontChange && !mSetting) mFitted = false;
     QLabel::changeEvent(e);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    if (!PaintStartOfLongWrappedText(this)) QLabel::paintEvent(e);
   }
 
  private:

@@ -1,9 +1,10 @@
 // How the layer draws and answers controls: controls placed inside text controls, the
 // columns of lists, a list's selection after its selected row goes, presses on controls
-// that answer them, frames and captions that fit their boxes.
+// that answer them, frames and captions that fit their boxes, long wrapped captions.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +12,9 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "TestBase.h"
 #include "framework/App.h"
@@ -55,6 +59,23 @@ class wndDrawing : public Window {
   bool Event_MouseDown(int, int) override {
     log << "window";
     return false;
+  }
+};
+
+// Wrapped labels as the terminology window shows its term and definition.
+class wndLongLabels : public Window {
+ public:
+  void Layout() override { SetSize(640, 420); }
+  void CreateControls() override {
+    static const DesignTable design = {
+        {"lblTerm", "Label", "", 20, 48, 298, 60, "", true, true, "",
+         {{"TextSize", "25"}, {"Alignment", "center"}, {"Multiline", "1"}}},
+        {"lblDef", "Label", "", 327, 29, 298, 322, "", true, true, "",
+         {{"TextSize", "20"}, {"Alignment", "left"}, {"Multiline", "1"}, {"TextInset", "23 0 52 0"}}},
+        {"lblRight", "Label", "", 20, 120, 200, 90, "", true, true, "",
+         {{"TextSize", "12"}, {"Alignment", "right"}, {"Multiline", "1"}}},
+    };
+    ApplyDesign(design);
   }
 };
 
@@ -219,6 +240,71 @@ TEST_F(ControlDrawing, ACaptionWiderThanItsBoxIsFittedAndOneThatFitsKeepsTheDesi
   EXPECT_TRUE(fits(narrow));
   narrow->SetText("short");
   EXPECT_EQ(QFontInfo(narrow->Widget()->font()).pixelSize(), 14);
+}
+
+struct LongCaption {
+  const char* label;
+  QString text;
+  bool inPart;  // laid out only as far as the box shows it
+};
+
+QImage Picture(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The median time of seven paints of the widget, in microseconds.
+qint64 PaintTime(QWidget* w) {
+  QImage target(w->size(), QImage::Format_RGB32);
+  std::vector<qint64> times;
+  for (int i = 0; i < 7; ++i) {
+    QElapsedTimer t;
+    t.start();
+    w->render(&target);
+    times.push_back(t.nsecsElapsed() / 1000);
+  }
+  std::sort(times.begin(), times.end());
+  return times[3];
+}
+
+// The toolkit's own label, set up as the layer sets up the label's widget.
+std::unique_ptr<QLabel> BareLike(QLabel* ours) {
+  auto bare = std::make_unique<QLabel>();
+  bare->setTextFormat(Qt::PlainText);
+  bare->setWordWrap(true);
+  bare->setAlignment(ours->alignment());
+  bare->setContentsMargins(ours->contentsMargins());
+  bare->setFont(ours->font());
+  bare->setPalette(ours->palette());
+  bare->resize(ours->size());
+  bare->setText(ours->text());
+  return bare;
+}
+
+TEST_F(ControlDrawing, ALongWrappedCaptionPaintsTheLinesItsBoxShowsAndNoMore) {
+  QString words, lines, oneWord;
+  while (words.size() < 100000) words += "the hose reel holds water ";
+  while (lines.size() < 100000) lines += "a line\rand the next\tone that wraps in the box\r";
+  oneWord.fill(u'w', 100000);
+  const std::vector<LongCaption> cases = {
+      {"lblTerm", words, true},
+      {"lblDef", words, true},
+      {"lblDef", lines, true},
+      {"lblRight", words, true},
+      // One word does not wrap: its one line is the whole text, which the toolkit paints.
+      {"lblRight", oneWord, false},
+      {"lblTerm", "short enough to be painted whole by the toolkit", false},
+  };
+  auto& w = Get<wndLongLabels>();
+  w.Show();
+  Pump(10);
+  for (const LongCaption& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + ": " + c.text.left(20).toStdString());
+    auto* label = w.Find<Label>(c.label);
+    label->SetText(c.text);
+    auto* shown = static_cast<QLabel*>(label->Widget());
+    EXPECT_EQ(Picture(shown), Picture(BareLike(shown).get())) << "the lines in view as the toolkit has them";
+    if (!c.inPart) continue;
+    // The toolkit lays the whole text out at every paint; the label only what it shows.
+    EXPECT_LT(3 * PaintTime(shown), PaintTime(BareLike(shown).get()));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+// Long texts in the editing fields: one key typed into a field holding 100,000
+// characters, and 100,000 characters pasted into an empty field, each up to the window
+// painted again, in the program's own windows (the keys go through the layer, the
+// spelling check and the window's handlers) against the honest floor: a bare Qt widget of
+// the same kind, place, size, font, wrap mode and scroll bars in a bare shown window,
+// holding the same text and given the same keys. The text is one paragraph of real words.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <functional>
+#include <memory>
+
+#include "BenchBank.h"
+#include "BenchPairs.h"
+#include "framework/App.h"
+#include "framework/Control.h"
+#include "framework/FolderItem.h"
+#include "framework/Window.h"
+#include "practice/frmReview.h"
+#include "printing/frmBuild.h"
+#include "speller/RedozUvudori.h"
+#include "speller/RedozUvudoriTA.h"
+#include "study/frmTeach.h"
+#include "terms/frmTerms.h"
+
+namespace {
+
+constexpr int kLength = 100000;
+
+QString LongText() {
+  QString text;
+  while (text.size() < kLength) text += QStringLiteral("the hose reel holds water ");
+  return text.left(kLength);
+}
+
+void Key(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(target, &release);
+}
+
+// What follows a key until the window shows its effect: the posted work, the deferred
+// actions and the paint of what the key changed (the toolkit posts its repaints).
+void Painted(QWidget*) { QApplication::processEvents(); }
+
+// The bare twin of a field: the toolkit's own widget of its kind, set up as the layer
+// sets up the field, at the same place in a bare window of the same size.
+struct Bare {
+  std::unique_ptr<QWidget> top = std::make_unique<QWidget>();
+  QWidget* field = nullptr;
+  explicit Bare(fw::RectControl* like) {
+    QWidget* source = like->Widget()->window();
+    QWidget* w = like->Widget();
+    top->resize(source->size());
+    top->setFont(source->font());
+    if (auto* area = qobject_cast<QTextEdit*>(w)) {
+      auto* e = new QTextEdit(top.get());
+      e->setAcceptRichText(false);
+      e->setTabChangesFocus(true);
+      e->setLineWrapMode(area->lineWrapMode());
+      e->setVerticalScrollBarPolicy(area->verticalScrollBarPolicy());
+      e->setHorizontalScrollBarPolicy(area->horizontalScrollBarPolicy());
+      e->setFrameShape(area->frameShape());
+      field = e;
+    } else {
+      auto* e = new QLineEdit(top.get());
+      e->setMaxLength(static_cast<QLineEdit*>(w)->maxLength());
+      e->setFrame(static_cast<QLineEdit*>(w)->hasFrame());
+      field = e;
+    }
+    field->setGeometry(QRect(w->mapTo(source, QPoint(0, 0)), w->size()));
+    field->setFont(w->font());
+    top->show();
+    top->activateWindow();
+    field->setFocus();
+    Painted(top.get());
+  }
+  void Empty() {
+    if (auto* e = qobject_cast<QTextEdit*>(field)) e->clear();
+    else static_cast<QLineEdit*>(field)->clear();
+  }
+};
+
+struct Field {
+  const char* name;
+  std::function<fw::RectControl*()> open;  // opens the window, gives the field
+};
+
+fw::RectControl* ShownField(fw::Window& w, fw::RectControl* c) {
+  w.Show();
+  w.TopWidget()->activateWindow();
+  c->SetFocus();
+  Painted(w.TopWidget());
+  return c;
+}
+
+const std::vector<Field>& Fields() {
+  static const std::vector<Field> fields = {
+      {"review title (txtTerm)", [] { auto& w = fw::Get<frmReview>(); return ShownField(w, w.txtTerm); }},
+      {"review text (txtDef)", [] { auto& w = fw::Get<frmReview>(); return ShownField(w, w.txtDef); }},
+      {"terms term (txtTerm)", [] { auto& w = fw::Get<frmTerms>(); return ShownField(w, w.txtTerm); }},
+      {"terms definition (txtDef)", [] { auto& w = fw::Get<frmTerms>(); return ShownField(w, w.txtDef); }},
+      {"terms search (txtSearch)", [] { auto& w = fw::Get<frmTerms>(); return ShownField(w, w.txtSearch); }},
+      {"teach text (txtTeach)", [] { auto& w = fw::Get<frmTeach>(); return ShownField(w, w.txtTeach); }},
+      {"printing center title (txtTestTitle)",
+       [] { auto& w = fw::Get<frmBuild>(); return ShownField(w, w.txtTestTitle); }},
+  };
+  return fields;
+}
+
+void EmptyOurs(fw::RectControl* c) {
+  bench::Dispatched([&] { c->SetText(""); });
+  Painted(c->Widget()->window());
+}
+
+void Paste(QWidget* target, QWidget* top) {
+  Key(target, Qt::Key_V, "v", Qt::ControlModifier);
+  Painted(top);
+}
+
+void Type(QWidget* target, QWidget* top) {
+  Key(target, Qt::Key_A, "a");
+  Painted(top);
+}
+
+// The focus widget of a field's window: the widget the keys go to.
+QWidget* KeyTarget(fw::RectControl* c) { return c->Widget(); }
+
+void BM_KeyInALongField(benchmark::State& state, int which) {
+  const Field& f = Fields()[size_t(which)];
+  fw::RectControl* ours = nullptr;
+  bench::Dispatched([&] { ours = f.open(); });
+  QApplication::clipboard()->setText(LongText());
+  EmptyOurs(ours);
+  Paste(KeyTarget(ours), ours->Widget()->window());
+  if (ours->Text().size() < kLength) return state.SkipWithError("the paste did not reach the field");
+  Bare bare(ours);
+  Paste(bare.field, bare.top.get());
+  bench::Pair pair(std::string("one key into 100,000 characters: ") + f.name);
+  for (auto _ : state) {
+    pair.Ours([&] { Type(KeyTarget(ours), ours->Widget()->window()); });
+    pair.Reference([&] { Type(bare.field, bare.top.get()); });
+  }
+  pair.Report(state);
+  bench::Dispatched([&] { ours->Owner()->Close(); });
+  QApplication::processEvents();
+}
+
+void BM_PasteIntoAField(benchmark::State& state, int which) {
+  const Field& f = Fields()[size_t(which)];
+  fw::RectControl* ours = nullptr;
+  bench::Dispatched([&] { ours = f.open(); });
+  QApplication::clipboard()->setText(LongText());
+  Bare bare(ours);
+  bench::Pair pair(std::string("paste of 100,000 characters: ") + f.name);
+  for (auto _ : state) {
+    EmptyOurs(ours);
+    pair.Ours([&] { Paste(KeyTarget(ours), ours->Widget()->window()); });
+    bare.Empty();
+    Painted(bare.top.get());
+    pair.Reference([&] { Paste(bare.field, bare.top.get()); });
+  }
+  if (ours->Text().size() < kLength) state.SkipWithError("the paste did not reach the field");
+  pair.Report(state);
+  bench::Dispatched([&] { ours->Owner()->Close(); });
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::BenchApp app(argc, argv);
+  fw::App::InitToolkit();
+  if (!bench::LayBankInHome(app.Home())) return 1;
+  // The spelling check as the program starts it, on the supplied dictionary.
+  QTemporaryDir dict;
+  const QString copy = dict.path() + "/" + kBaseDictionaryName;
+  QFile::copy(QString(HW_APP_DIR) + "/" + kBaseDictionaryFolder + "/" + kBaseDictionaryName, copy);
+  RedozUvudori_initialize(fw::FolderItem(copy));
+  if (!RedozUvudoriDB) return 1;
+  for (int i = 0; i < int(Fields().size()); ++i) {
+    benchmark::RegisterBenchmark((std::string("BM_KeyInALongField/") + Fields()[size_t(i)].name).c_str(),
+                                 [i](benchmark::State& s) { BM_KeyInALongField(s, i); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(15);
+    benchmark::RegisterBenchmark((std::string("BM_PasteIntoAField/") + Fields()[size_t(i)].name).c_str(),
+                                 [i](benchmark::State& s) { BM_PasteIntoAField(s, i); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+  }
+  return bench::RunQuietBenchmarks(argc, argv);
+}
