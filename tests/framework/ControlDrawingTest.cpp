@@ -250,7 +250,8 @@ struct LongCaption {
 
 QImage Picture(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-// The median time of seven paints of the widget, in microseconds.
+// The shortest of seven paints of the widget, in microseconds (the least disturbed by
+// other work on the machine).
 qint64 PaintTime(QWidget* w) {
   QImage target(w->size(), QImage::Format_RGB32);
   std::vector<qint64> times;
@@ -260,8 +261,7 @@ qint64 PaintTime(QWidget* w) {
     w->render(&target);
     times.push_back(t.nsecsElapsed() / 1000);
   }
-  std::sort(times.begin(), times.end());
-  return times[3];
+  return *std::min_element(times.begin(), times.end());
 }
 
 // The toolkit's own label, set up as the layer sets up the label's widget.
