@@ -17,7 +17,6 @@
 namespace {
 
 const QString kCR = QStringLiteral("\r");
-const QString kNotChanged = QStringLiteral("The database could not be changed. Nothing was changed.");
 
 // Every Chapter value a table holds (each spelling once), in storage order.
 QStringList StoredChapterNames(fw::Database& db, const QString& table) {
@@ -47,12 +46,8 @@ bool RenameChapterRows(fw::Database& db, const QString& table, const QString& fr
 
 // Runs work in one transaction: everything is kept, or nothing.
 bool InTransaction(fw::Database& db, const std::function<bool()>& work) {
-  if (!db.Begin()) return false;
-  if (!work() || !db.Commit()) {
-    db.Rollback();
-    return false;
-  }
-  return true;
+  fw::Transaction transaction(db);
+  return transaction.Open() && work() && transaction.Commit();
 }
 
 // The stored name of the chapter `typed` names; "" when there is none.
@@ -149,7 +144,7 @@ void frmContents::cmdSave_Action() {
     return KT9D.InsertRecord("Chapters", r);
   });
   if (!ok) {
-    fw::MsgBox(kNotChanged);
+    fw::TellWriteFailed(KT9D);
     return;
   }
   List1->AddRow(name);
@@ -180,7 +175,7 @@ void frmContents::cmdDelete_Action() {
     return mRowsOk && DeleteChapterRows(KT9D, "Questions", chapter) && DeleteChapterRows(KT9D, "Chapters", chapter);
   });
   if (!ok) {
-    fw::MsgBox(kNotChanged);
+    fw::TellWriteFailed(KT9D);
     return;
   }
   // Every list row of the chapter goes (the selected one, and any older spelling).
@@ -261,7 +256,7 @@ bool frmContents::RunRename() {
            RenameChapterRows(KT9D, "Settings1", chapter, newName);
   });
   if (!ok) {
-    fw::MsgBox(kNotChanged);
+    fw::TellWriteFailed(KT9D);
     cmdCancel->Push();
     return false;
   }
@@ -342,7 +337,7 @@ bool frmContents::RunMerge() {
   // The questions join the destination under its stored name.
   const QString target = txtCheck->Text();
   if (!InTransaction(KT9D, [&] { return RenameChapterRows(KT9D, "Questions", chapter, target); })) {
-    fw::MsgBox(kNotChanged);
+    fw::TellWriteFailed(KT9D);
     cmdCancel->Push();
     return false;
   }
@@ -378,7 +373,7 @@ bool frmContents::RunCopy() {
     return true;
   });
   if (!ok) {
-    fw::MsgBox(kNotChanged);
+    fw::TellWriteFailed(KT9D);
     cmdCancel->Push();
     return false;
   }

@@ -33,7 +33,8 @@ void frmContents::cmdReset_Action() {
       "Table Of Content Window.  Deleting it will reset your questions statistics to 0.";
   if (fw::AskYesNo(first + kCR + kCR + explanation)) {
     SetMouseCursor(2);
-    bool ok = KT9D.Begin();
+    fw::Transaction reset(KT9D);
+    bool ok = reset.Open();
     if (ok && wholeBank) {
       ok = KT9D.SQLExecute("UPDATE Questions SET X = ?, Remember = ?", QString(), data::kFlagUnanswered);
     } else if (ok) {
@@ -45,10 +46,9 @@ void frmContents::cmdReset_Action() {
         ok = ok && KT9D.SQLExecute("UPDATE Questions SET X = ?, Remember = ? WHERE Chapter = ?", QString(),
                                    data::kFlagUnanswered, s);
     }
-    if (ok) ok = KT9D.Commit();
-    if (!ok) KT9D.Rollback();
+    ok = ok && reset.Commit();
     SetMouseCursor(0);
-    if (!ok) fw::MsgBox("The database could not be changed. Nothing was changed.");
+    if (!ok) fw::TellWriteFailed(KT9D);
   }
   // A study window still open (a hidden one left by "Print") holds the old flags.
   if (frmMain* main = fw::Existing<frmMain>()) main->Close();
@@ -110,8 +110,11 @@ void frmContents::cmdOK_Action() {
   // Through an edited row, so the name is stored exactly as typed.
   data::RecallSettings recall(KT9D);
   if (recall.Exists()) {
-    recall.Write(data::RecallSettings::StudentName, name);
-    KT9D.Commit();
+    fw::Transaction write(KT9D);
+    if (!recall.Write(data::RecallSettings::StudentName, name) || !write.Commit()) {
+      fw::TellWriteFailed(KT9D);
+      return;
+    }
   }
   cmdOK->SetVisible(false);
   txtEnterName->SetVisible(false);

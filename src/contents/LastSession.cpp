@@ -118,12 +118,18 @@ bool frmContents::_mnuDeleteStudyAllChapters_Action() {
                     "undone."))
     return false;
   rs = KT9D.SQLSelect("select * from Chapters");
-  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+  // Every chapter's time or none.
+  fw::Transaction reset(KT9D);
+  bool stored = reset.Open();
+  for (rs->MoveFirst(); stored && !rs->Eof(); rs->MoveNext()) {
     rs->Edit();
     rs->SetField("Minutes", "");
     rs->SetField("Hours", "");
-    rs->Update();
-    KT9D.Commit();
+    stored = rs->Update();
+  }
+  if (!stored || !reset.Commit()) {
+    fw::TellWriteFailed(KT9D);
+    return false;
   }
   // The held time would otherwise be written back by the next session's AddTimes.
   GetLastScore();
@@ -136,7 +142,10 @@ bool frmContents::_mnuResetTimeCurrentChapter_Action() {
                     "  This process cannot be undone."))
     return false;
   rs = FindChapter(KT9D, txtChapter->Text());
-  StoreChapter(KT9D, rs, {{"Minutes", ""}, {"Hours", ""}});
+  if (!StoreChapter(KT9D, rs, {{"Minutes", ""}, {"Hours", ""}})) {
+    fw::TellWriteFailed(KT9D);
+    return false;
+  }
   // The held time would otherwise be written back by the next session's AddTimes.
   GetLastScore();
   cmdGet->Push();

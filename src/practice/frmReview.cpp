@@ -22,8 +22,6 @@ const QString kSettingsRowKept =
 const QString kNoReviewShown = QStringLiteral("No review is shown. Choose a review in the list, then press Update.");
 const QString kSettingsRowNotDeleted =
     QStringLiteral("The first entry holds the student's name and the program's settings; it cannot be deleted.");
-const QString kNotSaved = QStringLiteral("The review could not be saved.");
-const QString kNotDeleted = QStringLiteral("The review could not be deleted.");
 
 }  // namespace
 
@@ -142,7 +140,7 @@ void frmReview::cmdSave_Action() {
 
 void frmReview::AddReview() {
   SelectAll();
-  if (!mEdit.Add(KT9D, "Recall", "Chapter", "Time", List1, kNotSaved)) return;
+  if (!mEdit.Add(KT9D, "Recall", "Chapter", "Time", List1)) return;
   mShownRow = KT9D.LastRowID();
   // The addition ends the add mode: a later Update changes the review just added.
   txtLook->SetText(kChangeMode);
@@ -158,10 +156,11 @@ void frmReview::ChangeReview() {
     return;
   }
   mEdit.SwitchButtons(true, false, true);
+  fw::Transaction change(KT9D);
   if (!KT9D.SQLExecute("UPDATE Recall SET Chapter = ?, Time = ? WHERE rowid = ?", txtTerm->Text().trimmed(),
                        txtDef->Text().trimmed(), QString::number(mShownRow)) ||
-      !KT9D.Commit())
-    fw::MsgBox(kNotSaved);
+      !change.Commit())
+    fw::TellWriteFailed(KT9D);
 }
 
 void frmReview::cmdDelete_Action() {
@@ -174,8 +173,9 @@ void frmReview::cmdDelete_Action() {
       fw::MsgBox(kSettingsRowNotDeleted);
       return;
     }
-    if (!rs->DeleteRecord() || !KT9D.Commit()) {
-      fw::MsgBox(kNotDeleted);
+    fw::Transaction deletion(KT9D);
+    if (!rs->DeleteRecord() || !deletion.Commit()) {
+      fw::TellWriteFailed(KT9D);
       return;
     }
     RemoveListRow(title);

@@ -27,11 +27,11 @@ void frmRemember::cmdErase_Action() {
   }
   // The sessions go and every chapter is marked as without results in one transaction:
   // either both happen or neither, and the window says which.
-  const bool done = KT9D.Begin() && KT9D.SQLExecute("DELETE FROM Remember") &&
-                    KT9D.SQLExecute("UPDATE Chapters SET Line = ?", data::kNoResults) && KT9D.Commit();
+  fw::Transaction clearing(KT9D);
+  const bool done = KT9D.SQLExecute("DELETE FROM Remember") &&
+                    KT9D.SQLExecute("UPDATE Chapters SET Line = ?", data::kNoResults) && clearing.Commit();
   if (!done) {
-    KT9D.Rollback();
-    fw::MsgBox("Your session records could not be erased; nothing has been changed.");
+    fw::TellWriteFailed(KT9D);
     return;
   }
   List2->DeleteAllRows();
@@ -52,16 +52,17 @@ void frmRemember::cmdClearChapter_Action() {
   if (!fw::AskYesNo("Do you really want to reset your Studying Results for chapter   " + chapter +
                     " ?  This process cannot be undone."))
     return;
+  const QString count = txtNum->Text();
   txtNum->SetText(Whole(progress::ScoreOf(txtNum->Text()) - 1LL));
   // The first matching chapter row is marked and every session of the chapter (in any
   // letter case) deleted, together.
-  const bool done = KT9D.Begin() &&
-                    KT9D.SQLExecute("UPDATE Chapters SET Line = ? WHERE rowid = ?", data::kNoResults,
+  fw::Transaction clearing(KT9D);
+  const bool done = KT9D.SQLExecute("UPDATE Chapters SET Line = ? WHERE rowid = ?", data::kNoResults,
                                     row->Field("R")) &&
-                    KT9D.SQLExecute("DELETE FROM Remember WHERE UPPER(Chapter) = ?", key) && KT9D.Commit();
+                    KT9D.SQLExecute("DELETE FROM Remember WHERE UPPER(Chapter) = ?", key) && clearing.Commit();
   if (!done) {
-    KT9D.Rollback();
-    fw::MsgBox("The results of chapter " + chapter + " could not be cleared; nothing has been changed.");
+    txtNum->SetText(count);
+    fw::TellWriteFailed(KT9D);
   }
 }
 
@@ -76,8 +77,11 @@ bool frmRemember::txtChangeName_KeyDown(const QString& key) {
   // The name lives in the first Recall row, which comes with the file; none is made.
   data::RecallSettings recall(KT9D);
   if (recall.Exists()) {
-    recall.Write(data::RecallSettings::StudentName, name);
-    KT9D.Commit();
+    fw::Transaction write(KT9D);
+    if (!recall.Write(data::RecallSettings::StudentName, name) || !write.Commit()) {
+      fw::TellWriteFailed(KT9D);
+      return false;
+    }
   }
   fw::Get<frmContents>().txtEnterName->SetText(name);
   txtChangeName->SetVisible(false);

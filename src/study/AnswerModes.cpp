@@ -61,8 +61,8 @@ void frmMain::ApplyAnswerModeControls(const QString& mode, bool opening) {
 void frmMain::ChooseAnswerMode(const QString& mode) {
   data::Settings settings(KT9D);
   txtOption->SetText(mode);
-  settings.Write({{data::Settings::AnswerMode, txtOption->Text().trimmed()}});
-  KT9D.Commit();
+  fw::Transaction write(KT9D);
+  if (!settings.Write({{data::Settings::AnswerMode, txtOption->Text().trimmed()}}) || !write.Commit()) fw::TellWriteFailed(KT9D);
   txtOption->SetText(settings.Text(data::Settings::AnswerMode));
   ApplyAnswerModeControls(mode, false);
 }
@@ -133,14 +133,16 @@ bool frmMain::cmdAnswer_Action(fw::EventArgs&) {
   cmdSave2->Push();
   cmdSave->SetEnabled(false);
   if (HasCurrentQuestion()) {
+    // The press's writes are one answer: stored together, and counted only then.
+    fw::Transaction answer(KT9D);
+    const QString correct = txtCorrect->Text(), incorrect = txtIncorrect->Text();
     rs->Edit();
     txtRemember->SetText(data::kFlagSet);
     rs->SetField("Remember", txtRemember->Text().trimmed());
-    rs->Update();
-    KT9D.Commit();
+    bool stored = answer.Open() && rs->Update();
     const std::pair<fw::RadioButton*, QString> choices[] = {{optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}};
     for (const auto& [choice, letter] : choices) {
-      if (!choice->Value()) continue;
+      if (!stored || !choice->Value()) continue;
       rs->Edit();
       if (SameText(letter, txtAnswer->Text())) {
         txtCorrect->SetText(study::Incremented(txtCorrect->Text()));
@@ -155,14 +157,18 @@ bool frmMain::cmdAnswer_Action(fw::EventArgs&) {
         rs->SetField("Elephant", txtElephant->Text().trimmed());
         rs->SetField("E", txtE->Text().trimmed());
       }
-      rs->Update();
-      KT9D.Commit();
+      stored = rs->Update();
       if (letter == "D") GetLights();
       rs->Edit();
       txtSnoop->SetText(letter);
       rs->SetField("snoop", txtSnoop->Text().trimmed());
-      rs->Update();
-      KT9D.Commit();
+      stored = stored && rs->Update();
+    }
+    if (!stored || !answer.Commit()) {
+      txtCorrect->SetText(correct);
+      txtIncorrect->SetText(incorrect);
+      fw::TellWriteFailed(KT9D);
+      return false;
     }
   }
   const QString mode = txtOption->Text();

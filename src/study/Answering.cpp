@@ -237,11 +237,15 @@ bool frmMain::Timer3_Action(fw::EventArgs&) {
 void frmMain::UpDateXX() {
   lblB->SetText(study::NumberText(data::ToInt(txtQNUM->Text())));
   if (HasCurrentQuestion()) {
+    const QString before = lblX->Text();
+    fw::Transaction mark(KT9D);
     rs->Edit();
     lblX->SetText(data::kFlagSet);
     rs->SetField("XX", lblX->Text().trimmed());
-    rs->Update();
-    KT9D.Commit();
+    if (!rs->Update() || !mark.Commit()) {
+      lblX->SetText(before);
+      fw::TellWriteFailed(KT9D);
+    }
   }
   const int call = data::ToInt(txtCall->Text());
   fw::RecordSetPtr chapter =

@@ -38,8 +38,12 @@ bool frmMain::cmb1_Change(fw::EventArgs&) {
 
   txtAnswer->SetVisible(false);
   txtSA->SetVisible(false);
-  // The marks of the earlier chapter no longer describe the set.
-  KT9D.SQLExecute("update Mark set XX=''");
+  // The marks of the earlier chapter no longer describe the set; while they cannot be
+  // emptied, the session stays on its chapter.
+  if (!KT9D.SQLExecute("update Mark set XX=''")) {
+    fw::TellWriteFailed(KT9D);
+    return false;
+  }
   lblX->SetText("");
   wq = OpenMarks();
 

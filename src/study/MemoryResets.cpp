@@ -70,10 +70,15 @@ void frmMain::RunStatementReset(int command) {
     if (r.command != command) continue;
     if (!fw::AskYesNo(Question(*r.question, *r.explanation))) return;
     SetMouseCursor(kWaitCursor);
-    KT9D.Begin();
-    for (const char* sql : r.statements) KT9D.SQLExecute(QString::fromUtf8(sql));
-    KT9D.Commit();
+    fw::Transaction reset(KT9D);
+    bool stored = reset.Open();
+    for (const char* sql : r.statements) stored = stored && KT9D.SQLExecute(QString::fromUtf8(sql));
+    stored = stored && reset.Commit();
     SetMouseCursor(kArrowCursor);
+    if (!stored) {
+      fw::TellWriteFailed(KT9D);
+      return;
+    }
     fw::MsgBox(kLeaveChapter);
     return;
   }
@@ -91,13 +96,17 @@ void frmMain::RunRowWalk(int command) {
       return;
     SetMouseCursor(kWaitCursor);
   }
-  rs = markers ? KT9D.SQLSelect("SELECT * FROM Questions ORDER BY rowid")
-               : KT9D.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY rowid",
-                                txtK->Text().toUpper());
+  auto walked = [&] {
+    return markers ? KT9D.SQLSelect("SELECT * FROM Questions ORDER BY rowid")
+                   : KT9D.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY rowid",
+                                    txtK->Text().toUpper());
+  };
+  rs = walked();
   UpdateDisplay();
 
-  KT9D.Begin();
-  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+  fw::Transaction walk(KT9D);
+  bool stored = walk.Open();
+  for (rs->MoveFirst(); stored && !rs->Eof(); rs->MoveNext()) {
     rs->Edit();
     if (command == kMemoryChapter) {
       txtX->SetText("");
@@ -111,15 +120,21 @@ void frmMain::RunRowWalk(int command) {
       txtRemember->SetText(data::kFlagUnanswered);
       rs->SetField("Remember", txtRemember->Text().trimmed());
     }
-    rs->Update();
+    stored = rs->Update();
     if (command == kMemoryChapter) UpdateDisplay();  // each question is shown as it is cleared
   }
-  KT9D.Commit();
+  stored = stored && walk.Commit();
+  // Nothing was stored: the set shows the questions as the file still holds them.
+  if (!stored) rs = walked();
 
   rs->MoveFirst();
   UpdateDisplay();
   StandOnShownRow();
   if (!markers) SetMouseCursor(kArrowCursor);
+  if (!stored) {
+    fw::TellWriteFailed(KT9D);
+    return;
+  }
   fw::MsgBox(kLeaveChapter);
 }
 

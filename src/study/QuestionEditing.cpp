@@ -120,10 +120,11 @@ bool frmMain::cmdSave_Action(fw::EventArgs&) {
     r.Column("Memo", txtNotes->Text().trimmed());
     r.Column("FF", txtLevel->Text().trimmed());
     r.Column("Remember", txtRemember->Text().trimmed());
-    if (!KT9D.InsertRecord("Questions", r) || !KT9D.Commit()) {
+    fw::Transaction save(KT9D);
+    if (!KT9D.InsertRecord("Questions", r) || !save.Commit()) {
       // Nothing was stored: the new question stays in the fields, still to be saved.
       lblState->SetText(data::kNew);
-      fw::MsgBox("The question could not be saved: " + KT9D.ErrorMessage());
+      fw::TellWriteFailed(KT9D);
       return false;
     }
     ReselectSessionSet();
@@ -153,7 +154,8 @@ bool frmMain::cmdSave_Action(fw::EventArgs&) {
 
 // ---- Update and Copy ----
 
-void frmMain::WriteBackShownQuestion(bool fullColumns) {
+bool frmMain::WriteBackShownQuestion(bool fullColumns) {
+  fw::Transaction write(KT9D);
   rs->Edit();
   rs->SetField("Question", txtQuestion->Text().trimmed());
   rs->SetField("Answer", txtAnswer->Text().trimmed());
@@ -173,7 +175,7 @@ void frmMain::WriteBackShownQuestion(bool fullColumns) {
   } else {
     rs->SetField("Remember", txtRemember->Text().trimmed());
   }
-  if (!rs->Update() || !KT9D.Commit()) fw::MsgBox("The question could not be updated: " + KT9D.ErrorMessage());
+  return rs->Update() && write.Commit();
 }
 
 void frmMain::UpdateShownQuestion(bool fullColumns) {
@@ -184,8 +186,12 @@ void frmMain::UpdateShownQuestion(bool fullColumns) {
   const int number = data::ToInt(txtQNUM->Text());
   lblB->SetText(NumberText(number));
   const QString id = rs ? rs->Field("ID") : QString();
-  // Without a current row there is nothing to write back.
-  if (HasCurrentQuestion()) WriteBackShownQuestion(fullColumns);
+  // Without a current row there is nothing to write back. A change that could not be
+  // written stays in the fields, Update still offered.
+  if (HasCurrentQuestion() && !WriteBackShownQuestion(fullColumns)) {
+    fw::TellWriteFailed(KT9D);
+    return;
+  }
 
   ReselectSessionSet();
   if (fullColumns) cmdSave2->SetMouseCursor(2);
@@ -248,14 +254,11 @@ bool frmMain::cmdDelete_Action(fw::EventArgs&) {
   }
   if (fw::AskYesNo("Do you really want to delete this question? ") && HasCurrentQuestion()) {
     // The delete and the numbering are kept together or not at all.
-    bool ok = KT9D.Begin() && rs->DeleteRecord() && NumberChapterThrough() && KT9D.Commit();
-    if (!ok) {
-      const QString why = KT9D.ErrorMessage();
-      KT9D.Rollback();
+    fw::Transaction deletion(KT9D);
+    if (!rs->DeleteRecord() || !NumberChapterThrough() || !deletion.Commit()) {
       SetMouseCursor(0);
+      fw::TellWriteFailed(KT9D);
       ReselectSessionSet();
-      fw::MsgBox("The question could not be deleted; the question bank is unchanged: " + why);
-      ok = false;
     }
     if (rs) rs->MoveFirst();
     UpdateDisplay();
@@ -288,9 +291,7 @@ bool frmMain::cmdDelete_Action(fw::EventArgs&) {
     } else {
       // Back to the contents window without a session result; the marks of this visit
       // must not make the next session skip its counting.
-      KT9D.SQLExecute("update Mark set XX=''");
-      fw::Get<frmContents>().Show();
-      Close();
+      LeaveUnsaved();
     }
   }
   return false;
@@ -302,10 +303,12 @@ bool frmMain::_RenumberQuestions_Action() {
   // Only the rows of the session's chapter are numbered: a test built from several
   // chapters holds others, whose numbers belong to their own chapters.
   const QString chapter = txtK->Text().toUpper();
-  const bool ok = rs && KT9D.Begin() &&
-                  NumberThrough(rs, "QNUM", txtQNUM, [&] { return rs->Field("Chapter").toUpper() == chapter; }) &&
-                  KT9D.Commit();
-  if (!ok && rs) ReportRenumberFailure();
+  if (rs) {
+    fw::Transaction numbering(KT9D);
+    if (!NumberThrough(rs, "QNUM", txtQNUM, [&] { return rs->Field("Chapter").toUpper() == chapter; }) ||
+        !numbering.Commit())
+      fw::TellWriteFailed(KT9D);
+  }
   ReloadChapter();
   if (rs) rs->MoveFirst();
   KeepPositionInStep();
@@ -314,8 +317,10 @@ bool frmMain::_RenumberQuestions_Action() {
 
 bool frmMain::_RenumberDatabase_Action() {
   SetMouseCursor(2);
-  const bool ok = rs && KT9D.Begin() && NumberThrough(rs, "Call", txtCall) && KT9D.Commit();
-  if (!ok && rs) ReportRenumberFailure();
+  if (rs) {
+    fw::Transaction numbering(KT9D);
+    if (!NumberThrough(rs, "Call", txtCall) || !numbering.Commit()) fw::TellWriteFailed(KT9D);
+  }
   if (rs) rs->MoveFirst();
   UpdateDisplay();
   SetMouseCursor(0);
@@ -325,8 +330,3 @@ bool frmMain::_RenumberDatabase_Action() {
   return false;
 }
 
-void frmMain::ReportRenumberFailure() {
-  const QString why = KT9D.ErrorMessage();
-  KT9D.Rollback();
-  fw::MsgBox("The questions could not be renumbered; the question bank is unchanged: " + why);
-}

@@ -48,8 +48,9 @@ bool frmMain::cmdClone_Action(fw::EventArgs&) {
   rs->MoveFirst();
   UpdateDisplay();
   // The whole session in one transaction: saved completely or not at all.
-  KT9D.Begin();
-  while (!rs->Eof()) {
+  fw::Transaction save(KT9D);
+  bool stored = save.Open();
+  while (stored && !rs->Eof()) {
     const std::pair<const char*, fw::RectControl*> columns[] = {
         {"Question", txtQuestion}, {"Answer", txtAnswer}, {"QNUM", txtQNUM},      {"Call", txtCall},
         {"A", txtA},               {"B", txtB},           {"C", txtC},            {"D", txtD},
@@ -59,16 +60,19 @@ bool frmMain::cmdClone_Action(fw::EventArgs&) {
     };
     fw::DatabaseRecord row;
     for (const auto& [column, field] : columns) row.Column(QString::fromUtf8(column), field->Text().trimmed());
-    KT9D.InsertRecord("Clone", row);
+    stored = KT9D.InsertRecord("Clone", row);
     rs->MoveNext();
     ShowQuestionFields();  // each question is shown as it is copied
   }
-  KT9D.Commit();
+  stored = stored && save.Commit();
 
   rs->MoveFirst();
   UpdateDisplay();
   StandOnShownRow();
-  fw::MsgBox("Cloning Operation Completed");
+  if (stored)
+    fw::MsgBox("Cloning Operation Completed");
+  else
+    fw::TellWriteFailed(KT9D);
   SetMouseCursor(kArrowCursor);
   return false;
 }
@@ -152,7 +156,12 @@ bool frmMain::cmdLoad_Action(fw::EventArgs&) {
 // Deletes the chosen session's rows; the set on show stays as it is.
 bool frmMain::cmdDelete2_Action(fw::EventArgs&) {
   if (!fw::AskYesNo("Do you really want to delete Session ID " + txtID->Text() + "? ")) return false;
-  KT9D.SQLExecute("DELETE FROM Clone WHERE UPPER(Bookmark) = ?", txtID->Text().toUpper());
+  fw::Transaction deletion(KT9D);
+  if (!KT9D.SQLExecute("DELETE FROM Clone WHERE UPPER(Bookmark) = ?", txtID->Text().toUpper()) ||
+      !deletion.Commit()) {
+    fw::TellWriteFailed(KT9D);
+    return false;
+  }
   const int row = List2->ListIndex();
   if (row >= 0) List2->RemoveRow(row);
   List2->SetListIndex(-1);
@@ -165,7 +174,11 @@ bool frmMain::cmdDelete2_Action(fw::EventArgs&) {
 
 bool frmMain::cmdDeleteAll_Action(fw::EventArgs&) {
   if (!fw::AskYesNo("Do you really want to delete all save Sessions? ")) return false;
-  KT9D.SQLExecute("DELETE FROM Clone");
+  fw::Transaction deletion(KT9D);
+  if (!KT9D.SQLExecute("DELETE FROM Clone") || !deletion.Commit()) {
+    fw::TellWriteFailed(KT9D);
+    return false;
+  }
   List2->DeleteAllRows();
   txtID->SetText("");
   txtChapter2->SetText("");

@@ -11,7 +11,7 @@
 void frmMain::StandOnShownRow(bool setProgress) { study::BringInStep(*this, {1, false, setProgress}); }
 
 void frmMain::CloseUnsaved() {
-  KT9D.SQLExecute("update Mark set XX=''");
+  if (!KT9D.SQLExecute("update Mark set XX=''")) fw::TellWriteFailed(KT9D);
   Close();
 }
 

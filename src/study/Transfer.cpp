@@ -84,8 +84,11 @@ bool frmMain::cmdAdd_Action(fw::EventArgs&) {
   r.Column("FF", txtLevel->Text().trimmed());
   r.Column("Teach", txtTeach->Text().trimmed());
   r.Column("Remember", data::kFlagUnanswered);
-  if (!KT9D.InsertRecord("Questions", r) || !KT9D.Commit())
-    fw::MsgBox("The question could not be added: " + KT9D.ErrorMessage());
+  fw::Transaction add(KT9D);
+  if (!KT9D.InsertRecord("Questions", r) || !add.Commit()) {
+    fw::TellWriteFailed(KT9D);
+    return false;
+  }
   GetDataBaseNumber();
   cmdSave2->Push();
   return false;

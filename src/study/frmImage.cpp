@@ -108,8 +108,11 @@ void frmImage::WriteName(const QString& column, fw::TextField* field, bool mirro
   main->rs->Edit();
   main->rs->SetField(column, name);
   if (mirror) (column == "Picture" ? main->txtImage : main->txtVideo)->SetText(name);
-  if (!main->rs->Update() || !main->KT9D.Commit())
-    fw::MsgBox("The question could not be changed: " + main->KT9D.ErrorMessage());
+  fw::Transaction write(main->KT9D);
+  if (!main->rs->Update() || !write.Commit()) {
+    fw::TellWriteFailed(main->KT9D);
+    return;
+  }
   main->cmdSave2->SetEnabled(true);
   main->cmdSave2->Push();
 }

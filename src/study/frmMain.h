@@ -525,10 +525,10 @@ class frmMain : public ElasticWindow {
   void UnlockEditor();
   void LockEditor();
   bool EditFieldKeyDown();
-  void WriteBackShownQuestion(bool fullColumns);
+  // Writes the fields back into the shown question's row; false when that failed.
+  [[nodiscard]] bool WriteBackShownQuestion(bool fullColumns);
   void UpdateShownQuestion(bool fullColumns);
-  bool NumberChapterThrough();
-  void ReportRenumberFailure();
+  [[nodiscard]] bool NumberChapterThrough();
  public:
   // ---- study modes: drills, level filters, order, review, resets, resume, random tests ----
   // The one position step after the shown set was re-selected or walked: the position

@@ -60,12 +60,13 @@ void Reconnect(fw::Database& db) {
 }
 
 bool LibraryEditing::Add(fw::Database& db, const QString& table, const QString& titleColumn,
-                         const QString& textColumn, fw::ListBox* list, const QString& notSaved) const {
+                         const QString& textColumn, fw::ListBox* list) const {
   fw::DatabaseRecord row;
   row.Column(titleColumn, title->Text().trimmed());
   row.Column(textColumn, text->Text().trimmed());
-  if (!db.InsertRecord(table, row) || !db.Commit()) {
-    fw::MsgBox(notSaved);
+  fw::Transaction add(db);
+  if (!db.InsertRecord(table, row) || !add.Commit()) {
+    fw::TellWriteFailed(db);
     return false;
   }
   list->AddRow(title->Text());

@@ -37,9 +37,9 @@ struct LibraryEditing {
   bool AddMode() const;
   // Update in the add mode: the title and text, trimmed, stored as a new row of the
   // table; the list gets the title as typed at its end. False when it could not be
-  // stored (the student is told notSaved and nothing changes).
+  // stored (the student is told with the one write-failed message and nothing changes).
   bool Add(fw::Database& db, const QString& table, const QString& titleColumn, const QString& textColumn,
-           fw::ListBox* list, const QString& notSaved) const;
+           fw::ListBox* list) const;
 };
 
 // A new connection to the study database in place of db's (on failure the message, and

@@ -21,7 +21,6 @@ const QString kSearchRows = QStringLiteral("SELECT * FROM Terms WHERE UPPER(term
 const QString kNotChanged = QStringLiteral(
     "The term was not updated: no stored term is chosen. Choose the term in the list or search for it, then "
     "press Update again.");
-const QString kNotSaved = QStringLiteral("The term could not be saved.");
 
 }  // namespace
 
@@ -153,7 +152,7 @@ void frmTerms::cmdSave_Action() {
 }
 
 void frmTerms::InsertTerm() {
-  (void)mEdit.Add(KT9D, "Terms", "Terms", "Def", List1, kNotSaved);  // the student was told of a failure
+  (void)mEdit.Add(KT9D, "Terms", "Terms", "Def", List1);  // the student was told of a failure
 }
 
 void frmTerms::ChangeTerm() {
@@ -166,8 +165,9 @@ void frmTerms::ChangeTerm() {
   rs->Edit();
   rs->SetField("Terms", txtTerm->Text().trimmed());
   rs->SetField("Def", txtDef->Text().trimmed());
-  if (!rs->Update() || !KT9D.Commit()) {
-    fw::MsgBox(kNotSaved);
+  fw::Transaction change(KT9D);
+  if (!rs->Update() || !change.Commit()) {
+    fw::TellWriteFailed(KT9D);
     return;
   }
   mEdit.SwitchButtons(true, false, true);
@@ -177,8 +177,13 @@ void frmTerms::cmdDelete_Action() {
   const QString term = txtTerm->Text();
   if (!fw::AskYesNo("Do you really want to delete definition " + term + "? ")) return;
   rs = KT9D.SQLSelect("SELECT * FROM Terms WHERE UPPER(Terms) = ? ORDER BY rowid", term.toUpper());
-  const bool deleted = rs->RecordCount() > 0 && rs->DeleteRecord() && KT9D.Commit();
-  if (deleted) RemoveDeletedListRow(term);
+  if (rs->RecordCount() > 0) {
+    fw::Transaction deletion(KT9D);
+    if (rs->DeleteRecord() && deletion.Commit())
+      RemoveDeletedListRow(term);
+    else
+      fw::TellWriteFailed(KT9D);
+  }
   rs = KT9D.SQLSelect(kAllTerms);
   txtCount->SetText(study::NumberText(rs->RecordCount()));
   cmdDelete->SetEnabled(false);

@@ -135,8 +135,9 @@ void frmVocab::List1_DoubleClick() {
   fw::DatabaseRecord entry;
   entry.Column("Terms", txtTerms2->Text().trimmed());
   entry.Column("Def", txtDef2->Text().trimmed());
-  if (!KT9D.InsertRecord("Vocab", entry) || !KT9D.Commit()) {
-    fw::MsgBox("The word could not be added to your vocabulary test.");
+  fw::Transaction add(KT9D);
+  if (!KT9D.InsertRecord("Vocab", entry) || !add.Commit()) {
+    fw::TellWriteFailed(KT9D);
     return;
   }
   List2->AddRow(txtTerms2->Text());
@@ -151,8 +152,9 @@ void frmVocab::List2_DoubleClick() {
   const QString word = List2->List(row);
   // The first stored row of the word goes; further rows of it stay.
   rs = KT9D.SQLSelect("SELECT * FROM Vocab WHERE UPPER(Terms) = ? ORDER BY rowid", word.toUpper());
-  if (rs->RecordCount() > 0 && (!rs->DeleteRecord() || !KT9D.Commit())) {
-    fw::MsgBox("The word could not be taken out of your vocabulary test.");
+  fw::Transaction removal(KT9D);
+  if (rs->RecordCount() > 0 && (!rs->DeleteRecord() || !removal.Commit())) {
+    fw::TellWriteFailed(KT9D);
     return;
   }
   List1->AddRow(word);
@@ -163,8 +165,9 @@ void frmVocab::List2_DoubleClick() {
 void frmVocab::cmdClear_Action() {
   if (!fw::AskYesNo("Do you really want to delete this vocabulary test ?  This process cannot be undone.")) return;
   // One statement empties the table, whatever order its rows are in.
-  if (!KT9D.SQLExecute("DELETE FROM Vocab") || !KT9D.Commit()) {
-    fw::MsgBox("The vocabulary test could not be cleared.");
+  fw::Transaction clearing(KT9D);
+  if (!KT9D.SQLExecute("DELETE FROM Vocab") || !clearing.Commit()) {
+    fw::TellWriteFailed(KT9D);
     return;
   }
   List2->DeleteAllRows();

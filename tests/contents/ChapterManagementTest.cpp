@@ -227,7 +227,7 @@ TEST_F(ChapterPanelTest, DeleteThatFailsPartWayKeepsEverything) {
   Choose("Pumps");
   responder().AnswerNext(true);
   Click(w->cmdDelete);
-  EXPECT_EQ(responder().Messages().last(), "The database could not be changed. Nothing was changed.");
+  EXPECT_TRUE(IsWriteFailedMessage(responder().Messages().last())) << responder().Messages().last().toStdString();
   EXPECT_EQ(Questions("Pumps"), 4);
   EXPECT_EQ(Results("Pumps"), 2);
   EXPECT_EQ(ChapterRows("Pumps"), 1);
@@ -352,7 +352,7 @@ TEST_F(ChapterPanelTest, RenameThatFailsLeavesTheLastSessionsChapter) {
   Choose("Pumps");
   responder().AnswerNext(true);
   Commit(w->cmdInput, "Pump Operations");
-  EXPECT_EQ(responder().Messages().last(), "The database could not be changed. Nothing was changed.");
+  EXPECT_TRUE(IsWriteFailedMessage(responder().Messages().last())) << responder().Messages().last().toStdString();
   EXPECT_EQ(Questions("Pumps"), 4);
   EXPECT_EQ(ChapterRows("Pumps"), 1);
   EXPECT_EQ(Results("Pumps"), 2);

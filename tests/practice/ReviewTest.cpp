@@ -259,7 +259,8 @@ TEST_F(ReviewTest, AFailedWriteSaysSoAndLeavesTheListAndCount) {
   w.cmdNew->Push();
   w.txtTerm->SetText("Valve Care");
   w.cmdSave->Push();
-  EXPECT_EQ(responder().Messages(), QStringList{"The review could not be saved."});
+  ASSERT_EQ(responder().Messages().size(), 1);
+  EXPECT_TRUE(IsWriteFailedMessage(responder().Messages()[0])) << responder().Messages()[0].toStdString();
   EXPECT_EQ(w.List1->ListCount(), 5);
   EXPECT_EQ(w.txtCount->Text(), "6");  // as New left it
   EXPECT_TRUE(w.cmdSave->Enabled());
@@ -267,7 +268,7 @@ TEST_F(ReviewTest, AFailedWriteSaysSoAndLeavesTheListAndCount) {
   Choose(w, "Water Supply");
   responder().AnswerNext(true);
   w.cmdDelete->Push();
-  EXPECT_EQ(responder().Messages().last(), "The review could not be deleted.");
+  EXPECT_TRUE(IsWriteFailedMessage(responder().Messages().last())) << responder().Messages().last().toStdString();
   EXPECT_EQ(w.List1->ListCount(), 5);
   EXPECT_EQ(Titles().size(), 5);
 }

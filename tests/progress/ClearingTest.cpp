@@ -79,7 +79,7 @@ TEST_F(ClearingTest, ClearAllThatFailsSaysSoAndChangesNothing) {
   ASSERT_TRUE(db.SQLExecute("CREATE TRIGGER keep BEFORE DELETE ON Remember BEGIN SELECT RAISE(ABORT, 'kept'); END"));
   responder().AnswerNext(true);
   w.cmdErase->Push();
-  EXPECT_EQ(responder().Messages().last(), "Your session records could not be erased; nothing has been changed.");
+  EXPECT_TRUE(IsWriteFailedMessage(responder().Messages().last())) << responder().Messages().last().toStdString();
   EXPECT_EQ(Sessions(), 4);
   EXPECT_EQ(Lines(), (QStringList{"95", "80", "E", "70"}));
   EXPECT_EQ(w.List1->ListCount(), 3);

@@ -427,10 +427,53 @@ TEST_F(EditingTest, ADeleteThatFailsHalfwayLeavesTheBankAsItWasAndSaysSo) {
   EXPECT_EQ(Column("Pumps", "QNUM"), QStringList({"1", "2", "3", "9"}));
   EXPECT_EQ(Column("Pumps", "Call"), QStringList({"1", "2", "3", "4"}));
   ASSERT_EQ(responder().Messages().size(), 2);
-  EXPECT_TRUE(responder().Messages().last().startsWith(
-      "The question could not be deleted; the question bank is unchanged"));
+  EXPECT_TRUE(IsWriteFailedMessage(responder().Messages().last())) << responder().Messages().last().toStdString();
   EXPECT_EQ(w.txtCount->Text(), "4");
   (void)before;
+}
+
+// An edit whose write fails keeps what was typed, still to be stored, and says so once.
+TEST_F(EditingTest, AnEditWhoseWriteFailsKeepsTheTypedQuestionToStoreAgain) {
+  const QStringList stored = Column("Pumps", "Question");
+  struct Case {
+    const char* write;
+    const char* trigger;
+  } cases[] = {
+      {"Update", "BEFORE UPDATE ON Questions"},
+      {"Save", "BEFORE INSERT ON Questions"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.write);
+    fw::App::Instance().ResetForTests();
+    frmMain& w = StartSession("Pumps");
+    ClickState(w);
+    const bool adding = QString(c.write) == "Save";
+    if (adding) w.cmdNew->Push();
+    Key(w.txtQuestion);
+    w.txtQuestion->SetText("Typed, to be stored");
+    w.txtAnswer->SetText("A");
+    ASSERT_TRUE(db.SQLExecute(QString("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")
+                                  .arg(c.trigger)));
+    responder().ClearMessages();
+    (adding ? w.cmdSave : w.cmdSave2)->Push();
+    ASSERT_EQ(responder().Messages().size(), 1);
+    EXPECT_TRUE(IsWriteFailedMessage(responder().Messages()[0])) << responder().Messages()[0].toStdString();
+    EXPECT_EQ(w.txtQuestion->Text(), "Typed, to be stored");
+    EXPECT_EQ(w.lblState->Text(), adding ? "New" : "Unlocked");
+    fw::PushButton* again = adding ? w.cmdSave : w.cmdSave2;
+    EXPECT_TRUE(again->Visible() && again->Enabled());
+    EXPECT_FALSE(w.cmdExit->Enabled());
+    EXPECT_EQ(Column("Pumps", "Question"), stored);
+    EXPECT_EQ(Rows(), hwtest::kFixtureQuestionCount);
+
+    // Stored once the file takes it.
+    ASSERT_TRUE(db.SQLExecute("DROP TRIGGER refuse"));
+    again->Push();
+    EXPECT_EQ(Column("Pumps", "Question").contains("Typed, to be stored"), true);
+    ASSERT_TRUE(db.SQLExecute(adding ? "DELETE FROM Questions WHERE Question = 'Typed, to be stored'"
+                                     : "UPDATE Questions SET Question = 'Which gauge shows the pressure leaving the "
+                                       "pump?' WHERE Question = 'Typed, to be stored'"));
+  }
 }
 
 // ---- renumbering ----

@@ -153,6 +153,31 @@ TEST_F(MemoryResetsTest, EachResetAsksAndChangesExactlyItsColumns) {
   }
 }
 
+// A reset whose write fails (statement or walk) changes nothing: the student is told
+// once, and no later step runs as if it had been stored.
+TEST_F(MemoryResetsTest, AResetWhoseWriteFailsChangesNothingAndSaysSo) {
+  ASSERT_TRUE(db.SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON Questions "
+                            "WHEN NEW.Call = '6' BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+  for (const ResetCase& c : kResets) {
+    SCOPED_TRACE(c.trigger);
+    fw::App::Instance().ResetForTests();
+    frmMain& m = StartSession("Chief's Orders");
+    Run([&] { m.cmdNext->Push(); });
+    const QString before = Flags();
+    responder().ClearMessages();
+    if (!c.question.isEmpty()) responder().AnswerNext(true);
+    Trigger(m, c.trigger);
+    const QStringList said = responder().Messages();
+    ASSERT_EQ(said.size(), c.question.isEmpty() ? 1 : 2);
+    EXPECT_TRUE(IsWriteFailedMessage(said.last())) << said.last().toStdString();
+    EXPECT_TRUE(said.last().contains("refused by the test"));
+    EXPECT_EQ(Flags(), before);
+    // The fields show what the file holds for the question on view.
+    EXPECT_EQ(m.txtRemember->Text(), Value("SELECT Remember FROM Questions WHERE Call = ?", m.txtCall->Text()));
+    EXPECT_EQ(m.txtElephant->Text(), Value("SELECT Elephant FROM Questions WHERE Call = ?", m.txtCall->Text()));
+  }
+}
+
 // The walks leave their set on show, on its first question; the statement resets leave
 // the set and the display as they were.
 TEST_F(MemoryResetsTest, WalksLeaveTheirSetOnItsFirstQuestion) {

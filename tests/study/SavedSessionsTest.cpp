@@ -75,6 +75,21 @@ TEST_F(SavedSessionsTest, SavingCopiesEveryQuestionWithTheSessionsCountsUnderThe
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A save whose insert fails part way keeps no row of the session and never says it was
+// completed.
+TEST_F(SavedSessionsTest, ASaveThatFailsPartWayKeepsNothingAndSaysSo) {
+  ASSERT_TRUE(db.SQLExecute("CREATE TRIGGER refuse BEFORE INSERT ON Clone WHEN NEW.Call = '12' "
+                            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+  frmMain& m = BusySession();
+  responder().ClearMessages();
+  Save(m);
+  ASSERT_EQ(responder().Messages().size(), 1);
+  EXPECT_TRUE(IsWriteFailedMessage(responder().Messages()[0])) << responder().Messages()[0].toStdString();
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(m.txtCorrect->Text(), "3");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(SavedSessionsTest, NumbersFollowTheLastRowInStorageOrder) {
   frmMain& m = BusySession();
   struct Step {

@@ -88,6 +88,12 @@ class ScriptedResponder : public fw::DialogResponder {
   std::function<void()> mWhileOpen;
 };
 
+// Whether a message is the one every failed write gives (its first line; the engine's
+// reason follows).
+inline bool IsWriteFailedMessage(const QString& text) {
+  return text.startsWith(QStringLiteral("The database could not save this change, so nothing of it was stored."));
+}
+
 class HwTest : public ::testing::Test {
  protected:
   void SetUp() override;

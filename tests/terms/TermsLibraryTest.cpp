@@ -363,7 +363,8 @@ TEST_F(TermsLibraryTest, AFailedInsertSaysSoAndLeavesTheList) {
   w.cmdNew->Push();
   w.txtTerm->SetText("Wye");
   w.cmdSave->Push();
-  EXPECT_EQ(responder().Messages(), QStringList{"The term could not be saved."});
+  ASSERT_EQ(responder().Messages().size(), 1);
+  EXPECT_TRUE(IsWriteFailedMessage(responder().Messages()[0])) << responder().Messages()[0].toStdString();
   EXPECT_EQ(w.List1->ListCount(), 7);
   EXPECT_TRUE(w.cmdSave->Enabled());
 }
