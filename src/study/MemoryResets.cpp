@@ -121,21 +121,22 @@ void frmMain::RunRowWalk(int command) {
       rs->SetField("Remember", txtRemember->Text().trimmed());
     }
     stored = rs->Update();
-    if (command == kMemoryChapter) UpdateDisplay();  // each question is shown as it is cleared
+    if (stored && command == kMemoryChapter) UpdateDisplay();  // each question is shown as it is cleared
   }
   stored = stored && walk.Commit();
-  // Nothing was stored: the set shows the questions as the file still holds them.
-  if (!stored) rs = walked();
+  if (!stored) {
+    // Nothing was stored. The message rolls the walk back (keeping the engine's reason),
+    // then the set is read again, so it shows the questions as the file still holds them.
+    if (!markers) SetMouseCursor(kArrowCursor);
+    fw::TellWriteFailed(KT9D);
+    rs = walked();
+  }
 
   rs->MoveFirst();
   UpdateDisplay();
   StandOnShownRow();
   if (!markers) SetMouseCursor(kArrowCursor);
-  if (!stored) {
-    fw::TellWriteFailed(KT9D);
-    return;
-  }
-  fw::MsgBox(kLeaveChapter);
+  if (stored) fw::MsgBox(kLeaveChapter);
 }
 
 bool frmMain::cmdClearMemory_Action(fw::EventArgs&) {
