@@ -14,9 +14,9 @@ class AnswerSheetsTest : public PrintTestBase {
   // Adds questions to the chapter "Big" with answers cycling A, B, C, D.
   void AddChapter(int count) {
     for (int i = 1; i <= count; ++i)
-      db.SQLExecute("INSERT INTO Questions (Question, A, B, C, D, Answer, Chapter, QNUM, FF) "
+      ASSERT_TRUE(db.SQLExecute("INSERT INTO Questions (Question, A, B, C, D, Answer, Chapter, QNUM, FF) "
                     "VALUES (?, 'a', 'b', 'c', 'd', ?, 'Big', ?, '1')",
-                    QString("Big question %1").arg(i), QString(QChar('A' + (i - 1) % 4)), QString::number(i));
+                    QString("Big question %1").arg(i), QString(QChar('A' + (i - 1) % 4)), QString::number(i)));
   }
   fw::Graphics* Press(fw::PushButton* button) {
     responder().NextPrint(PrintAnswer::Recorded(612, 792));
@@ -31,7 +31,7 @@ class AnswerSheetsTest : public PrintTestBase {
 };
 
 TEST_F(AnswerSheetsTest, LineTextsMarginsAndFramePerJob) {
-  db.SQLExecute("UPDATE Questions SET Answer = 'E' WHERE Call = '3'");  // no letter of A to D
+  ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET Answer = 'E' WHERE Call = '3'"));  // no letter of A to D
   struct Case {
     const char* button;
     int left;
@@ -82,7 +82,7 @@ TEST_F(AnswerSheetsTest, ColumnsOfTwentyFiveFourToAPageAndANewPageWhenTheFourthF
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     fw::App::Instance().ResetForTests();
-    db.SQLExecute("DELETE FROM Questions WHERE Chapter = 'Big'");
+    ASSERT_TRUE(db.SQLExecute("DELETE FROM Questions WHERE Chapter = 'Big'"));
     AddChapter(c.count);
     frmBuild& b = OpenCenter("Big");
     fw::Graphics* g = Press(b.cmdAnswerSheet);

@@ -151,7 +151,7 @@ TEST_F(PrintedTestsTest, ItemsAreNumberedFromTheFirstRowAndTheWalkEndsInStepOnIt
   EXPECT_EQ(m.txtSet->Text(), "1");
   EXPECT_EQ(m.txtKey->Text(), "1");
   // The next answer marks position 1, and Next reaches every question.
-  m.UpDateMark();
+  ASSERT_TRUE(m.UpDateMark());
   EXPECT_EQ(Value("SELECT XX FROM Mark WHERE ID = 1"), "X");
   EXPECT_EQ(Value("SELECT XX FROM Mark WHERE ID = 3"), "");
 }

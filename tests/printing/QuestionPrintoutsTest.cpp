@@ -76,7 +76,7 @@ TEST_F(QuestionPrintoutsTest, TheCorrectLetterChoosesTheAnswerLinesAndTheirGaps)
   for (const Case& c : cases) {
     SCOPED_TRACE((c.answer + "/" + c.d).toStdString());
     fw::App::Instance().ResetForTests();
-    db.SQLExecute("UPDATE Questions SET Answer = ?, D = ? WHERE Call = '1'", c.answer, c.d);
+    ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET Answer = ?, D = ? WHERE Call = '1'", c.answer, c.d));
     frmBuild& b = OpenCenter("Pumps");
     b.txtPrintFont->SetText("10");
     fw::Graphics* g = Press(b.PushButton1);
@@ -158,7 +158,7 @@ TEST_F(QuestionPrintoutsTest, MissingUnreadableAndRefusedPicturesGiveItemsWithou
                               QString("/etc/passwd"), QString("   ")}) {
     SCOPED_TRACE(name.toStdString());
     fw::App::Instance().ResetForTests();
-    db.SQLExecute("UPDATE Questions SET Picture = ? WHERE Call = '3'", name);
+    ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET Picture = ? WHERE Call = '3'", name));
     frmBuild& b = OpenCenter("Pumps");
     b.txtPrintFont->SetText("10");
     fw::Graphics* g = Press(b.cmdPrintPictures);

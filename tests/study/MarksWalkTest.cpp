@@ -42,7 +42,7 @@ const Command Switch = [](frmMain& m) {
 // A finder that finds nothing leaves an empty set on view (it clears every tag, so it
 // comes after the finder cases).
 const Command EmptySet = [](frmMain& m) {
-  m.KT9D.SQLExecute("UPDATE Questions SET Memo = ''");
+  ASSERT_TRUE(m.KT9D.SQLExecute("UPDATE Questions SET Memo = ''"));
   m.FindNew();
 };
 // The answer at the position on view (the fixture's mode uses the Answer button).

@@ -210,7 +210,7 @@ TEST_F(SessionOpenTest, OpeningModeTableSetsButtonsAndScoreGroup) {
   for (const Case& c : cases) {
     fw::Database db(mDb);
     ASSERT_TRUE(db.Connect());
-    db.SQLExecute("UPDATE Settings1 SET state = ?", QString(c.state));
+    ASSERT_TRUE(db.SQLExecute("UPDATE Settings1 SET state = ?", QString(c.state)));
     frmMain& m = Start("Pumps", "3Ch");
     EXPECT_EQ(m.txtOption->Text(), c.state);
     EXPECT_EQ(m.cmdAnswer2->Visible(), c.answerButton) << c.state;
