@@ -8,13 +8,15 @@
 #include "framework/App.h"
 
 // The sanitizers' settings, however a test executable is started (by CTest or by hand).
-// Leak detection is still off: LeakSanitizer's own thread-stopping crashes at exit
-// ("Tracer caught signal 11") in the processes that ran the speech and sound back ends,
-// and the sound back ends (PulseAudio, GLib) leave blocks behind. With detect_leaks=1
-// the suppressions file below names what may be left behind on purpose.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0:abort_on_error=0"; }
+// Leaks fail a test, except what tests/leaks.supp names as left behind on purpose by the
+// system's libraries. Thread-local storage is not scanned for pointers (use_tls=0): in
+// processes that loaded plugins with thread-local data, the C library's table of those
+// blocks holds an entry that reads as a range of 32 GB at a low address, and LeakSanitizer's
+// thread-stopping crashes on it at exit ("Tracer caught signal 11"). Blocks reachable only
+// from thread-local storage are therefore named in the suppressions file.
+extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
 extern "C" const char* __lsan_default_options() {
-  return "suppressions=" HW_LEAK_SUPPRESSIONS ":print_suppressions=0";
+  return "suppressions=" HW_LEAK_SUPPRESSIONS ":print_suppressions=0:use_tls=0";
 }
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
