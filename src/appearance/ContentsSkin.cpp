@@ -155,7 +155,7 @@ bool frmContents::List2_CellBackgroundPaint(fw::EventArgs& e) { return PaintCell
 bool frmContents::List1_CellTextPaint(fw::EventArgs& e) { return PaintCellText(*this, e); }
 bool frmContents::List2_CellTextPaint(fw::EventArgs& e) { return PaintCellText(*this, e); }
 
-void frmContents::List1_MouseEnter() { List1->SetMouseCursor(1); }
+void frmContents::List1_MouseEnter() { List1->SetMouseCursor(fw::cursors::kPointingFinger); }
 
 // ---- window-size mode ----
 

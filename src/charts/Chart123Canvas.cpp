@@ -8,7 +8,7 @@
 namespace charts {
 
 Chart123Canvas::Chart123Canvas() {
-  On("Open", [this] { Event_Open(); });
+  On(fw::events::kOpen, [this] { Event_Open(); });
 }
 
 void Chart123Canvas::Register() {

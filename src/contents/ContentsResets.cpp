@@ -32,7 +32,7 @@ void frmContents::cmdReset_Action() {
       "The Question Memory remembers all the questions you incorrectly answered and displays the statitics on the "
       "Table Of Content Window.  Deleting it will reset your questions statistics to 0.";
   if (fw::AskYesNo(first + kCR + kCR + explanation)) {
-    SetMouseCursor(2);
+    SetMouseCursor(fw::cursors::kWait);
     fw::Transaction reset(KT9D);
     bool ok = reset.Open();
     if (ok && wholeBank) {
@@ -47,7 +47,7 @@ void frmContents::cmdReset_Action() {
                                    data::kFlagUnanswered, s);
     }
     ok = ok && reset.Commit();
-    SetMouseCursor(0);
+    SetMouseCursor(fw::cursors::kArrow);
     if (!ok) fw::TellWriteFailed(KT9D);
   }
   // A study window still open (a hidden one left by "Print") holds the old flags.

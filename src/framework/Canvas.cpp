@@ -33,7 +33,7 @@ void Canvas::PaintCanvas(Graphics& g) {
   if (mBackdrop) g.DrawPicture(mBackdrop.get(), 0, 0);
   EventArgs a;
   a.g = &g;
-  Raise("Paint", a);
+  Raise(events::kPaint, a);
 }
 
 bool Canvas::ApplyProperty(const QString& name, const QString& value) {

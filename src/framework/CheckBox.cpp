@@ -13,7 +13,7 @@ CheckBox::CheckBox() : RectControl(new QCheckBox) {
   auto* b = static_cast<QCheckBox*>(mWidget.data());
   QObject::connect(b, &QCheckBox::clicked, b, [this] {
     EventArgs a;
-    RaiseFromUser("Action", a);
+    RaiseFromUser(events::kAction, a);
   });
 }
 QString CheckBox::Caption() const { return static_cast<QCheckBox*>(mWidget.data())->text(); }
@@ -25,7 +25,7 @@ void CheckBox::SetValue(bool v) {
     QSignalBlocker block(mWidget);
     static_cast<QCheckBox*>(mWidget.data())->setChecked(v);
   }
-  Raise("Action");
+  Raise(events::kAction);
 }
 bool CheckBox::ApplyProperty(const QString& name, const QString& value) {
   if (name == "Value") {

@@ -148,57 +148,57 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* ev) {
   switch (ev->type()) {
     case QEvent::MouseButtonPress: {
       auto* me = static_cast<QMouseEvent*>(ev);
-      if (me->button() == Qt::RightButton && c->IsWired("ConstructContextualMenu")) return false;
-      if (!c->IsWired("MouseDown")) return false;
+      if (me->button() == Qt::RightButton && c->IsWired(events::kConstructContextualMenu)) return false;
+      if (!c->IsWired(events::kMouseDown)) return false;
       pos(me);
       QPointer<QObject> alive(watched);
-      if (c->RaiseFromUser("MouseDown", a)) return true;
+      if (c->RaiseFromUser(events::kMouseDown, a)) return true;
       if (watched != c->Widget()) return false;  // a list's rows take their own presses
       if (alive) KeepPress(watched, ev);
       return true;
     }
     case QEvent::MouseButtonRelease:
-      if (!c->IsWired("MouseUp")) return false;
+      if (!c->IsWired(events::kMouseUp)) return false;
       pos(static_cast<QMouseEvent*>(ev));
-      c->RaiseFromUser("MouseUp", a);
+      c->RaiseFromUser(events::kMouseUp, a);
       return false;
     case QEvent::MouseButtonDblClick: {
       QPointer<QObject> alive(watched);
-      if (c->IsWired("DoubleClick")) {
+      if (c->IsWired(events::kDoubleClick)) {
         pos(static_cast<QMouseEvent*>(ev));
-        c->RaiseFromUser("DoubleClick", a);
+        c->RaiseFromUser(events::kDoubleClick, a);
       }
       // The second press of a double click stays with a control that answers presses,
       // as the first one does.
-      if (!c->IsWired("MouseDown") || watched != c->Widget()) return false;
+      if (!c->IsWired(events::kMouseDown) || watched != c->Widget()) return false;
       if (alive) KeepPress(watched, ev);
       return true;
     }
     case QEvent::Enter:
-      if (watched == c->Widget()) c->RaiseFromUser("MouseEnter", a);
+      if (watched == c->Widget()) c->RaiseFromUser(events::kMouseEnter, a);
       return false;
     case QEvent::Leave:
-      if (watched == c->Widget()) c->RaiseFromUser("MouseExit", a);
+      if (watched == c->Widget()) c->RaiseFromUser(events::kMouseExit, a);
       return false;
     case QEvent::KeyPress: {
-      if (!c->IsWired("KeyDown")) return false;
+      if (!c->IsWired(events::kKeyDown)) return false;
       auto* ke = static_cast<QKeyEvent*>(ev);
       // Only a key the control receives as typed raises its KeyDown.
       if (LoneModifier(ke) || MenuShortcut(c, ke)) return false;
       a.key = KeyText(ke);
       NoteKeyModifiers(ke->modifiers().testFlag(Qt::ControlModifier));
-      return c->RaiseFromUser("KeyDown", a);
+      return c->RaiseFromUser(events::kKeyDown, a);
     }
     case QEvent::KeyRelease:
-      if (!c->IsWired("KeyUp")) return false;
+      if (!c->IsWired(events::kKeyUp)) return false;
       a.key = KeyText(static_cast<QKeyEvent*>(ev));
-      c->RaiseFromUser("KeyUp", a);
+      c->RaiseFromUser(events::kKeyUp, a);
       return false;
     case QEvent::FocusIn:
-      if (watched == c->Widget()) c->RaiseFromUser("GotFocus", a);
+      if (watched == c->Widget()) c->RaiseFromUser(events::kGotFocus, a);
       return false;
     case QEvent::FocusOut:
-      if (watched == c->Widget()) c->RaiseFromUser("LostFocus", a);
+      if (watched == c->Widget()) c->RaiseFromUser(events::kLostFocus, a);
       return false;
     default:
       return false;
@@ -400,8 +400,8 @@ void RectControl::Refresh() { mWidget->update(); }
 
 static Qt::CursorShape Shape(int cursor) {
   switch (cursor) {
-    case 1: return Qt::PointingHandCursor;
-    case 2: return Qt::WaitCursor;
+    case cursors::kPointingFinger: return Qt::PointingHandCursor;
+    case cursors::kWait: return Qt::WaitCursor;
     default: return Qt::ArrowCursor;
   }
 }
@@ -410,7 +410,7 @@ void RectControl::SetMouseCursor(int cursor) { mWidget->setCursor(Shape(cursor))
 
 void SetAppCursor(int cursor) {
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-  if (cursor != 0) QApplication::setOverrideCursor(Shape(cursor));
+  if (cursor != cursors::kArrow) QApplication::setOverrideCursor(Shape(cursor));
 }
 
 bool RectControl::ApplyProperty(const QString& name, const QString& value) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/Events.h"
 #include "framework/Graphics.h"
 
 class QWidget;
@@ -55,7 +56,7 @@ class Control {
   // The control class name as the designs write it ("PushButton", "Timer", ...).
   virtual QString ClassName() const = 0;
 
-  // Attaches a handler to an event ("Action", "MouseDown", ...).
+  // Attaches a handler to an event (events::kAction, events::kMouseDown, ...).
   void On(const QString& event, EventHandler handler);
   void On(const QString& event, std::function<void()> handler);
   bool IsWired(const QString& event) const;
@@ -140,7 +141,7 @@ class RectControl : public Control {
   void SetFocus();
   bool HasFocus() const;
   void Refresh();
-  // Mouse cursor over the control: 0 arrow, 1 pointing finger, 2 wait.
+  // Mouse cursor over the control (a cursors:: kind).
   void SetMouseCursor(int cursor);
 
   // Applies one design value by name; false when the name means nothing to this kind.
@@ -177,7 +178,7 @@ class RectControl : public Control {
 enum Align { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3 };
 
 // Mouse cursors of the application.
-void SetAppCursor(int cursor);  // 0 arrow, 1 pointing finger, 2 wait
+void SetAppCursor(int cursor);  // a cursors:: kind
 
 // Whether the mouse-down being handled is a contextual click: the secondary button, or
 // the primary button with the Control key held.

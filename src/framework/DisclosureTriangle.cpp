@@ -17,7 +17,7 @@ DisclosureTriangle::DisclosureTriangle() : RectControl(new QToolButton) {
   QObject::connect(b, &QToolButton::clicked, b, [this, b](bool on) {
     b->setArrowType(on ? Qt::DownArrow : Qt::RightArrow);
     EventArgs a;
-    RaiseFromUser("Action", a);
+    RaiseFromUser(events::kAction, a);
   });
 }
 
@@ -31,7 +31,7 @@ void DisclosureTriangle::SetValue(bool v) {
     b->setChecked(v);
     b->setArrowType(v ? Qt::DownArrow : Qt::RightArrow);
   }
-  Raise("Action");
+  Raise(events::kAction);
 }
 
 bool DisclosureTriangle::ApplyProperty(const QString& name, const QString& value) {

@@ -62,13 +62,13 @@ ListBox::ListBox() : RectControl(new QTreeWidget) {
   QObject::connect(t, &QTreeWidget::itemSelectionChanged, t, [this] {
     EventArgs a;
     a.row = ListIndex();
-    RaiseFromUser("Change", a);
+    RaiseFromUser(events::kChange, a);
   });
   QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [this](QTreeWidgetItem* item, int col) {
     EventArgs a;
     a.row = TW(mWidget)->indexOfTopLevelItem(item);
     a.column = col;
-    RaiseFromUser("DoubleClick", a);
+    RaiseFromUser(events::kDoubleClick, a);
   });
   InstallCellClick();
 }
@@ -131,7 +131,7 @@ void ListBox::RemoveRow(int row) {
       t->selectionModel()->clearCurrentIndex();
     }
   }
-  if (wasSelected || mChangeOnRows) Raise("Change");
+  if (wasSelected || mChangeOnRows) Raise(events::kChange);
 }
 
 void ListBox::DeleteAllRows() {
@@ -140,7 +140,7 @@ void ListBox::DeleteAllRows() {
     QSignalBlocker block(mWidget);
     TW(mWidget)->clear();
   }
-  if (hadSelection || mChangeOnRows) Raise("Change");
+  if (hadSelection || mChangeOnRows) Raise(events::kChange);
 }
 
 int ListBox::ListCount() const { return TW(mWidget)->topLevelItemCount(); }
@@ -167,7 +167,7 @@ void ListBox::SetListIndex(int i) {
   SelectRow(i);
   EventArgs a;
   a.row = i;
-  Raise("Change", a);
+  Raise(events::kChange, a);
 }
 
 QString ListBox::Text() const {
@@ -353,7 +353,7 @@ void ListBox::Sort() {
     args.row = a;
     args.row2 = b;
     args.column = col;
-    if (IsWired("CompareRows") && Raise("CompareRows", args)) {
+    if (IsWired(events::kCompareRows) && Raise(events::kCompareRows, args)) {
       r = args.result;
     } else {
       r = QString::localeAwareCompare(items[a]->data(col, Qt::UserRole).toString(),
@@ -514,13 +514,14 @@ void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   if (!(opt.state & QStyle::State_Selected)) opt.state &= ~QStyle::State_HasFocus;
   if (const int align = mList->ColumnAlignment(col); align == AlignRight || align == AlignCenter)
     opt.displayAlignment = (align == AlignRight ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter;
-  if (mList->IsWired("CellBackgroundPaint") && raise("CellBackgroundPaint", mList->TextColor(), nullptr)) {
+  if (mList->IsWired(events::kCellBackgroundPaint) &&
+      raise(events::kCellBackgroundPaint, mList->TextColor(), nullptr)) {
     opt.backgroundBrush = Qt::NoBrush;
     opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
   }
-  if (mList->IsWired("CellTextPaint")) {
+  if (mList->IsWired(events::kCellTextPaint)) {
     QColor text;
-    if (raise("CellTextPaint", opt.palette.color(QPalette::Text), &text)) return;
+    if (raise(events::kCellTextPaint, opt.palette.color(QPalette::Text), &text)) return;
     opt.palette.setColor(QPalette::Text, text);
     opt.palette.setColor(QPalette::HighlightedText, text);
   }
@@ -541,7 +542,7 @@ class CellClickFilter : public QObject {
     // The second press of a quick double click arrives as a double-click event.
     if (ev->type() != QEvent::MouseButtonPress && ev->type() != QEvent::MouseButtonDblClick) return false;
     auto* me = static_cast<QMouseEvent*>(ev);
-    if (me->button() != Qt::LeftButton || !mList->IsWired("CellClick")) return false;
+    if (me->button() != Qt::LeftButton || !mList->IsWired(events::kCellClick)) return false;
     auto* tree = static_cast<QTreeWidget*>(mList->Widget());
     const QPoint at = me->position().toPoint();
     const QModelIndex index = tree->indexAt(at);
@@ -552,7 +553,7 @@ class CellClickFilter : public QObject {
     a.column = index.column();
     a.x = at.x() - cell.left();
     a.y = at.y() - cell.top();
-    return mList->RaiseFromUser("CellClick", a);
+    return mList->RaiseFromUser(events::kCellClick, a);
   }
 
  private:
@@ -568,7 +569,7 @@ void ListBox::RowsChanged() {
   if (!mChangeOnRows) return;
   EventArgs a;
   a.row = ListIndex();
-  Raise("Change", a);
+  Raise(events::kChange, a);
 }
 
 }  // namespace fw

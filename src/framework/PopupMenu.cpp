@@ -70,13 +70,13 @@ PopupMenu::PopupMenu(bool editable) : RectControl(editable ? new QComboBox : new
   // Only the user's choice raises Change here; code raises it in SetListIndex.
   QObject::connect(c, qOverload<int>(&QComboBox::activated), c, [this](int) {
     EventArgs a;
-    RaiseFromUser("Change", a);
+    RaiseFromUser(events::kChange, a);
   });
   if (editable) {
     c->lineEdit()->setMaxLength(kNoLengthLimit);  // the toolkit's default cuts at 32767
     QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [this](const QString&) {
       EventArgs a;
-      RaiseFromUser("Change", a);
+      RaiseFromUser(events::kChange, a);
     });
   } else {
     CB(mWidget)->setCurrentIndex(-1);
@@ -128,7 +128,7 @@ void PopupMenu::SetListIndex(int i) {
     QSignalBlocker block(mWidget);
     CB(mWidget)->setCurrentIndex(i);
   }
-  Raise("Change");
+  Raise(events::kChange);
 }
 
 QString PopupMenu::Text() const {

@@ -16,7 +16,7 @@ PushButton::PushButton(QWidget* w) : RectControl(w) {
     b->setFocusPolicy(Qt::TabFocus);
     QObject::connect(b, &QAbstractButton::clicked, b, [this] {
       EventArgs a;
-      RaiseFromUser("Action", a);
+      RaiseFromUser(events::kAction, a);
     });
   }
 }
@@ -31,7 +31,7 @@ void PushButton::SetCaption(const QString& c) {
   static_cast<QAbstractButton*>(mWidget.data())->setText(t.replace("&", "&&"));
 }
 
-void PushButton::Push() { Raise("Action"); }
+void PushButton::Push() { Raise(events::kAction); }
 
 void PushButton::SetDefault(bool d) {
   mDefault = d;

@@ -21,7 +21,7 @@ RadioButton::RadioButton() : RectControl(new QRadioButton) {
     }
     SwitchOffSiblings();
     EventArgs a;
-    RaiseFromUser("Action", a);
+    RaiseFromUser(events::kAction, a);
   });
 }
 QString RadioButton::Caption() const { return static_cast<QRadioButton*>(mWidget.data())->text(); }
@@ -35,7 +35,7 @@ void RadioButton::SetValue(bool v) {
   }
   if (v) {
     SwitchOffSiblings();
-    Raise("Action");
+    Raise(events::kAction);
   }
 }
 

@@ -37,7 +37,7 @@ void SegmentedControl::Rebuild() {
       for (int k = 0; k < buttons.size(); ++k) buttons[k]->setChecked(k == i);
       EventArgs a;
       a.index = i;
-      RaiseFromUser("Action", a);
+      RaiseFromUser(events::kAction, a);
     });
   }
 }

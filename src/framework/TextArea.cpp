@@ -47,7 +47,7 @@ class TextAreaWidget : public QTextEdit {
  public:
   explicit TextAreaWidget(TextArea* owner) : mOwner(owner) {}
   void contextMenuEvent(QContextMenuEvent* e) override {
-    if (!mOwner->IsWired("ConstructContextualMenu")) {
+    if (!mOwner->IsWired(events::kConstructContextualMenu)) {
       QTextEdit::contextMenuEvent(e);
       return;
     }
@@ -56,12 +56,12 @@ class TextAreaWidget : public QTextEdit {
     a.item = &root;
     a.x = e->pos().x();
     a.y = e->pos().y();
-    const bool show = App::Instance().Dispatch([&] { return mOwner->Raise("ConstructContextualMenu", a); });
+    const bool show = App::Instance().Dispatch([&] { return mOwner->Raise(events::kConstructContextualMenu, a); });
     if (!show || root.Count() == 0) return;
     root.Popup(this, e->pos().x(), e->pos().y(), [this](MenuItem* chosen) {
       EventArgs b;
       b.item = chosen;
-      App::Instance().Dispatch([&] { return mOwner->Raise("ContextualMenuAction", b); });
+      App::Instance().Dispatch([&] { return mOwner->Raise(events::kContextualMenuAction, b); });
     });
   }
   // A paste or drop of data without any format (the desktop's clipboard when nothing was
@@ -82,7 +82,7 @@ TextArea::TextArea() : TextEdit(new TextAreaWidget(this)) {
   e->setTabChangesFocus(true);
   QObject::connect(e, &QTextEdit::textChanged, e, [this] {
     EventArgs a;
-    RaiseFromUser("TextChange", a);
+    RaiseFromUser(events::kTextChange, a);
   });
   WatchSelection();
 }
@@ -231,7 +231,7 @@ void TextArea::WatchSelection() {
     mLastAnchor = c.anchor();
     mLastPosition = c.position();
     EventArgs a;
-    RaiseFromUser("SelChange", a);
+    RaiseFromUser(events::kSelChange, a);
   };
   QObject::connect(e, &QTextEdit::selectionChanged, e, changed);
   QObject::connect(e, &QTextEdit::cursorPositionChanged, e, changed);

@@ -41,7 +41,7 @@ void TextEdit::ChangeText(const std::function<void()>& set, const QString& befor
     QSignalBlocker block(mWidget);
     set();
   }
-  if (Text() != before) Raise("TextChange");
+  if (Text() != before) Raise(events::kTextChange);
 }
 
 bool TextEdit::ApplyProperty(const QString& name, const QString& value) {

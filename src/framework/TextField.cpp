@@ -48,7 +48,7 @@ TextField::TextField() : TextEdit(new TextFieldWidget(this)) {
     mMayHaveHistory = true;
     mText = t;
     EventArgs a;
-    RaiseFromUser("TextChange", a);
+    RaiseFromUser(events::kTextChange, a);
   });
   WatchSelection();
 }
@@ -164,7 +164,7 @@ void TextField::NoteSelection(bool textSet) {
   mLastSelStart = start;
   mLastSelLength = length;
   EventArgs a;
-  RaiseFromUser("SelChange", a);
+  RaiseFromUser(events::kSelChange, a);
 }
 
 }  // namespace fw

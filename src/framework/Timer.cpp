@@ -15,7 +15,7 @@ Timer::Timer() : mTimer(std::make_unique<QTimer>()) {
   QObject::connect(mTimer.get(), &QTimer::timeout, mTimer.get(), [this] {
     if (mMode == 1) {
       mTimer->stop();
-      if (!IsWired("Action")) return;  // its Mode runs out by the clock
+      if (!IsWired(events::kAction)) return;  // its Mode runs out by the clock
       mMode = 0;
     }
     App& app = App::Instance();
@@ -34,7 +34,7 @@ Timer::Timer() : mTimer(std::make_unique<QTimer>()) {
 Timer::~Timer() { App::Instance().ForgetTimer(this); }
 
 int Timer::Mode() const {
-  if (mMode == 1 && !IsWired("Action") && Microseconds() - mStartedAt >= mPeriod * 1000.0) return 0;
+  if (mMode == 1 && !IsWired(events::kAction) && Microseconds() - mStartedAt >= mPeriod * 1000.0) return 0;
   return mMode;
 }
 
@@ -59,7 +59,7 @@ void Timer::Restart() {
   mTimer->start(std::max(mPeriod, 0));
 }
 
-void Timer::Fire() { Raise("Action"); }
+void Timer::Fire() { Raise(events::kAction); }
 
 bool Timer::ApplyProperty(const QString& name, const QString& value) {
   if (name == "Period") SetPeriod(value.toInt());

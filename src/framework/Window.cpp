@@ -85,8 +85,8 @@ void Window::Construct(std::type_index type) {
   mOpened = true;
   // Each control's Open event, in creation order, comes before the window's.
   for (auto& c : mControls) {
-    if (!c->IsWired("Open")) continue;
-    App::Instance().Raise([&c] { return c->Raise("Open"); });
+    if (!c->IsWired(events::kOpen)) continue;
+    App::Instance().Raise([&c] { return c->Raise(events::kOpen); });
   }
   App::Instance().Raise([this] {
     Event_Open();
@@ -597,7 +597,7 @@ bool Window::NotifyKeyDown(const QString& key, bool isReturn, bool isEscape) {
       if (!b->IsShown() || !b->Widget()->isEnabled()) continue;
       if (b->Parent() && OutermostOf(b) != panel) continue;
       EventArgs a;
-      return App::Instance().Dispatch([&] { return b->Raise("Action", a) || true; });
+      return App::Instance().Dispatch([&] { return b->Raise(events::kAction, a) || true; });
     }
   }
   return App::Instance().Dispatch([&] { return Event_KeyDown(key); });

@@ -58,11 +58,11 @@ void frmNR::CreateControls() {
   Bind(txtTotal, "txtTotal");
   Bind(Line2, "Line2");
 
-  Wire("List1", "Change", [this] { List1_Change(); });
-  Wire("List1", "DoubleClick", [this] { List1_DoubleClick(); });
-  Wire("cmdLaunch", "Action", [this] { cmdLaunch_Action(); });
-  Wire("cmdRead", "Action", [this] { cmdRead_Action(); });
-  Wire("cmdExit", "Action", [this] { cmdExit_Action(); });
+  Wire("List1", fw::events::kChange, [this] { List1_Change(); });
+  Wire("List1", fw::events::kDoubleClick, [this] { List1_DoubleClick(); });
+  Wire("cmdLaunch", fw::events::kAction, [this] { cmdLaunch_Action(); });
+  Wire("cmdRead", fw::events::kAction, [this] { cmdRead_Action(); });
+  Wire("cmdExit", fw::events::kAction, [this] { cmdExit_Action(); });
 
   SetFocusOrder({"List1", "txtChapter", "cmdExit", "txt1", "txt2", "txt4", "txt5", "txt3", "txtScore", "cmdLaunch",
                  "txtRead", "cmdRead", "txtScore1", "txtTotal"});

@@ -65,17 +65,17 @@ void frmReview::CreateControls() {
   Bind(StaticText2, "StaticText2");
   Bind(StaticText3, "StaticText3");
 
-  Wire("List1", "Change", [this] { List1_Change(); });
-  Wire("txtDef", "KeyUp", [this] { txtDef_KeyUp(); });
-  Wire("txtTerm", "KeyUp", [this] { txtTerm_KeyUp(); });
-  Wire("GroupBox1", "KeyDown", [this](fw::EventArgs& e) { return GroupBox1_KeyDown(e); });
-  Wire("cmdUnlock", "Action", [this] { cmdUnlock_Action(); });
-  Wire("cmdNew", "Action", [this] { cmdNew_Action(); });
-  Wire("cmdSave", "Action", [this] { cmdSave_Action(); });
-  Wire("cmdDelete", "Action", [this] { cmdDelete_Action(); });
-  Wire("PushButton1", "Action", [this] { PushButton1_Action(); });
-  Wire("cmdExit", "Action", [this] { cmdExit_Action(); });
-  Wire("cmdRead", "Action", [this] { cmdRead_Action(); });
+  Wire("List1", fw::events::kChange, [this] { List1_Change(); });
+  Wire("txtDef", fw::events::kKeyUp, [this] { txtDef_KeyUp(); });
+  Wire("txtTerm", fw::events::kKeyUp, [this] { txtTerm_KeyUp(); });
+  Wire("GroupBox1", fw::events::kKeyDown, [this](fw::EventArgs& e) { return GroupBox1_KeyDown(e); });
+  Wire("cmdUnlock", fw::events::kAction, [this] { cmdUnlock_Action(); });
+  Wire("cmdNew", fw::events::kAction, [this] { cmdNew_Action(); });
+  Wire("cmdSave", fw::events::kAction, [this] { cmdSave_Action(); });
+  Wire("cmdDelete", fw::events::kAction, [this] { cmdDelete_Action(); });
+  Wire("PushButton1", fw::events::kAction, [this] { PushButton1_Action(); });
+  Wire("cmdExit", fw::events::kAction, [this] { cmdExit_Action(); });
+  Wire("cmdRead", fw::events::kAction, [this] { cmdRead_Action(); });
 
   mEdit = {txtTerm, txtDef, lblTerm, lblDef, cmdUnlock, cmdNew, cmdSave, cmdDelete, txtCount, txtLook};
 

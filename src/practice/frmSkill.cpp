@@ -63,9 +63,9 @@ void frmSkill::CreateControls() {
   Bind(List1, "List1");
   Bind(PushButton1, "PushButton1");
   Bind(cmdPrint, "cmdPrint");
-  Wire("List1", "Change", [this] { List1_Change(); });
-  Wire("cmdPrint", "Action", [this] { cmdPrint_Action(); });
-  Wire("PushButton1", "Action", [this] { PushButton1_Action(); });
+  Wire("List1", fw::events::kChange, [this] { List1_Change(); });
+  Wire("cmdPrint", fw::events::kAction, [this] { cmdPrint_Action(); });
+  Wire("PushButton1", fw::events::kAction, [this] { PushButton1_Action(); });
 }
 
 void frmSkill::Event_Open() {

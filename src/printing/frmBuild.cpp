@@ -90,37 +90,37 @@ void frmBuild::BindControls() {
 }
 
 void frmBuild::WireHandlers() {
-  Wire("optNoAnswers", "Action", [this] { optNoAnswers_Action(); });
-  Wire("optAnswers", "Action", [this] { optAnswers_Action(); });
-  Wire("optNotes", "Action", [this] { optNotes_Action(); });
-  Wire("optNotesAnswers", "Action", [this] { optNotesAnswers_Action(); });
-  Wire("cmdBuild", "Action", [this] { cmdBuild_Action(); });
-  Wire("cmdAnswers", "Action", [this] { cmdAnswers_Action(); });
-  Wire("cmdAnswerSheet", "Action", [this] { cmdAnswerSheet_Action(); });
-  Wire("cmdCorrection", "Action", [this] { cmdCorrection_Action(); });
-  Wire("PushButton1", "Action", [this] { PushButton1_Action(); });
-  Wire("cmdPrintPictures", "Action", [this] { cmdPrintPictures_Action(); });
-  Wire("optDefaultTitle", "Action", [this] { optDefaultTitle_Action(); });
-  Wire("optCustomTitle", "Action", [this] { optCustomTitle_Action(); });
-  Wire("recTitleColor", "MouseDown", [this](fw::EventArgs& e) { return recTitleColor_MouseDown(e); });
-  Wire("recTextColor", "MouseDown", [this](fw::EventArgs& e) { return recTextColor_MouseDown(e); });
-  Wire("recTextColor", "KeyDown", [this](fw::EventArgs& e) { return recTextColor_KeyDown(e); });
-  Wire("txtFontSize", "LostFocus", [this] { txtFontSize_LostFocus(); });
-  Wire("popFont", "Open", [this] { popFont_Open(); });
-  Wire("popFont", "Change", [this] { popFont_Change(); });
-  Wire("cmdChange", "Action", [this] { cmdChange_Action(); });
-  Wire("cmdRestore", "Action", [this] { cmdRestore_Action(); });
-  Wire("cmCustomTest", "Action", [this] { cmCustomTest_Action(); });
-  Wire("cmdCustomJeopardy", "Action", [this] { cmdCustomJeopardy_Action(); });
-  Wire("cmdGlossary", "Action", [this] { cmdGlossary_Action(); });
-  Wire("cmdTermTest", "Action", [this] { cmdTermTest_Action(); });
-  Wire("cmdRanJep", "Action", [this] { cmdRanJep_Action(); });
-  Wire("cmdFlash1", "Action", [this] { cmdFlash1_Action(); });
-  Wire("cmdFlash2", "Action", [this] { cmdFlash2_Action(); });
-  Wire("cmdRead", "Action", [this] { cmdRead_Action(); });
-  Wire("cmdExit", "Action", [this] { cmdExit_Action(); });
-  Wire("cmdTitleColor", "Action", [this] { cmdTitleColor_Action(); });
-  Wire("cmdTextColor", "Action", [this] { cmdTextColor_Action(); });
+  Wire("optNoAnswers", fw::events::kAction, [this] { optNoAnswers_Action(); });
+  Wire("optAnswers", fw::events::kAction, [this] { optAnswers_Action(); });
+  Wire("optNotes", fw::events::kAction, [this] { optNotes_Action(); });
+  Wire("optNotesAnswers", fw::events::kAction, [this] { optNotesAnswers_Action(); });
+  Wire("cmdBuild", fw::events::kAction, [this] { cmdBuild_Action(); });
+  Wire("cmdAnswers", fw::events::kAction, [this] { cmdAnswers_Action(); });
+  Wire("cmdAnswerSheet", fw::events::kAction, [this] { cmdAnswerSheet_Action(); });
+  Wire("cmdCorrection", fw::events::kAction, [this] { cmdCorrection_Action(); });
+  Wire("PushButton1", fw::events::kAction, [this] { PushButton1_Action(); });
+  Wire("cmdPrintPictures", fw::events::kAction, [this] { cmdPrintPictures_Action(); });
+  Wire("optDefaultTitle", fw::events::kAction, [this] { optDefaultTitle_Action(); });
+  Wire("optCustomTitle", fw::events::kAction, [this] { optCustomTitle_Action(); });
+  Wire("recTitleColor", fw::events::kMouseDown, [this](fw::EventArgs& e) { return recTitleColor_MouseDown(e); });
+  Wire("recTextColor", fw::events::kMouseDown, [this](fw::EventArgs& e) { return recTextColor_MouseDown(e); });
+  Wire("recTextColor", fw::events::kKeyDown, [this](fw::EventArgs& e) { return recTextColor_KeyDown(e); });
+  Wire("txtFontSize", fw::events::kLostFocus, [this] { txtFontSize_LostFocus(); });
+  Wire("popFont", fw::events::kOpen, [this] { popFont_Open(); });
+  Wire("popFont", fw::events::kChange, [this] { popFont_Change(); });
+  Wire("cmdChange", fw::events::kAction, [this] { cmdChange_Action(); });
+  Wire("cmdRestore", fw::events::kAction, [this] { cmdRestore_Action(); });
+  Wire("cmCustomTest", fw::events::kAction, [this] { cmCustomTest_Action(); });
+  Wire("cmdCustomJeopardy", fw::events::kAction, [this] { cmdCustomJeopardy_Action(); });
+  Wire("cmdGlossary", fw::events::kAction, [this] { cmdGlossary_Action(); });
+  Wire("cmdTermTest", fw::events::kAction, [this] { cmdTermTest_Action(); });
+  Wire("cmdRanJep", fw::events::kAction, [this] { cmdRanJep_Action(); });
+  Wire("cmdFlash1", fw::events::kAction, [this] { cmdFlash1_Action(); });
+  Wire("cmdFlash2", fw::events::kAction, [this] { cmdFlash2_Action(); });
+  Wire("cmdRead", fw::events::kAction, [this] { cmdRead_Action(); });
+  Wire("cmdExit", fw::events::kAction, [this] { cmdExit_Action(); });
+  Wire("cmdTitleColor", fw::events::kAction, [this] { cmdTitleColor_Action(); });
+  Wire("cmdTextColor", fw::events::kAction, [this] { cmdTextColor_Action(); });
 }
 
 void frmBuild::Open() {

@@ -116,32 +116,33 @@ void frmRemember::CreateControls() {
   Bind(txtChangeName, "txtChangeName");
   Bind(txtX, "txtX");
 
-  Wire("List1", "Open", [this] { List1_Open(); });
-  Wire("List1", "Change", [this] { List1_Change(); });
-  Wire("cmdExit", "Action", [this] { cmdExit_Action(); });
-  Wire("cmdCalculate", "Action", [this] { cmdCalculate_Action(); });
-  Wire("List2", "Open", [this] { List2_Open(); });
-  Wire("List2", "Change", [this] { List2_Change(); });
-  Wire("List2", "CompareRows", [this](fw::EventArgs& e) { return List2_CompareRows(e.row, e.row2, e.column, e.result); });
-  Wire("cmdGraph1", "Action", [this] { cmdGraph1_Action(); });
-  Wire("cmdNext", "Action", [this] { cmdNext_Action(); });
-  Wire("cmdGetChapter", "Action", [this] { cmdGetChapter_Action(); });
-  Wire("cmdErase", "Action", [this] { cmdErase_Action(); });
-  Wire("cmdWorst", "Action", [this] { cmdWorst_Action(); });
-  Wire("cmdClearChapter", "Action", [this] { cmdClearChapter_Action(); });
-  Wire("Seg1", "Open", [this] { Seg1_Open(); });
-  Wire("Seg1", "Action", [this](fw::EventArgs& e) {
+  Wire("List1", fw::events::kOpen, [this] { List1_Open(); });
+  Wire("List1", fw::events::kChange, [this] { List1_Change(); });
+  Wire("cmdExit", fw::events::kAction, [this] { cmdExit_Action(); });
+  Wire("cmdCalculate", fw::events::kAction, [this] { cmdCalculate_Action(); });
+  Wire("List2", fw::events::kOpen, [this] { List2_Open(); });
+  Wire("List2", fw::events::kChange, [this] { List2_Change(); });
+  Wire("List2", fw::events::kCompareRows,
+       [this](fw::EventArgs& e) { return List2_CompareRows(e.row, e.row2, e.column, e.result); });
+  Wire("cmdGraph1", fw::events::kAction, [this] { cmdGraph1_Action(); });
+  Wire("cmdNext", fw::events::kAction, [this] { cmdNext_Action(); });
+  Wire("cmdGetChapter", fw::events::kAction, [this] { cmdGetChapter_Action(); });
+  Wire("cmdErase", fw::events::kAction, [this] { cmdErase_Action(); });
+  Wire("cmdWorst", fw::events::kAction, [this] { cmdWorst_Action(); });
+  Wire("cmdClearChapter", fw::events::kAction, [this] { cmdClearChapter_Action(); });
+  Wire("Seg1", fw::events::kOpen, [this] { Seg1_Open(); });
+  Wire("Seg1", fw::events::kAction, [this](fw::EventArgs& e) {
     Seg1_Action(e.index);
     return true;
   });
-  Wire("PushButton1", "Action", [this] { PushButton1_Action(); });
-  Wire("cmdGetStuff", "Action", [this] { cmdGetStuff_Action(); });
-  Wire("Timer100", "Action", [this] { Timer100_Action(); });
-  Wire("cmdTime", "Action", [this] { cmdTime_Action(); });
-  Wire("cmdRead", "Action", [this] { cmdRead_Action(); });
-  Wire("PushButton2", "Action", [this] { PushButton2_Action(); });
-  Wire("cmdChangeName", "Action", [this] { cmdChangeName_Action(); });
-  Wire("txtChangeName", "KeyDown", [this](fw::EventArgs& e) { return txtChangeName_KeyDown(e.key); });
+  Wire("PushButton1", fw::events::kAction, [this] { PushButton1_Action(); });
+  Wire("cmdGetStuff", fw::events::kAction, [this] { cmdGetStuff_Action(); });
+  Wire("Timer100", fw::events::kAction, [this] { Timer100_Action(); });
+  Wire("cmdTime", fw::events::kAction, [this] { cmdTime_Action(); });
+  Wire("cmdRead", fw::events::kAction, [this] { cmdRead_Action(); });
+  Wire("PushButton2", fw::events::kAction, [this] { PushButton2_Action(); });
+  Wire("cmdChangeName", fw::events::kAction, [this] { cmdChangeName_Action(); });
+  Wire("txtChangeName", fw::events::kKeyDown, [this](fw::EventArgs& e) { return txtChangeName_KeyDown(e.key); });
 }
 
 QString frmRemember::StudentName() const { return fw::Get<frmContents>().txtEnterName->Text(); }

@@ -49,12 +49,12 @@ void frmRead::CreateControls() {
   Bind(cmdYes, "cmdYes");
   Bind(PushButton1, "PushButton1");
   Bind(txtGuide, "txtGuide");
-  Wire("cmdRead", "Action", [this] { cmdRead_Action(); });
-  Wire("cmdPrint", "Action", [this] { cmdPrint_Action(); });
-  Wire("cmdStop", "Action", [this] { cmdStop_Action(); });
-  Wire("cmdExit", "Action", [this] { cmdExit_Action(); });
-  Wire("cmdNo", "Action", [this] { cmdNo_Action(); });
-  Wire("cmdYes", "Action", [this] { cmdYes_Action(); });
-  Wire("PushButton1", "Action", [this] { PushButton1_Action(); });
+  Wire("cmdRead", fw::events::kAction, [this] { cmdRead_Action(); });
+  Wire("cmdPrint", fw::events::kAction, [this] { cmdPrint_Action(); });
+  Wire("cmdStop", fw::events::kAction, [this] { cmdStop_Action(); });
+  Wire("cmdExit", fw::events::kAction, [this] { cmdExit_Action(); });
+  Wire("cmdNo", fw::events::kAction, [this] { cmdNo_Action(); });
+  Wire("cmdYes", fw::events::kAction, [this] { cmdYes_Action(); });
+  Wire("PushButton1", fw::events::kAction, [this] { PushButton1_Action(); });
   SetFocusOrder({"cmdExit", "cmdRead", "cmdPrint", "cmdStop", "cmdNo", "txtRead", "txtV", "cmdYes", "PushButton1"});
 }

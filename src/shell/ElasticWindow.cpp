@@ -326,7 +326,7 @@ void ElasticCanvas::Event_Paint(fw::Graphics& g) {
   const int height = Height();
   fw::EventArgs args;
   args.g = &g;
-  if (Raise("Paint", args)) return;
+  if (Raise(fw::events::kPaint, args)) return;
   if (mSourceImage && !mSourceImage->IsNull()) {
     g.DrawPicture(mSourceImage.get(), 0, 0, width, height, 0, 0, mSourceImage->Width(),
                   mSourceImage->Height());

@@ -76,7 +76,7 @@ void frmAbout::CreateControls() {
   Bind(StaticText5, "StaticText5");
   Bind(StaticText6, "StaticText6");
   Bind(StaticText7, "StaticText7");
-  Wire("cmdExit", "Action", [this] { cmdExit_Action(); });
+  Wire("cmdExit", fw::events::kAction, [this] { cmdExit_Action(); });
 }
 
 void frmAbout::cmdExit_Action() { Close(); }

@@ -65,11 +65,11 @@ void frmSplash::CreateControls() {
   // The player only plays the start-up sound: no controller is shown.
   MoviePlayer1->SetController(false);
 
-  Wire("cmdLaunch", "Action", [this] { cmdLaunch_Action(); });
-  Wire("cmdExit", "Action", [this] { cmdExit_Action(); });
-  Wire("Timer1", "Action", [this] { Timer1_Action(); });
-  Wire("cmdEncrypt", "Action", [this] { cmdEncrypt_Action(); });
-  Wire("PushButton1", "Action", [this] { PushButton1_Action(); });
+  Wire("cmdLaunch", fw::events::kAction, [this] { cmdLaunch_Action(); });
+  Wire("cmdExit", fw::events::kAction, [this] { cmdExit_Action(); });
+  Wire("Timer1", fw::events::kAction, [this] { Timer1_Action(); });
+  Wire("cmdEncrypt", fw::events::kAction, [this] { cmdEncrypt_Action(); });
+  Wire("PushButton1", fw::events::kAction, [this] { PushButton1_Action(); });
 }
 
 void frmSplash::Event_Open() {

@@ -84,16 +84,16 @@ void RedozUvudoriInterfaceWnd::CreateControls() {
   Bind(activityWheel, "activityWheel");
   // Of the three buttons with the cancel flag, Escape pushes Cancel (Done at the end).
   SetEscapeButton(cancelBtn);
-  Wire("suggestionsLst", "CellClick",
+  Wire("suggestionsLst", fw::events::kCellClick,
        [this](fw::EventArgs& e) { return suggestionsLst_CellClick(e.row, e.column, e.x, e.y); });
-  Wire("suggestionsLst", "Change", [this] { suggestionsLst_Change(); });
-  Wire("replacementEF", "SelChange", [this] { replacementEF_SelChange(); });
-  Wire("replaceBtn", "Action", [this] { replaceBtn_Action(); });
-  Wire("skipBtn", "Action", [this] { skipBtn_Action(); });
-  Wire("DisclosureTriangle1", "Action", [this] { DisclosureTriangle1_Action(); });
-  Wire("cancelBtn", "Action", [this] { cancelBtn_Action(); });
-  Wire("addBtn", "Action", [this] { addBtn_Action(); });
-  Wire("ignoreBtn", "Action", [this] { ignoreBtn_Action(); });
+  Wire("suggestionsLst", fw::events::kChange, [this] { suggestionsLst_Change(); });
+  Wire("replacementEF", fw::events::kSelChange, [this] { replacementEF_SelChange(); });
+  Wire("replaceBtn", fw::events::kAction, [this] { replaceBtn_Action(); });
+  Wire("skipBtn", fw::events::kAction, [this] { skipBtn_Action(); });
+  Wire("DisclosureTriangle1", fw::events::kAction, [this] { DisclosureTriangle1_Action(); });
+  Wire("cancelBtn", fw::events::kAction, [this] { cancelBtn_Action(); });
+  Wire("addBtn", fw::events::kAction, [this] { addBtn_Action(); });
+  Wire("ignoreBtn", fw::events::kAction, [this] { ignoreBtn_Action(); });
 }
 
 void RedozUvudoriInterfaceWnd::Event_Open() {

@@ -22,17 +22,18 @@ bool IsDelimiter(int code) {
 }  // namespace
 
 RedozUvudoriTA::RedozUvudoriTA() {
-  On("Open", [this](fw::EventArgs&) {
+  On(fw::events::kOpen, [this](fw::EventArgs&) {
     Event_Open();
     return false;
   });
-  On("KeyDown", [this](fw::EventArgs& e) { return Event_KeyDown(e.key); });
-  On("SelChange", [this](fw::EventArgs&) {
+  On(fw::events::kKeyDown, [this](fw::EventArgs& e) { return Event_KeyDown(e.key); });
+  On(fw::events::kSelChange, [this](fw::EventArgs&) {
     Event_SelChange();
     return false;
   });
-  On("ConstructContextualMenu", [this](fw::EventArgs& e) { return Event_ConstructContextualMenu(e.item, e.x, e.y); });
-  On("ContextualMenuAction", [this](fw::EventArgs& e) { return Event_ContextualMenuAction(e.item); });
+  On(fw::events::kConstructContextualMenu,
+     [this](fw::EventArgs& e) { return Event_ConstructContextualMenu(e.item, e.x, e.y); });
+  On(fw::events::kContextualMenuAction, [this](fw::EventArgs& e) { return Event_ContextualMenuAction(e.item); });
 }
 
 template <class F>
@@ -144,7 +145,8 @@ bool RedozUvudoriTA::Event_ContextualMenuAction(fw::MenuItem* item) {
 }
 
 const QStringList& RedozUvudoriTA::RenamedEvents() {
-  static const QStringList names{"Open", "KeyDown", "SelChange", "ConstructContextualMenu", "ContextualMenuAction"};
+  static const QStringList names{fw::events::kOpen, fw::events::kKeyDown, fw::events::kSelChange,
+                                 fw::events::kConstructContextualMenu, fw::events::kContextualMenuAction};
   return names;
 }
 

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kArrowCursor = 0;
-constexpr int kWaitCursor = 2;
-
 // The stored high score of a chapter (Chapters.Line); nullopt when no chapter row has
 // that name, as for "All".
 std::optional<QString> StoredHighScore(fw::Database& db, const QString& chapter) {
@@ -56,7 +53,7 @@ bool CreditChapter(frmMain& m, frmContents& contents, const QString& studied) {
 }  // namespace
 
 bool frmMain::cmdExit_Action(fw::EventArgs&) {
-  SetMouseCursor(kWaitCursor);
+  SetMouseCursor(fw::cursors::kWait);
   fw::Transaction session(KT9D);
   bool stored = session.Open() && KT9D.SQLExecute("update Mark set XX=''");
   fw::Speak(" ", true);
@@ -92,7 +89,7 @@ bool frmMain::cmdExit_Action(fw::EventArgs&) {
   if (stored && named) stored = CreditChapter(*this, contents, studied);
 
   stored = stored && RememberScore() && session.Commit();
-  SetMouseCursor(kArrowCursor);
+  SetMouseCursor(fw::cursors::kArrow);
   if (!stored) {
     // Nothing of the session is stored: the contents window forgets the time and score
     // it was handed, and the session goes on.

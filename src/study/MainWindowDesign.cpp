@@ -70,13 +70,13 @@ void frmMain::_CreateControls0() {
   Bind(txtCorrect, "txtCorrect");
   Bind(lblScore, "lblScore");
   Bind(lblCount2, "lblCount2");
-  Wire("cmdPrint2", "Action", [this](fw::EventArgs& e) { return cmdPrint2_Action(e); });
-  Wire("cmdReset", "Action", [this](fw::EventArgs& e) { return cmdReset_Action(e); });
-  Wire("GroupBox1", "KeyDown", [this](fw::EventArgs& e) { return GroupBox1_KeyDown(e); });
-  Wire("PopupArrow1", "MouseDown", [this](fw::EventArgs& e) { return PopupArrow1_MouseDown(e); });
-  Wire("PopupArrow2", "MouseDown", [this](fw::EventArgs& e) { return PopupArrow2_MouseDown(e); });
-  Wire("lblState", "MouseDown", [this](fw::EventArgs& e) { return lblState_MouseDown(e); });
-  Wire("PushButton2", "Action", [this](fw::EventArgs& e) { return PushButton2_Action(e); });
+  Wire("cmdPrint2", fw::events::kAction, [this](fw::EventArgs& e) { return cmdPrint2_Action(e); });
+  Wire("cmdReset", fw::events::kAction, [this](fw::EventArgs& e) { return cmdReset_Action(e); });
+  Wire("GroupBox1", fw::events::kKeyDown, [this](fw::EventArgs& e) { return GroupBox1_KeyDown(e); });
+  Wire("PopupArrow1", fw::events::kMouseDown, [this](fw::EventArgs& e) { return PopupArrow1_MouseDown(e); });
+  Wire("PopupArrow2", fw::events::kMouseDown, [this](fw::EventArgs& e) { return PopupArrow2_MouseDown(e); });
+  Wire("lblState", fw::events::kMouseDown, [this](fw::EventArgs& e) { return lblState_MouseDown(e); });
+  Wire("PushButton2", fw::events::kAction, [this](fw::EventArgs& e) { return PushButton2_Action(e); });
 }
 
 void frmMain::_CreateControls1() {
@@ -142,20 +142,20 @@ void frmMain::_CreateControls1() {
   Bind(cmdNotes, "cmdNotes");
   Bind(cmdTransfer, "cmdTransfer");
   Bind(cmdRecall, "cmdRecall");
-  Wire("cmdClearSnoop", "Action", [this](fw::EventArgs& e) { return cmdClearSnoop_Action(e); });
-  Wire("cmdClearMemory", "Action", [this](fw::EventArgs& e) { return cmdClearMemory_Action(e); });
-  Wire("cmdClearElephant", "Action", [this](fw::EventArgs& e) { return cmdClearElephant_Action(e); });
-  Wire("cmdResume", "Action", [this](fw::EventArgs& e) { return cmdResume_Action(e); });
-  Wire("cmdResume2", "Action", [this](fw::EventArgs& e) { return cmdResume2_Action(e); });
-  Wire("cmdReport", "Action", [this](fw::EventArgs& e) { return cmdReport_Action(e); });
-  Wire("cmdUnanswered", "Action", [this](fw::EventArgs& e) { return cmdUnanswered_Action(e); });
-  Wire("cmdCheat", "Action", [this](fw::EventArgs& e) { return cmdCheat_Action(e); });
-  Wire("cmdTerms", "Action", [this](fw::EventArgs& e) { return cmdTerms_Action(e); });
-  Wire("cmdBuild", "Action", [this](fw::EventArgs& e) { return cmdBuild_Action(e); });
-  Wire("cmdExit", "Action", [this](fw::EventArgs& e) { return cmdExit_Action(e); });
-  Wire("cmdNotes", "Action", [this](fw::EventArgs& e) { return cmdNotes_Action(e); });
-  Wire("cmdTransfer", "Action", [this](fw::EventArgs& e) { return cmdTransfer_Action(e); });
-  Wire("cmdRecall", "Action", [this](fw::EventArgs& e) { return cmdRecall_Action(e); });
+  Wire("cmdClearSnoop", fw::events::kAction, [this](fw::EventArgs& e) { return cmdClearSnoop_Action(e); });
+  Wire("cmdClearMemory", fw::events::kAction, [this](fw::EventArgs& e) { return cmdClearMemory_Action(e); });
+  Wire("cmdClearElephant", fw::events::kAction, [this](fw::EventArgs& e) { return cmdClearElephant_Action(e); });
+  Wire("cmdResume", fw::events::kAction, [this](fw::EventArgs& e) { return cmdResume_Action(e); });
+  Wire("cmdResume2", fw::events::kAction, [this](fw::EventArgs& e) { return cmdResume2_Action(e); });
+  Wire("cmdReport", fw::events::kAction, [this](fw::EventArgs& e) { return cmdReport_Action(e); });
+  Wire("cmdUnanswered", fw::events::kAction, [this](fw::EventArgs& e) { return cmdUnanswered_Action(e); });
+  Wire("cmdCheat", fw::events::kAction, [this](fw::EventArgs& e) { return cmdCheat_Action(e); });
+  Wire("cmdTerms", fw::events::kAction, [this](fw::EventArgs& e) { return cmdTerms_Action(e); });
+  Wire("cmdBuild", fw::events::kAction, [this](fw::EventArgs& e) { return cmdBuild_Action(e); });
+  Wire("cmdExit", fw::events::kAction, [this](fw::EventArgs& e) { return cmdExit_Action(e); });
+  Wire("cmdNotes", fw::events::kAction, [this](fw::EventArgs& e) { return cmdNotes_Action(e); });
+  Wire("cmdTransfer", fw::events::kAction, [this](fw::EventArgs& e) { return cmdTransfer_Action(e); });
+  Wire("cmdRecall", fw::events::kAction, [this](fw::EventArgs& e) { return cmdRecall_Action(e); });
 }
 
 void frmMain::_CreateControls2() {
@@ -221,20 +221,20 @@ void frmMain::_CreateControls2() {
   Bind(grpQuizForge, "grpQuizForge");
   Bind(List1, "List1");
   Bind(cmdAdd, "cmdAdd");
-  Wire("cmdSearch", "Action", [this](fw::EventArgs& e) { return cmdSearch_Action(e); });
-  Wire("cmdClone", "Action", [this](fw::EventArgs& e) { return cmdClone_Action(e); });
-  Wire("cmdReview1", "Action", [this](fw::EventArgs& e) { return cmdReview1_Action(e); });
-  Wire("txtLevel", "KeyDown", [this](fw::EventArgs& e) { return txtLevel_KeyDown(e); });
-  Wire("txtLevel", "KeyUp", [this](fw::EventArgs& e) { return txtLevel_KeyUp(e); });
-  Wire("lblFont", "MouseDown", [this](fw::EventArgs& e) { return lblFont_MouseDown(e); });
-  Wire("cmb1", "Change", [this](fw::EventArgs& e) { return cmb1_Change(e); });
-  Wire("cmdElephant", "Action", [this](fw::EventArgs& e) { return cmdElephant_Action(e); });
-  Wire("cmdPrint", "Action", [this](fw::EventArgs& e) { return cmdPrint_Action(e); });
-  Wire("cmdInput", "Action", [this](fw::EventArgs& e) { return cmdInput_Action(e); });
+  Wire("cmdSearch", fw::events::kAction, [this](fw::EventArgs& e) { return cmdSearch_Action(e); });
+  Wire("cmdClone", fw::events::kAction, [this](fw::EventArgs& e) { return cmdClone_Action(e); });
+  Wire("cmdReview1", fw::events::kAction, [this](fw::EventArgs& e) { return cmdReview1_Action(e); });
+  Wire("txtLevel", fw::events::kKeyDown, [this](fw::EventArgs& e) { return txtLevel_KeyDown(e); });
+  Wire("txtLevel", fw::events::kKeyUp, [this](fw::EventArgs& e) { return txtLevel_KeyUp(e); });
+  Wire("lblFont", fw::events::kMouseDown, [this](fw::EventArgs& e) { return lblFont_MouseDown(e); });
+  Wire("cmb1", fw::events::kChange, [this](fw::EventArgs& e) { return cmb1_Change(e); });
+  Wire("cmdElephant", fw::events::kAction, [this](fw::EventArgs& e) { return cmdElephant_Action(e); });
+  Wire("cmdPrint", fw::events::kAction, [this](fw::EventArgs& e) { return cmdPrint_Action(e); });
+  Wire("cmdInput", fw::events::kAction, [this](fw::EventArgs& e) { return cmdInput_Action(e); });
   Wire("txtNotes", "RedozUvudori_ConstructContextualMenu", [this](fw::EventArgs& e) { return txtNotes_RedozUvudori_ConstructContextualMenu(e); });
   Wire("txtNotes", "RedozUvudoriTA_KeyDown", [this](fw::EventArgs& e) { return txtNotes_RedozUvudoriTA_KeyDown(e); });
-  Wire("List1", "Change", [this](fw::EventArgs& e) { return List1_Change(e); });
-  Wire("cmdAdd", "Action", [this](fw::EventArgs& e) { return cmdAdd_Action(e); });
+  Wire("List1", fw::events::kChange, [this](fw::EventArgs& e) { return List1_Change(e); });
+  Wire("cmdAdd", fw::events::kAction, [this](fw::EventArgs& e) { return cmdAdd_Action(e); });
 }
 
 void frmMain::_CreateControls3() {
@@ -301,21 +301,21 @@ void frmMain::_CreateControls3() {
   Bind(radA, "radA");
   Bind(txtA, "txtA");
   fw::EraseBackground(*this, Canvas1);
-  Wire("cmdCancel", "Action", [this](fw::EventArgs& e) { return cmdCancel_Action(e); });
-  Wire("cmdUpdateDatabase", "Action", [this](fw::EventArgs& e) { return cmdUpdateDatabase_Action(e); });
-  Wire("lblA", "MouseDown", [this](fw::EventArgs& e) { return lblA_MouseDown(e); });
-  Wire("lblB1", "KeyDown", [this](fw::EventArgs& e) { return lblB1_KeyDown(e); });
-  Wire("lblC", "KeyDown", [this](fw::EventArgs& e) { return lblC_KeyDown(e); });
-  Wire("optC", "Action", [this](fw::EventArgs& e) { return optC_Action(e); });
-  Wire("lblD", "KeyDown", [this](fw::EventArgs& e) { return lblD_KeyDown(e); });
-  Wire("optD", "Action", [this](fw::EventArgs& e) { return optD_Action(e); });
-  Wire("optA", "Action", [this](fw::EventArgs& e) { return optA_Action(e); });
-  Wire("optB", "Action", [this](fw::EventArgs& e) { return optB_Action(e); });
-  Wire("radB", "MouseDown", [this](fw::EventArgs& e) { return radB_MouseDown(e); });
-  Wire("radC", "MouseDown", [this](fw::EventArgs& e) { return radC_MouseDown(e); });
-  Wire("radD", "MouseDown", [this](fw::EventArgs& e) { return radD_MouseDown(e); });
-  Wire("radA", "MouseDown", [this](fw::EventArgs& e) { return radA_MouseDown(e); });
-  Wire("txtA", "GotFocus", [this](fw::EventArgs& e) { return txtA_GotFocus(e); });
+  Wire("cmdCancel", fw::events::kAction, [this](fw::EventArgs& e) { return cmdCancel_Action(e); });
+  Wire("cmdUpdateDatabase", fw::events::kAction, [this](fw::EventArgs& e) { return cmdUpdateDatabase_Action(e); });
+  Wire("lblA", fw::events::kMouseDown, [this](fw::EventArgs& e) { return lblA_MouseDown(e); });
+  Wire("lblB1", fw::events::kKeyDown, [this](fw::EventArgs& e) { return lblB1_KeyDown(e); });
+  Wire("lblC", fw::events::kKeyDown, [this](fw::EventArgs& e) { return lblC_KeyDown(e); });
+  Wire("optC", fw::events::kAction, [this](fw::EventArgs& e) { return optC_Action(e); });
+  Wire("lblD", fw::events::kKeyDown, [this](fw::EventArgs& e) { return lblD_KeyDown(e); });
+  Wire("optD", fw::events::kAction, [this](fw::EventArgs& e) { return optD_Action(e); });
+  Wire("optA", fw::events::kAction, [this](fw::EventArgs& e) { return optA_Action(e); });
+  Wire("optB", fw::events::kAction, [this](fw::EventArgs& e) { return optB_Action(e); });
+  Wire("radB", fw::events::kMouseDown, [this](fw::EventArgs& e) { return radB_MouseDown(e); });
+  Wire("radC", fw::events::kMouseDown, [this](fw::EventArgs& e) { return radC_MouseDown(e); });
+  Wire("radD", fw::events::kMouseDown, [this](fw::EventArgs& e) { return radD_MouseDown(e); });
+  Wire("radA", fw::events::kMouseDown, [this](fw::EventArgs& e) { return radA_MouseDown(e); });
+  Wire("txtA", fw::events::kGotFocus, [this](fw::EventArgs& e) { return txtA_GotFocus(e); });
   Wire("txtA", "RedozUvudoriTA_KeyDown", [this](fw::EventArgs& e) { return txtA_RedozUvudoriTA_KeyDown(e); });
 }
 
@@ -383,33 +383,33 @@ void frmMain::_CreateControls4() {
   Bind(cmdSave2, "cmdSave2");
   Bind(cmdDelete, "cmdDelete");
   fw::EraseBackground(*this, canChapters);
-  Wire("txtB", "GotFocus", [this](fw::EventArgs& e) { return txtB_GotFocus(e); });
+  Wire("txtB", fw::events::kGotFocus, [this](fw::EventArgs& e) { return txtB_GotFocus(e); });
   Wire("txtB", "RedozUvudoriTA_KeyDown", [this](fw::EventArgs& e) { return txtB_RedozUvudoriTA_KeyDown(e); });
   Wire("txtC", "RedozUvudoriTA_KeyDown", [this](fw::EventArgs& e) { return txtC_RedozUvudoriTA_KeyDown(e); });
-  Wire("txtD", "GotFocus", [this](fw::EventArgs& e) { return txtD_GotFocus(e); });
+  Wire("txtD", fw::events::kGotFocus, [this](fw::EventArgs& e) { return txtD_GotFocus(e); });
   Wire("txtD", "RedozUvudoriTA_KeyDown", [this](fw::EventArgs& e) { return txtD_RedozUvudoriTA_KeyDown(e); });
-  Wire("txtQuestion", "GotFocus", [this](fw::EventArgs& e) { return txtQuestion_GotFocus(e); });
+  Wire("txtQuestion", fw::events::kGotFocus, [this](fw::EventArgs& e) { return txtQuestion_GotFocus(e); });
   Wire("txtQuestion", "RedozUvudoriTA_KeyDown", [this](fw::EventArgs& e) { return txtQuestion_RedozUvudoriTA_KeyDown(e); });
-  Wire("cmdLoadList", "Action", [this](fw::EventArgs& e) { return cmdLoadList_Action(e); });
-  Wire("cmdCancel1", "Action", [this](fw::EventArgs& e) { return cmdCancel1_Action(e); });
-  Wire("cmdClear", "Action", [this](fw::EventArgs& e) { return cmdClear_Action(e); });
-  Wire("cmdCreate", "Action", [this](fw::EventArgs& e) { return cmdCreate_Action(e); });
-  Wire("txtNum", "KeyDown", [this](fw::EventArgs& e) { return txtNum_KeyDown(e); });
-  Wire("cmdHelp", "Action", [this](fw::EventArgs& e) { return cmdHelp_Action(e); });
-  Wire("List12", "Change", [this](fw::EventArgs& e) { return List12_Change(e); });
-  Wire("List12", "DoubleClick", [this](fw::EventArgs& e) { return List12_DoubleClick(e); });
-  Wire("List12", "MouseEnter", [this](fw::EventArgs& e) { return List12_MouseEnter(e); });
-  Wire("List11", "Change", [this](fw::EventArgs& e) { return List11_Change(e); });
-  Wire("List11", "DoubleClick", [this](fw::EventArgs& e) { return List11_DoubleClick(e); });
-  Wire("List11", "MouseEnter", [this](fw::EventArgs& e) { return List11_MouseEnter(e); });
-  Wire("cmdFirst", "Action", [this](fw::EventArgs& e) { return cmdFirst_Action(e); });
-  Wire("cmdPrevious", "Action", [this](fw::EventArgs& e) { return cmdPrevious_Action(e); });
-  Wire("cmdNext", "Action", [this](fw::EventArgs& e) { return cmdNext_Action(e); });
-  Wire("cmdLast", "Action", [this](fw::EventArgs& e) { return cmdLast_Action(e); });
-  Wire("cmdNew", "Action", [this](fw::EventArgs& e) { return cmdNew_Action(e); });
-  Wire("cmdSave", "Action", [this](fw::EventArgs& e) { return cmdSave_Action(e); });
-  Wire("cmdSave2", "Action", [this](fw::EventArgs& e) { return cmdSave2_Action(e); });
-  Wire("cmdDelete", "Action", [this](fw::EventArgs& e) { return cmdDelete_Action(e); });
+  Wire("cmdLoadList", fw::events::kAction, [this](fw::EventArgs& e) { return cmdLoadList_Action(e); });
+  Wire("cmdCancel1", fw::events::kAction, [this](fw::EventArgs& e) { return cmdCancel1_Action(e); });
+  Wire("cmdClear", fw::events::kAction, [this](fw::EventArgs& e) { return cmdClear_Action(e); });
+  Wire("cmdCreate", fw::events::kAction, [this](fw::EventArgs& e) { return cmdCreate_Action(e); });
+  Wire("txtNum", fw::events::kKeyDown, [this](fw::EventArgs& e) { return txtNum_KeyDown(e); });
+  Wire("cmdHelp", fw::events::kAction, [this](fw::EventArgs& e) { return cmdHelp_Action(e); });
+  Wire("List12", fw::events::kChange, [this](fw::EventArgs& e) { return List12_Change(e); });
+  Wire("List12", fw::events::kDoubleClick, [this](fw::EventArgs& e) { return List12_DoubleClick(e); });
+  Wire("List12", fw::events::kMouseEnter, [this](fw::EventArgs& e) { return List12_MouseEnter(e); });
+  Wire("List11", fw::events::kChange, [this](fw::EventArgs& e) { return List11_Change(e); });
+  Wire("List11", fw::events::kDoubleClick, [this](fw::EventArgs& e) { return List11_DoubleClick(e); });
+  Wire("List11", fw::events::kMouseEnter, [this](fw::EventArgs& e) { return List11_MouseEnter(e); });
+  Wire("cmdFirst", fw::events::kAction, [this](fw::EventArgs& e) { return cmdFirst_Action(e); });
+  Wire("cmdPrevious", fw::events::kAction, [this](fw::EventArgs& e) { return cmdPrevious_Action(e); });
+  Wire("cmdNext", fw::events::kAction, [this](fw::EventArgs& e) { return cmdNext_Action(e); });
+  Wire("cmdLast", fw::events::kAction, [this](fw::EventArgs& e) { return cmdLast_Action(e); });
+  Wire("cmdNew", fw::events::kAction, [this](fw::EventArgs& e) { return cmdNew_Action(e); });
+  Wire("cmdSave", fw::events::kAction, [this](fw::EventArgs& e) { return cmdSave_Action(e); });
+  Wire("cmdSave2", fw::events::kAction, [this](fw::EventArgs& e) { return cmdSave2_Action(e); });
+  Wire("cmdDelete", fw::events::kAction, [this](fw::EventArgs& e) { return cmdDelete_Action(e); });
 }
 
 void frmMain::_CreateControls5() {
@@ -476,27 +476,27 @@ void frmMain::_CreateControls5() {
   Bind(cmdColor, "cmdColor");
   Bind(cmb2, "cmb2");
   fw::EraseBackground(*this, canFont);
-  Wire("cmdAnswer2", "Action", [this](fw::EventArgs& e) { return cmdAnswer2_Action(e); });
-  Wire("cmdRead", "Action", [this](fw::EventArgs& e) { return cmdRead_Action(e); });
-  Wire("cmdStop", "Action", [this](fw::EventArgs& e) { return cmdStop_Action(e); });
-  Wire("lblSpeak", "MouseDown", [this](fw::EventArgs& e) { return lblSpeak_MouseDown(e); });
-  Wire("txtAnswer", "KeyDown", [this](fw::EventArgs& e) { return txtAnswer_KeyDown(e); });
-  Wire("cmdPicture", "Action", [this](fw::EventArgs& e) { return cmdPicture_Action(e); });
-  Wire("cmdVideo", "Action", [this](fw::EventArgs& e) { return cmdVideo_Action(e); });
-  Wire("cmdTeach2", "Action", [this](fw::EventArgs& e) { return cmdTeach2_Action(e); });
-  Wire("cmdImage", "Action", [this](fw::EventArgs& e) { return cmdImage_Action(e); });
-  Wire("cmdSpell", "Action", [this](fw::EventArgs& e) { return cmdSpell_Action(e); });
-  Wire("cmdTeach", "Action", [this](fw::EventArgs& e) { return cmdTeach_Action(e); });
-  Wire("Timer1", "Action", [this](fw::EventArgs& e) { return Timer1_Action(e); });
-  Wire("Timer2", "Action", [this](fw::EventArgs& e) { return Timer2_Action(e); });
-  Wire("cmdUpdate", "Action", [this](fw::EventArgs& e) { return cmdUpdate_Action(e); });
-  Wire("txtFontSize", "KeyDown", [this](fw::EventArgs& e) { return txtFontSize_KeyDown(e); });
-  Wire("recTextColor", "MouseDown", [this](fw::EventArgs& e) { return recTextColor_MouseDown(e); });
-  Wire("cmdOk", "Action", [this](fw::EventArgs& e) { return cmdOk_Action(e); });
-  Wire("cmdDefaults", "Action", [this](fw::EventArgs& e) { return cmdDefaults_Action(e); });
-  Wire("cmdColor", "Action", [this](fw::EventArgs& e) { return cmdColor_Action(e); });
-  Wire("cmb2", "Open", [this](fw::EventArgs& e) { return cmb2_Open(e); });
-  Wire("cmb2", "Change", [this](fw::EventArgs& e) { return cmb2_Change(e); });
+  Wire("cmdAnswer2", fw::events::kAction, [this](fw::EventArgs& e) { return cmdAnswer2_Action(e); });
+  Wire("cmdRead", fw::events::kAction, [this](fw::EventArgs& e) { return cmdRead_Action(e); });
+  Wire("cmdStop", fw::events::kAction, [this](fw::EventArgs& e) { return cmdStop_Action(e); });
+  Wire("lblSpeak", fw::events::kMouseDown, [this](fw::EventArgs& e) { return lblSpeak_MouseDown(e); });
+  Wire("txtAnswer", fw::events::kKeyDown, [this](fw::EventArgs& e) { return txtAnswer_KeyDown(e); });
+  Wire("cmdPicture", fw::events::kAction, [this](fw::EventArgs& e) { return cmdPicture_Action(e); });
+  Wire("cmdVideo", fw::events::kAction, [this](fw::EventArgs& e) { return cmdVideo_Action(e); });
+  Wire("cmdTeach2", fw::events::kAction, [this](fw::EventArgs& e) { return cmdTeach2_Action(e); });
+  Wire("cmdImage", fw::events::kAction, [this](fw::EventArgs& e) { return cmdImage_Action(e); });
+  Wire("cmdSpell", fw::events::kAction, [this](fw::EventArgs& e) { return cmdSpell_Action(e); });
+  Wire("cmdTeach", fw::events::kAction, [this](fw::EventArgs& e) { return cmdTeach_Action(e); });
+  Wire("Timer1", fw::events::kAction, [this](fw::EventArgs& e) { return Timer1_Action(e); });
+  Wire("Timer2", fw::events::kAction, [this](fw::EventArgs& e) { return Timer2_Action(e); });
+  Wire("cmdUpdate", fw::events::kAction, [this](fw::EventArgs& e) { return cmdUpdate_Action(e); });
+  Wire("txtFontSize", fw::events::kKeyDown, [this](fw::EventArgs& e) { return txtFontSize_KeyDown(e); });
+  Wire("recTextColor", fw::events::kMouseDown, [this](fw::EventArgs& e) { return recTextColor_MouseDown(e); });
+  Wire("cmdOk", fw::events::kAction, [this](fw::EventArgs& e) { return cmdOk_Action(e); });
+  Wire("cmdDefaults", fw::events::kAction, [this](fw::EventArgs& e) { return cmdDefaults_Action(e); });
+  Wire("cmdColor", fw::events::kAction, [this](fw::EventArgs& e) { return cmdColor_Action(e); });
+  Wire("cmb2", fw::events::kOpen, [this](fw::EventArgs& e) { return cmb2_Open(e); });
+  Wire("cmb2", fw::events::kChange, [this](fw::EventArgs& e) { return cmb2_Change(e); });
 }
 
 void frmMain::_CreateControls6() {
@@ -564,26 +564,26 @@ void frmMain::_CreateControls6() {
   Bind(txtSkin, "txtSkin");
   fw::EraseBackground(*this, CanRecall);
   fw::EraseBackground(*this, Canvas4);
-  Wire("CanRecall", "MouseEnter", [this](fw::EventArgs& e) { return CanRecall_MouseEnter(e); });
-  Wire("cmdOldLoad", "Action", [this](fw::EventArgs& e) { return cmdOldLoad_Action(e); });
-  Wire("cmdDelete2", "Action", [this](fw::EventArgs& e) { return cmdDelete2_Action(e); });
-  Wire("cmdCancel2", "Action", [this](fw::EventArgs& e) { return cmdCancel2_Action(e); });
-  Wire("cmdDeleteAll", "Action", [this](fw::EventArgs& e) { return cmdDeleteAll_Action(e); });
-  Wire("Timer3", "Action", [this](fw::EventArgs& e) { return Timer3_Action(e); });
-  Wire("Timer4", "Action", [this](fw::EventArgs& e) { return Timer4_Action(e); });
-  Wire("Timer5", "Action", [this](fw::EventArgs& e) { return Timer5_Action(e); });
-  Wire("cmdLoad", "Action", [this](fw::EventArgs& e) { return cmdLoad_Action(e); });
-  Wire("List2", "Change", [this](fw::EventArgs& e) { return List2_Change(e); });
-  Wire("List2", "DoubleClick", [this](fw::EventArgs& e) { return List2_DoubleClick(e); });
-  Wire("List2", "MouseEnter", [this](fw::EventArgs& e) { return List2_MouseEnter(e); });
-  Wire("Timer6", "Action", [this](fw::EventArgs& e) { return Timer6_Action(e); });
-  Wire("Canvas4", "MouseDown", [this](fw::EventArgs& e) { return Canvas4_MouseDown(e); });
-  Wire("cmdCopy", "Action", [this](fw::EventArgs& e) { return cmdCopy_Action(e); });
-  Wire("cmdReview", "Action", [this](fw::EventArgs& e) { return cmdReview_Action(e); });
-  Wire("Timer7", "Action", [this](fw::EventArgs& e) { return Timer7_Action(e); });
-  Wire("Timer8", "Action", [this](fw::EventArgs& e) { return Timer8_Action(e); });
-  Wire("cmdReport2", "Action", [this](fw::EventArgs& e) { return cmdReport2_Action(e); });
-  Wire("cmdResume3", "Action", [this](fw::EventArgs& e) { return cmdResume3_Action(e); });
+  Wire("CanRecall", fw::events::kMouseEnter, [this](fw::EventArgs& e) { return CanRecall_MouseEnter(e); });
+  Wire("cmdOldLoad", fw::events::kAction, [this](fw::EventArgs& e) { return cmdOldLoad_Action(e); });
+  Wire("cmdDelete2", fw::events::kAction, [this](fw::EventArgs& e) { return cmdDelete2_Action(e); });
+  Wire("cmdCancel2", fw::events::kAction, [this](fw::EventArgs& e) { return cmdCancel2_Action(e); });
+  Wire("cmdDeleteAll", fw::events::kAction, [this](fw::EventArgs& e) { return cmdDeleteAll_Action(e); });
+  Wire("Timer3", fw::events::kAction, [this](fw::EventArgs& e) { return Timer3_Action(e); });
+  Wire("Timer4", fw::events::kAction, [this](fw::EventArgs& e) { return Timer4_Action(e); });
+  Wire("Timer5", fw::events::kAction, [this](fw::EventArgs& e) { return Timer5_Action(e); });
+  Wire("cmdLoad", fw::events::kAction, [this](fw::EventArgs& e) { return cmdLoad_Action(e); });
+  Wire("List2", fw::events::kChange, [this](fw::EventArgs& e) { return List2_Change(e); });
+  Wire("List2", fw::events::kDoubleClick, [this](fw::EventArgs& e) { return List2_DoubleClick(e); });
+  Wire("List2", fw::events::kMouseEnter, [this](fw::EventArgs& e) { return List2_MouseEnter(e); });
+  Wire("Timer6", fw::events::kAction, [this](fw::EventArgs& e) { return Timer6_Action(e); });
+  Wire("Canvas4", fw::events::kMouseDown, [this](fw::EventArgs& e) { return Canvas4_MouseDown(e); });
+  Wire("cmdCopy", fw::events::kAction, [this](fw::EventArgs& e) { return cmdCopy_Action(e); });
+  Wire("cmdReview", fw::events::kAction, [this](fw::EventArgs& e) { return cmdReview_Action(e); });
+  Wire("Timer7", fw::events::kAction, [this](fw::EventArgs& e) { return Timer7_Action(e); });
+  Wire("Timer8", fw::events::kAction, [this](fw::EventArgs& e) { return Timer8_Action(e); });
+  Wire("cmdReport2", fw::events::kAction, [this](fw::EventArgs& e) { return cmdReport2_Action(e); });
+  Wire("cmdResume3", fw::events::kAction, [this](fw::EventArgs& e) { return cmdResume3_Action(e); });
 }
 
 void frmMain::_CreateControls7() {
@@ -629,12 +629,12 @@ void frmMain::_CreateControls7() {
   Bind(Light1, "Light1");
   Bind(txtKL, "txtKL");
   Bind(txtInput, "txtInput");
-  Wire("cmdFindFast", "Action", [this](fw::EventArgs& e) { return cmdFindFast_Action(e); });
-  Wire("Timer9", "Action", [this](fw::EventArgs& e) { return Timer9_Action(e); });
-  Wire("cmdTime", "Action", [this](fw::EventArgs& e) { return cmdTime_Action(e); });
-  Wire("cmdAnswer", "Action", [this](fw::EventArgs& e) { return cmdAnswer_Action(e); });
-  Wire("txtInput", "KeyDown", [this](fw::EventArgs& e) { return txtInput_KeyDown(e); });
-  Wire("txtInput", "LostFocus", [this](fw::EventArgs& e) { return txtInput_LostFocus(e); });
+  Wire("cmdFindFast", fw::events::kAction, [this](fw::EventArgs& e) { return cmdFindFast_Action(e); });
+  Wire("Timer9", fw::events::kAction, [this](fw::EventArgs& e) { return Timer9_Action(e); });
+  Wire("cmdTime", fw::events::kAction, [this](fw::EventArgs& e) { return cmdTime_Action(e); });
+  Wire("cmdAnswer", fw::events::kAction, [this](fw::EventArgs& e) { return cmdAnswer_Action(e); });
+  Wire("txtInput", fw::events::kKeyDown, [this](fw::EventArgs& e) { return txtInput_KeyDown(e); });
+  Wire("txtInput", fw::events::kLostFocus, [this](fw::EventArgs& e) { return txtInput_LostFocus(e); });
 }
 
 void frmMain::CreateControls() {

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kArrowCursor = 0;
-constexpr int kWaitCursor = 2;
-
 const QString kQuestionMemory = QStringLiteral(
     "The Question Memory remembers all the questions you incorrectly answered and displays the statitics on the "
     "Table Of Content Window.  Deleting it will reset your questions statistics to 0.");
@@ -69,12 +66,12 @@ void frmMain::RunStatementReset(int command) {
   for (const StatementReset& r : kStatementResets) {
     if (r.command != command) continue;
     if (!fw::AskYesNo(Question(*r.question, *r.explanation))) return;
-    SetMouseCursor(kWaitCursor);
+    SetMouseCursor(fw::cursors::kWait);
     fw::Transaction reset(KT9D);
     bool stored = reset.Open();
     for (const char* sql : r.statements) stored = stored && KT9D.SQLExecute(QString::fromUtf8(sql));
     stored = stored && reset.Commit();
-    SetMouseCursor(kArrowCursor);
+    SetMouseCursor(fw::cursors::kArrow);
     if (!stored) {
       fw::TellWriteFailed(KT9D);
       return;
@@ -94,7 +91,7 @@ void frmMain::RunRowWalk(int command) {
     if (!fw::AskYesNo(memory ? Question(kChapterQuestionMemory, kQuestionMemory)
                              : Question(kChapterElephant, kElephantMemory)))
       return;
-    SetMouseCursor(kWaitCursor);
+    SetMouseCursor(fw::cursors::kWait);
   }
   auto walked = [&] {
     return markers ? KT9D.SQLSelect("SELECT * FROM Questions ORDER BY rowid")
@@ -127,7 +124,7 @@ void frmMain::RunRowWalk(int command) {
   if (!stored) {
     // Nothing was stored. The message rolls the walk back (keeping the engine's reason),
     // then the set is read again, so it shows the questions as the file still holds them.
-    if (!markers) SetMouseCursor(kArrowCursor);
+    if (!markers) SetMouseCursor(fw::cursors::kArrow);
     fw::TellWriteFailed(KT9D);
     rs = walked();
   }
@@ -135,7 +132,7 @@ void frmMain::RunRowWalk(int command) {
   rs->MoveFirst();
   UpdateDisplay();
   StandOnShownRow();
-  if (!markers) SetMouseCursor(kArrowCursor);
+  if (!markers) SetMouseCursor(fw::cursors::kArrow);
   if (stored) fw::MsgBox(kLeaveChapter);
 }
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kPointingFinger = 1;
 const QString kHelp = QStringLiteral("Help");
 const QString kStop = QStringLiteral("Stop");
 
@@ -76,12 +75,12 @@ bool frmMain::List12_DoubleClick(fw::EventArgs&) {
 }
 
 bool frmMain::List11_MouseEnter(fw::EventArgs&) {
-  List11->SetMouseCursor(kPointingFinger);
+  List11->SetMouseCursor(fw::cursors::kPointingFinger);
   return false;
 }
 
 bool frmMain::List12_MouseEnter(fw::EventArgs&) {
-  List12->SetMouseCursor(kPointingFinger);
+  List12->SetMouseCursor(fw::cursors::kPointingFinger);
   return false;
 }
 

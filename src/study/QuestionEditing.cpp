@@ -194,7 +194,7 @@ void frmMain::UpdateShownQuestion(bool fullColumns) {
   }
 
   ReselectSessionSet();
-  if (fullColumns) cmdSave2->SetMouseCursor(2);
+  if (fullColumns) cmdSave2->SetMouseCursor(fw::cursors::kWait);
   if (rs) {
     rs->MoveFirst();
     // Over all chapters the question numbers repeat from chapter to chapter: the
@@ -206,7 +206,7 @@ void frmMain::UpdateShownQuestion(bool fullColumns) {
     }
   }
   UpdateDisplay();
-  cmdSave2->SetMouseCursor(0);
+  cmdSave2->SetMouseCursor(fw::cursors::kArrow);
   lblB->SetText(NumberText(number));
   UnlockStuff();
   cmdSave2->SetEnabled(false);
@@ -243,7 +243,7 @@ bool frmMain::NumberChapterThrough() {
   ReselectSessionSet();
   UpdateDisplay();
   if (!rs || !NumberThrough(rs, "QNUM", txtQNUM)) return false;
-  SetMouseCursor(2);
+  SetMouseCursor(fw::cursors::kWait);
   return NumberThrough(rs, "Call", txtCall);
 }
 
@@ -256,13 +256,13 @@ bool frmMain::cmdDelete_Action(fw::EventArgs&) {
     // The delete and the numbering are kept together or not at all.
     fw::Transaction deletion(KT9D);
     if (!rs->DeleteRecord() || !NumberChapterThrough() || !deletion.Commit()) {
-      SetMouseCursor(0);
+      SetMouseCursor(fw::cursors::kArrow);
       fw::TellWriteFailed(KT9D);
       ReselectSessionSet();
     }
     if (rs) rs->MoveFirst();
     UpdateDisplay();
-    SetMouseCursor(0);
+    SetMouseCursor(fw::cursors::kArrow);
     ReloadChapter();
     const int p = data::ToInt(txtSet->Text());
     if (rs) rs->MoveFirst();
@@ -316,14 +316,14 @@ bool frmMain::_RenumberQuestions_Action() {
 }
 
 bool frmMain::_RenumberDatabase_Action() {
-  SetMouseCursor(2);
+  SetMouseCursor(fw::cursors::kWait);
   if (rs) {
     fw::Transaction numbering(KT9D);
     if (!NumberThrough(rs, "Call", txtCall) || !numbering.Commit()) fw::TellWriteFailed(KT9D);
   }
   if (rs) rs->MoveFirst();
   UpdateDisplay();
-  SetMouseCursor(0);
+  SetMouseCursor(fw::cursors::kArrow);
   ReloadDatabase();
   if (rs) rs->MoveFirst();
   KeepPositionInStep();

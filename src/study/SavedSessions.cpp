@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr int kArrowCursor = 0;
-constexpr int kPointingFinger = 1;
-constexpr int kWaitCursor = 2;
-
 const QString kClone = QStringLiteral("Clone");
 
 QString ResumeQuestion(const QString& number) {
@@ -35,7 +31,7 @@ void StandOnFirst(const fw::RecordSetPtr& set, const QString& column, const QStr
 // ---- saving ----
 
 bool frmMain::cmdClone_Action(fw::EventArgs&) {
-  SetMouseCursor(kWaitCursor);
+  SetMouseCursor(fw::cursors::kWait);
   txtLastClone->SetText(txtCall->Text());
   lblB->SetText(study::NumberText(data::ToInt(txtSet->Text())));
 
@@ -73,7 +69,7 @@ bool frmMain::cmdClone_Action(fw::EventArgs&) {
     fw::MsgBox("Cloning Operation Completed");
   else
     fw::TellWriteFailed(KT9D);
-  SetMouseCursor(kArrowCursor);
+  SetMouseCursor(fw::cursors::kArrow);
   return false;
 }
 
@@ -125,12 +121,12 @@ bool frmMain::List2_DoubleClick(fw::EventArgs&) {
 }
 
 bool frmMain::List2_MouseEnter(fw::EventArgs&) {
-  List2->SetMouseCursor(kPointingFinger);
+  List2->SetMouseCursor(fw::cursors::kPointingFinger);
   return false;
 }
 
 bool frmMain::CanRecall_MouseEnter(fw::EventArgs&) {
-  CanRecall->SetMouseCursor(kArrowCursor);
+  CanRecall->SetMouseCursor(fw::cursors::kArrow);
   return false;
 }
 

@@ -75,12 +75,12 @@ void frmImage::CreateControls() {
   Bind(cmdDeleteVideo, "cmdDeleteVideo");
   Bind(cmdRead, "cmdRead");
   Bind(cmdExit, "cmdExit");
-  Wire("cmdLoad", "Action", [this] { cmdLoad_Action(); });
-  Wire("cmdDelete", "Action", [this] { cmdDelete_Action(); });
-  Wire("cmdLoadVideo", "Action", [this] { cmdLoadVideo_Action(); });
-  Wire("cmdDeleteVideo", "Action", [this] { cmdDeleteVideo_Action(); });
-  Wire("cmdRead", "Action", [this] { cmdRead_Action(); });
-  Wire("cmdExit", "Action", [this] { cmdExit_Action(); });
+  Wire("cmdLoad", fw::events::kAction, [this] { cmdLoad_Action(); });
+  Wire("cmdDelete", fw::events::kAction, [this] { cmdDelete_Action(); });
+  Wire("cmdLoadVideo", fw::events::kAction, [this] { cmdLoadVideo_Action(); });
+  Wire("cmdDeleteVideo", fw::events::kAction, [this] { cmdDeleteVideo_Action(); });
+  Wire("cmdRead", fw::events::kAction, [this] { cmdRead_Action(); });
+  Wire("cmdExit", fw::events::kAction, [this] { cmdExit_Action(); });
 }
 
 void frmImage::Event_Open() {

@@ -54,8 +54,8 @@ void frmInput::CreateControls() {
   Bind(cmdOK, "cmdOK");
   Bind(cmdCancel, "cmdCancel");
   Bind(txtTrace, "txtTrace");
-  Wire("cmdOK", "Action", [this] { cmdOK_Action(); });
-  Wire("cmdCancel", "Action", [this] { cmdCancel_Action(); });
+  Wire("cmdOK", fw::events::kAction, [this] { cmdOK_Action(); });
+  Wire("cmdCancel", fw::events::kAction, [this] { cmdCancel_Action(); });
 }
 
 void frmInput::Event_Open() {

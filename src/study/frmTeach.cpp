@@ -28,10 +28,10 @@ void frmTeach::CreateControls() {
   Bind(cmdPaste, "cmdPaste");
   Bind(GroupBox2, "GroupBox2");
   Bind(txtTeach, "txtTeach");
-  Wire("cmdRead", "Action", [this] { cmdRead_Action(); });
-  Wire("cmdSave", "Action", [this] { cmdSave_Action(); });
-  Wire("cmdCancel", "Action", [this] { cmdCancel_Action(); });
-  Wire("cmdPaste", "Action", [this] { cmdPaste_Action(); });
+  Wire("cmdRead", fw::events::kAction, [this] { cmdRead_Action(); });
+  Wire("cmdSave", fw::events::kAction, [this] { cmdSave_Action(); });
+  Wire("cmdCancel", fw::events::kAction, [this] { cmdCancel_Action(); });
+  Wire("cmdPaste", fw::events::kAction, [this] { cmdPaste_Action(); });
 }
 
 void frmTeach::Event_Open() { txtTeach->SetFocus(); }

@@ -66,20 +66,20 @@ void frmTerms::CreateControls() {
   Bind(txtSearch, "txtSearch");
   Bind(lblSearch, "lblSearch");
 
-  Wire("List1", "Change", [this] { List1_Change(); });
-  Wire("txtDef", "KeyUp", [this] { txtDef_KeyUp(); });
-  Wire("txtTerm", "KeyUp", [this] { txtTerm_KeyUp(); });
-  Wire("cmdExit", "Action", [this] { cmdExit_Action(); });
-  Wire("cmdRead", "Action", [this] { cmdRead_Action(); });
-  Wire("GroupBox1", "KeyDown", [this](fw::EventArgs& e) { return GroupBox1_KeyDown(e); });
-  Wire("cmdUnlock", "Action", [this] { cmdUnlock_Action(); });
-  Wire("cmdNew", "Action", [this] { cmdNew_Action(); });
-  Wire("cmdSave", "Action", [this] { cmdSave_Action(); });
-  Wire("cmdDelete", "Action", [this] { cmdDelete_Action(); });
-  Wire("cmdCreate", "Action", [this] { cmdCreate_Action(); });
-  Wire("PushButton1", "Action", [this] { PushButton1_Action(); });
-  Wire("txtSearch", "KeyUp", [this] { txtSearch_KeyUp(); });
-  Wire("lblSearch", "MouseDown", [this](fw::EventArgs& e) { return lblSearch_MouseDown(e); });
+  Wire("List1", fw::events::kChange, [this] { List1_Change(); });
+  Wire("txtDef", fw::events::kKeyUp, [this] { txtDef_KeyUp(); });
+  Wire("txtTerm", fw::events::kKeyUp, [this] { txtTerm_KeyUp(); });
+  Wire("cmdExit", fw::events::kAction, [this] { cmdExit_Action(); });
+  Wire("cmdRead", fw::events::kAction, [this] { cmdRead_Action(); });
+  Wire("GroupBox1", fw::events::kKeyDown, [this](fw::EventArgs& e) { return GroupBox1_KeyDown(e); });
+  Wire("cmdUnlock", fw::events::kAction, [this] { cmdUnlock_Action(); });
+  Wire("cmdNew", fw::events::kAction, [this] { cmdNew_Action(); });
+  Wire("cmdSave", fw::events::kAction, [this] { cmdSave_Action(); });
+  Wire("cmdDelete", fw::events::kAction, [this] { cmdDelete_Action(); });
+  Wire("cmdCreate", fw::events::kAction, [this] { cmdCreate_Action(); });
+  Wire("PushButton1", fw::events::kAction, [this] { PushButton1_Action(); });
+  Wire("txtSearch", fw::events::kKeyUp, [this] { txtSearch_KeyUp(); });
+  Wire("lblSearch", fw::events::kMouseDown, [this](fw::EventArgs& e) { return lblSearch_MouseDown(e); });
 
   mEdit = {txtTerm, txtDef, lblTerm, lblDef, cmdUnlock, cmdNew, cmdSave, cmdDelete, txtCount, txtLook};
 

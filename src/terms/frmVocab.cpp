@@ -77,14 +77,14 @@ void frmVocab::CreateControls() {
   Bind(StaticText4, "StaticText4");
   Bind(txtCheck, "txtCheck");
 
-  Wire("List1", "DoubleClick", [this] { List1_DoubleClick(); });
-  Wire("List1", "Change", [this] { List1_Change(); });
-  Wire("cmdClear", "Action", [this] { cmdClear_Action(); });
-  Wire("cmdPirint", "Action", [this] { cmdPirint_Action(); });
-  Wire("List2", "Change", [this] { List2_Change(); });
-  Wire("List2", "DoubleClick", [this] { List2_DoubleClick(); });
-  Wire("cmdExit", "Action", [this] { cmdExit_Action(); });
-  Wire("cmdHelp", "Action", [this] { cmdHelp_Action(); });
+  Wire("List1", fw::events::kDoubleClick, [this] { List1_DoubleClick(); });
+  Wire("List1", fw::events::kChange, [this] { List1_Change(); });
+  Wire("cmdClear", fw::events::kAction, [this] { cmdClear_Action(); });
+  Wire("cmdPirint", fw::events::kAction, [this] { cmdPirint_Action(); });
+  Wire("List2", fw::events::kChange, [this] { List2_Change(); });
+  Wire("List2", fw::events::kDoubleClick, [this] { List2_DoubleClick(); });
+  Wire("cmdExit", fw::events::kAction, [this] { cmdExit_Action(); });
+  Wire("cmdHelp", fw::events::kAction, [this] { cmdHelp_Action(); });
 
   SetFocusOrder({"List1", "cmdClear", "txtCountWords", "cmdPirint", "List2", "txtCount", "cmdExit", "cmdHelp"});
   // The list's own opening comes before the window's.
