@@ -113,8 +113,7 @@ void frmContents::cmbSkin_Change() {
 
   txtSkin->SetText(chosen);
 
-  fw::Transaction write(KT9D);
-  if (!data::Settings(KT9D).Write({{data::Settings::Skin, txtSkin->Text().trimmed()}}) || !write.Commit()) fw::TellWriteFailed(KT9D);
+  fw::StoreWhole(KT9D, [&] { return data::Settings(KT9D).Write({{data::Settings::Skin, txtSkin->Text().trimmed()}}); });
 
   Refresh();
 }
@@ -176,8 +175,7 @@ namespace {
 // Stores the size mode in the first Recall row, holds it in txtDetect and retitles.
 void StoreSizeMode(frmContents& w, const QString& mode) {
   data::RecallSettings recall(w.KT9D);
-  fw::Transaction write(w.KT9D);
-  if (!recall.Write(data::RecallSettings::SizeMode, mode) || !write.Commit()) fw::TellWriteFailed(w.KT9D);
+  fw::StoreWhole(w.KT9D, [&] { return recall.Write(data::RecallSettings::SizeMode, mode); });
   w.txtDetect->SetText(recall.Text(data::RecallSettings::SizeMode));
   w.SetTitle(kSizeModeTitle + w.txtDetect->Text());
 }

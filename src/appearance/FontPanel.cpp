@@ -67,9 +67,10 @@ bool frmMain::cmb2_Open(fw::EventArgs&) {
 // A typeface chosen or typed in the list is stored at once, with the size field's text.
 bool frmMain::cmb2_Change(fw::EventArgs&) {
   txtFont->SetText(cmb2->Text());
-  fw::Transaction write(KT9D);
-  if (!data::Settings(KT9D).Write(
-          {{data::Settings::FontMain, txtFont->Text()}, {data::Settings::FontSize, txtFontSize->Text()}}) || !write.Commit()) fw::TellWriteFailed(KT9D);
+  fw::StoreWhole(KT9D, [&] {
+    return data::Settings(KT9D).Write(
+        {{data::Settings::FontMain, txtFont->Text()}, {data::Settings::FontSize, txtFontSize->Text()}});
+  });
   return false;
 }
 
@@ -88,22 +89,22 @@ bool frmMain::cmdOk_Action(fw::EventArgs&) {
   canFont->SetVisible(false);
   ApplyFontHolders();
   // Stored as typed: the size text is kept even when it reads as no number.
-  fw::Transaction write(KT9D);
-  if (!data::Settings(KT9D).Write(
-          {{data::Settings::FontMain, txtFont->Text()}, {data::Settings::FontSize, txtFontSize->Text()}},
-          {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}}) || !write.Commit()) fw::TellWriteFailed(KT9D);
+  fw::StoreWhole(KT9D, [&] {
+    return data::Settings(KT9D).Write(
+        {{data::Settings::FontMain, txtFont->Text()}, {data::Settings::FontSize, txtFontSize->Text()}},
+        {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}});
+  });
   return false;
 }
 
 bool frmMain::cmdDefaults_Action(fw::EventArgs&) {
   recTextColor->SetFillColor(QColor(0, 0, 0));
-  fw::Transaction write(KT9D);
-  if (!data::Settings(KT9D).Write(
-          {{data::Settings::FontMain, "System"}, {data::Settings::FontSize, "0"}, {data::Settings::PrintSize, "10"}},
-          {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}}) || !write.Commit()) {
-    fw::TellWriteFailed(KT9D);
-    return false;
-  }
+  const bool stored = fw::StoreWhole(KT9D, [&] {
+    return data::Settings(KT9D).Write(
+        {{data::Settings::FontMain, "System"}, {data::Settings::FontSize, "0"}, {data::Settings::PrintSize, "10"}},
+        {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}});
+  });
+  if (!stored) return false;
   txtFont->SetText("System");
   txtFontSize->SetText("0");
   cmdOk->Push();
@@ -115,7 +116,8 @@ bool frmMain::cmdColor_Action(fw::EventArgs&) {
   const std::optional<QColor> chosen = fw::ChooseColor("Choose a color", QColor(0, 0, 0));
   if (!chosen) return false;
   recTextColor->SetFillColor(*chosen);
-  fw::Transaction write(KT9D);
-  if (!data::Settings(KT9D).Write({}, {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}}) || !write.Commit()) fw::TellWriteFailed(KT9D);
+  fw::StoreWhole(KT9D, [&] {
+    return data::Settings(KT9D).Write({}, {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}});
+  });
   return false;
 }

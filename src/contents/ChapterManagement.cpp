@@ -6,7 +6,6 @@
 // on the window's connection, so a chapter's questions, results rows, Chapters row and
 // list row change together or not at all.
 
-#include <functional>
 
 #include "contents/ChapterNames.h"
 #include "contents/frmContents.h"
@@ -42,12 +41,6 @@ bool RenameChapterRows(fw::Database& db, const QString& table, const QString& fr
   for (const QString& s : Spellings(db, table, from))
     if (!db.SQLExecute("UPDATE " + table + " SET Chapter = ? WHERE Chapter = ?", to, s)) return false;
   return true;
-}
-
-// Runs work in one transaction: everything is kept, or nothing.
-bool InTransaction(fw::Database& db, const std::function<bool()>& work) {
-  fw::Transaction transaction(db);
-  return transaction.Open() && work() && transaction.Commit();
 }
 
 // The stored name of the chapter `typed` names; "" when there is none.
@@ -137,16 +130,13 @@ void frmContents::cmdSave_Action() {
     case contents::NameVerdict::Ok:
       break;
   }
-  const bool ok = InTransaction(KT9D, [&] {
+  const bool ok = fw::StoreWhole(KT9D, [&] {
     fw::DatabaseRecord r;
     r.Column("Chapter", name);
     r.Column("Line", "E");
     return KT9D.InsertRecord("Chapters", r);
   });
-  if (!ok) {
-    fw::TellWriteFailed(KT9D);
-    return;
-  }
+  if (!ok) return;
   List1->AddRow(name);
   cmdSave->SetEnabled(false);
   cmdNew->SetEnabled(true);
@@ -169,15 +159,12 @@ void frmContents::cmdDelete_Action() {
                     "? This process will remove not only the chapter, but all the questions associated with "
                     "this chapter.  This process cannot be undone."))
     return;
-  const bool ok = InTransaction(KT9D, [&] {
+  const bool ok = fw::StoreWhole(KT9D, [&] {
     mRowsOk = true;
     DeleteRemember();
     return mRowsOk && DeleteChapterRows(KT9D, "Questions", chapter) && DeleteChapterRows(KT9D, "Chapters", chapter);
   });
-  if (!ok) {
-    fw::TellWriteFailed(KT9D);
-    return;
-  }
+  if (!ok) return;
   // Every list row of the chapter goes (the selected one, and any older spelling).
   for (int row = List1->ListCount() - 1; row >= 0; --row)
     if (contents::SameChapterName(List1->List(row), chapter)) List1->RemoveRow(row);
@@ -246,7 +233,7 @@ bool frmContents::RunRename() {
     return false;
   }
   const QString newName = contents::StoredChapterName(destination);
-  const bool ok = InTransaction(KT9D, [&] {
+  const bool ok = fw::StoreWhole(KT9D, [&] {
     mRowsOk = true;
     if (!RenameChapterRows(KT9D, "Questions", chapter, newName)) return false;
     RenameRemember();
@@ -256,7 +243,6 @@ bool frmContents::RunRename() {
            RenameChapterRows(KT9D, "Settings1", chapter, newName);
   });
   if (!ok) {
-    fw::TellWriteFailed(KT9D);
     cmdCancel->Push();
     return false;
   }
@@ -336,8 +322,7 @@ bool frmContents::RunMerge() {
   }
   // The questions join the destination under its stored name.
   const QString target = txtCheck->Text();
-  if (!InTransaction(KT9D, [&] { return RenameChapterRows(KT9D, "Questions", chapter, target); })) {
-    fw::TellWriteFailed(KT9D);
+  if (!fw::StoreWhole(KT9D, [&] { return RenameChapterRows(KT9D, "Questions", chapter, target); })) {
     cmdCancel->Push();
     return false;
   }
@@ -356,7 +341,7 @@ bool frmContents::RunCopy() {
   const QString target = txtCheck->Text();
   static const char* const kCopied[] = {"Question", "Answer", "QNUM", "Call", "A",     "B",
                                         "C",        "D",      "Memo", "Remember", "Teach", "FF"};
-  const bool ok = InTransaction(KT9D, [&] {
+  const bool ok = fw::StoreWhole(KT9D, [&] {
     // Every source row is read before the first copy is written, so a copy into the
     // chapter itself copies each question once.
     std::vector<fw::RecordSetPtr> sources;
@@ -373,7 +358,6 @@ bool frmContents::RunCopy() {
     return true;
   });
   if (!ok) {
-    fw::TellWriteFailed(KT9D);
     cmdCancel->Push();
     return false;
   }

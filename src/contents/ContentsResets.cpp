@@ -110,11 +110,7 @@ void frmContents::cmdOK_Action() {
   // Through an edited row, so the name is stored exactly as typed.
   data::RecallSettings recall(KT9D);
   if (recall.Exists()) {
-    fw::Transaction write(KT9D);
-    if (!recall.Write(data::RecallSettings::StudentName, name) || !write.Commit()) {
-      fw::TellWriteFailed(KT9D);
-      return;
-    }
+    if (!fw::StoreWhole(KT9D, [&] { return recall.Write(data::RecallSettings::StudentName, name); })) return;
   }
   cmdOK->SetVisible(false);
   txtEnterName->SetVisible(false);

@@ -119,18 +119,16 @@ bool frmContents::_mnuDeleteStudyAllChapters_Action() {
     return false;
   rs = KT9D.SQLSelect("select * from Chapters");
   // Every chapter's time or none.
-  fw::Transaction reset(KT9D);
-  bool stored = reset.Open();
-  for (rs->MoveFirst(); stored && !rs->Eof(); rs->MoveNext()) {
-    rs->Edit();
-    rs->SetField("Minutes", "");
-    rs->SetField("Hours", "");
-    stored = rs->Update();
-  }
-  if (!stored || !reset.Commit()) {
-    fw::TellWriteFailed(KT9D);
-    return false;
-  }
+  const bool stored = fw::StoreWhole(KT9D, [&] {
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+      rs->Edit();
+      rs->SetField("Minutes", "");
+      rs->SetField("Hours", "");
+      if (!rs->Update()) return false;
+    }
+    return true;
+  });
+  if (!stored) return false;
   // The held time would otherwise be written back by the next session's AddTimes.
   GetLastScore();
   cmdGet->Push();

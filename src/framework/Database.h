@@ -169,6 +169,18 @@ class Transaction {
 // every failed write.
 void TellWriteFailed(Database& db);
 
+// Stores one change whole: runs `step` (the change's statements; true when each of them
+// succeeded) inside a transaction and commits it. When the transaction cannot begin, a
+// statement fails or the commit fails, nothing of the change is stored and the student
+// is told (TellWriteFailed). Returns whether the change was stored.
+template <std::invocable Step>
+bool StoreWhole(Database& db, Step&& step) {
+  Transaction write(db);
+  if (write.Open() && std::forward<Step>(step)() && write.Commit()) return true;
+  TellWriteFailed(db);
+  return false;
+}
+
 class RecordSet {
  public:
   // Built by Database::SQLSelect.

@@ -156,11 +156,10 @@ void frmReview::ChangeReview() {
     return;
   }
   mEdit.SwitchButtons(true, false, true);
-  fw::Transaction change(KT9D);
-  if (!KT9D.SQLExecute("UPDATE Recall SET Chapter = ?, Time = ? WHERE rowid = ?", txtTerm->Text().trimmed(),
-                       txtDef->Text().trimmed(), QString::number(mShownRow)) ||
-      !change.Commit())
-    fw::TellWriteFailed(KT9D);
+  fw::StoreWhole(KT9D, [&] {
+    return KT9D.SQLExecute("UPDATE Recall SET Chapter = ?, Time = ? WHERE rowid = ?", txtTerm->Text().trimmed(),
+                           txtDef->Text().trimmed(), QString::number(mShownRow));
+  });
 }
 
 void frmReview::cmdDelete_Action() {
@@ -173,11 +172,7 @@ void frmReview::cmdDelete_Action() {
       fw::MsgBox(kSettingsRowNotDeleted);
       return;
     }
-    fw::Transaction deletion(KT9D);
-    if (!rs->DeleteRecord() || !deletion.Commit()) {
-      fw::TellWriteFailed(KT9D);
-      return;
-    }
+    if (!fw::StoreWhole(KT9D, [&] { return rs->DeleteRecord(); })) return;
     RemoveListRow(title);
   }
   SelectAll();

@@ -30,8 +30,7 @@ void frmBuild::LoadPrintSettings() {
 void frmBuild::StoreSettings(const std::vector<std::pair<Settings::Column, QString>>& columns) {
   Settings settings(KT9D);
   if (!settings.Exists()) return;
-  fw::Transaction write(KT9D);
-  if (!settings.Write(columns) || !write.Commit()) fw::TellWriteFailed(KT9D);
+  fw::StoreWhole(KT9D, [&] { return settings.Write(columns); });
 }
 
 void frmBuild::optDefaultTitle_Action() { txtTestTitle->SetText(fw::Get<frmMain>().txtChapter->Text()); }
@@ -63,8 +62,7 @@ void frmBuild::ChooseColor(fw::Rectangle* swatch, Settings::Column column) {
   const std::optional<QColor> chosen = fw::ChooseColor("Choose a color", QColor(0, 0, 0));
   if (!chosen) return;
   swatch->SetFillColor(*chosen);
-  fw::Transaction write(KT9D);
-  if (!settings.Write({}, {{column, chosen->rgb() & 0xffffff}}) || !write.Commit()) fw::TellWriteFailed(KT9D);
+  fw::StoreWhole(KT9D, [&] { return settings.Write({}, {{column, chosen->rgb() & 0xffffff}}); });
 }
 
 void frmBuild::cmdTitleColor_Action() { ChooseColor(recTitleColor, Settings::TitleColour); }

@@ -27,13 +27,11 @@ void frmRemember::cmdErase_Action() {
   }
   // The sessions go and every chapter is marked as without results in one transaction:
   // either both happen or neither, and the window says which.
-  fw::Transaction clearing(KT9D);
-  const bool done = KT9D.SQLExecute("DELETE FROM Remember") &&
-                    KT9D.SQLExecute("UPDATE Chapters SET Line = ?", data::kNoResults) && clearing.Commit();
-  if (!done) {
-    fw::TellWriteFailed(KT9D);
-    return;
-  }
+  const bool done = fw::StoreWhole(KT9D, [&] {
+    return KT9D.SQLExecute("DELETE FROM Remember") &&
+           KT9D.SQLExecute("UPDATE Chapters SET Line = ?", data::kNoResults);
+  });
+  if (!done) return;
   List2->DeleteAllRows();
   List1->DeleteAllRows();
   fw::MsgBox("All data has been erased. You can now resume studying and the building a new database of test results");
@@ -56,14 +54,11 @@ void frmRemember::cmdClearChapter_Action() {
   txtNum->SetText(Whole(progress::ScoreOf(txtNum->Text()) - 1LL));
   // The first matching chapter row is marked and every session of the chapter (in any
   // letter case) deleted, together.
-  fw::Transaction clearing(KT9D);
-  const bool done = KT9D.SQLExecute("UPDATE Chapters SET Line = ? WHERE rowid = ?", data::kNoResults,
-                                    row->Field("R")) &&
-                    KT9D.SQLExecute("DELETE FROM Remember WHERE UPPER(Chapter) = ?", key) && clearing.Commit();
-  if (!done) {
-    txtNum->SetText(count);
-    fw::TellWriteFailed(KT9D);
-  }
+  const bool done = fw::StoreWhole(KT9D, [&] {
+    return KT9D.SQLExecute("UPDATE Chapters SET Line = ? WHERE rowid = ?", data::kNoResults, row->Field("R")) &&
+           KT9D.SQLExecute("DELETE FROM Remember WHERE UPPER(Chapter) = ?", key);
+  });
+  if (!done) txtNum->SetText(count);
 }
 
 void frmRemember::cmdChangeName_Action() {
@@ -77,11 +72,7 @@ bool frmRemember::txtChangeName_KeyDown(const QString& key) {
   // The name lives in the first Recall row, which comes with the file; none is made.
   data::RecallSettings recall(KT9D);
   if (recall.Exists()) {
-    fw::Transaction write(KT9D);
-    if (!recall.Write(data::RecallSettings::StudentName, name) || !write.Commit()) {
-      fw::TellWriteFailed(KT9D);
-      return false;
-    }
+    if (!fw::StoreWhole(KT9D, [&] { return recall.Write(data::RecallSettings::StudentName, name); })) return false;
   }
   fw::Get<frmContents>().txtEnterName->SetText(name);
   txtChangeName->SetVisible(false);

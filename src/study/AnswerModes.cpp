@@ -61,8 +61,7 @@ void frmMain::ApplyAnswerModeControls(const QString& mode, bool opening) {
 void frmMain::ChooseAnswerMode(const QString& mode) {
   data::Settings settings(KT9D);
   txtOption->SetText(mode);
-  fw::Transaction write(KT9D);
-  if (!settings.Write({{data::Settings::AnswerMode, txtOption->Text().trimmed()}}) || !write.Commit()) fw::TellWriteFailed(KT9D);
+  fw::StoreWhole(KT9D, [&] { return settings.Write({{data::Settings::AnswerMode, txtOption->Text().trimmed()}}); });
   txtOption->SetText(settings.Text(data::Settings::AnswerMode));
   ApplyAnswerModeControls(mode, false);
 }

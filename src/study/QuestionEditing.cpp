@@ -303,12 +303,10 @@ bool frmMain::_RenumberQuestions_Action() {
   // Only the rows of the session's chapter are numbered: a test built from several
   // chapters holds others, whose numbers belong to their own chapters.
   const QString chapter = txtK->Text().toUpper();
-  if (rs) {
-    fw::Transaction numbering(KT9D);
-    if (!NumberThrough(rs, "QNUM", txtQNUM, [&] { return rs->Field("Chapter").toUpper() == chapter; }) ||
-        !numbering.Commit())
-      fw::TellWriteFailed(KT9D);
-  }
+  if (rs)
+    fw::StoreWhole(KT9D, [&] {
+      return NumberThrough(rs, "QNUM", txtQNUM, [&] { return rs->Field("Chapter").toUpper() == chapter; });
+    });
   ReloadChapter();
   if (rs) rs->MoveFirst();
   KeepPositionInStep();
@@ -317,10 +315,7 @@ bool frmMain::_RenumberQuestions_Action() {
 
 bool frmMain::_RenumberDatabase_Action() {
   SetMouseCursor(fw::cursors::kWait);
-  if (rs) {
-    fw::Transaction numbering(KT9D);
-    if (!NumberThrough(rs, "Call", txtCall) || !numbering.Commit()) fw::TellWriteFailed(KT9D);
-  }
+  if (rs) fw::StoreWhole(KT9D, [&] { return NumberThrough(rs, "Call", txtCall); });
   if (rs) rs->MoveFirst();
   UpdateDisplay();
   SetMouseCursor(fw::cursors::kArrow);

@@ -152,12 +152,9 @@ bool frmMain::cmdLoad_Action(fw::EventArgs&) {
 // Deletes the chosen session's rows; the set on show stays as it is.
 bool frmMain::cmdDelete2_Action(fw::EventArgs&) {
   if (!fw::AskYesNo("Do you really want to delete Session ID " + txtID->Text() + "? ")) return false;
-  fw::Transaction deletion(KT9D);
-  if (!KT9D.SQLExecute("DELETE FROM Clone WHERE UPPER(Bookmark) = ?", txtID->Text().toUpper()) ||
-      !deletion.Commit()) {
-    fw::TellWriteFailed(KT9D);
-    return false;
-  }
+  const bool deleted = fw::StoreWhole(
+      KT9D, [&] { return KT9D.SQLExecute("DELETE FROM Clone WHERE UPPER(Bookmark) = ?", txtID->Text().toUpper()); });
+  if (!deleted) return false;
   const int row = List2->ListIndex();
   if (row >= 0) List2->RemoveRow(row);
   List2->SetListIndex(-1);
@@ -170,11 +167,7 @@ bool frmMain::cmdDelete2_Action(fw::EventArgs&) {
 
 bool frmMain::cmdDeleteAll_Action(fw::EventArgs&) {
   if (!fw::AskYesNo("Do you really want to delete all save Sessions? ")) return false;
-  fw::Transaction deletion(KT9D);
-  if (!KT9D.SQLExecute("DELETE FROM Clone") || !deletion.Commit()) {
-    fw::TellWriteFailed(KT9D);
-    return false;
-  }
+  if (!fw::StoreWhole(KT9D, [&] { return KT9D.SQLExecute("DELETE FROM Clone"); })) return false;
   List2->DeleteAllRows();
   txtID->SetText("");
   txtChapter2->SetText("");

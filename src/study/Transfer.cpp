@@ -84,11 +84,7 @@ bool frmMain::cmdAdd_Action(fw::EventArgs&) {
   r.Column("FF", txtLevel->Text().trimmed());
   r.Column("Teach", txtTeach->Text().trimmed());
   r.Column("Remember", data::kFlagUnanswered);
-  fw::Transaction add(KT9D);
-  if (!KT9D.InsertRecord("Questions", r) || !add.Commit()) {
-    fw::TellWriteFailed(KT9D);
-    return false;
-  }
+  if (!fw::StoreWhole(KT9D, [&] { return KT9D.InsertRecord("Questions", r); })) return false;
   GetDataBaseNumber();
   cmdSave2->Push();
   return false;

@@ -108,11 +108,7 @@ void frmImage::WriteName(const QString& column, fw::TextField* field, bool mirro
   main->rs->Edit();
   main->rs->SetField(column, name);
   if (mirror) (column == "Picture" ? main->txtImage : main->txtVideo)->SetText(name);
-  fw::Transaction write(main->KT9D);
-  if (!main->rs->Update() || !write.Commit()) {
-    fw::TellWriteFailed(main->KT9D);
-    return;
-  }
+  if (!fw::StoreWhole(main->KT9D, [&] { return main->rs->Update(); })) return;
   main->cmdSave2->SetEnabled(true);
   main->cmdSave2->Push();
 }

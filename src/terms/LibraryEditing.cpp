@@ -64,11 +64,7 @@ bool LibraryEditing::Add(fw::Database& db, const QString& table, const QString& 
   fw::DatabaseRecord row;
   row.Column(titleColumn, title->Text().trimmed());
   row.Column(textColumn, text->Text().trimmed());
-  fw::Transaction add(db);
-  if (!db.InsertRecord(table, row) || !add.Commit()) {
-    fw::TellWriteFailed(db);
-    return false;
-  }
+  if (!fw::StoreWhole(db, [&] { return db.InsertRecord(table, row); })) return false;
   list->AddRow(title->Text());
   SwitchButtons(true, false, true);
   return true;

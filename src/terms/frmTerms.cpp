@@ -165,11 +165,7 @@ void frmTerms::ChangeTerm() {
   rs->Edit();
   rs->SetField("Terms", txtTerm->Text().trimmed());
   rs->SetField("Def", txtDef->Text().trimmed());
-  fw::Transaction change(KT9D);
-  if (!rs->Update() || !change.Commit()) {
-    fw::TellWriteFailed(KT9D);
-    return;
-  }
+  if (!fw::StoreWhole(KT9D, [&] { return rs->Update(); })) return;
   mEdit.SwitchButtons(true, false, true);
 }
 
@@ -178,11 +174,7 @@ void frmTerms::cmdDelete_Action() {
   if (!fw::AskYesNo("Do you really want to delete definition " + term + "? ")) return;
   rs = KT9D.SQLSelect("SELECT * FROM Terms WHERE UPPER(Terms) = ? ORDER BY rowid", term.toUpper());
   if (rs->RecordCount() > 0) {
-    fw::Transaction deletion(KT9D);
-    if (rs->DeleteRecord() && deletion.Commit())
-      RemoveDeletedListRow(term);
-    else
-      fw::TellWriteFailed(KT9D);
+    if (fw::StoreWhole(KT9D, [&] { return rs->DeleteRecord(); })) RemoveDeletedListRow(term);
   }
   rs = KT9D.SQLSelect(kAllTerms);
   txtCount->SetText(study::NumberText(rs->RecordCount()));

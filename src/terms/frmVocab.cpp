@@ -135,11 +135,7 @@ void frmVocab::List1_DoubleClick() {
   fw::DatabaseRecord entry;
   entry.Column("Terms", txtTerms2->Text().trimmed());
   entry.Column("Def", txtDef2->Text().trimmed());
-  fw::Transaction add(KT9D);
-  if (!KT9D.InsertRecord("Vocab", entry) || !add.Commit()) {
-    fw::TellWriteFailed(KT9D);
-    return;
-  }
+  if (!fw::StoreWhole(KT9D, [&] { return KT9D.InsertRecord("Vocab", entry); })) return;
   List2->AddRow(txtTerms2->Text());
   List1->RemoveRow(row);
   N = data::ToInt(study::Incremented(txtCount->Text()));
@@ -152,11 +148,7 @@ void frmVocab::List2_DoubleClick() {
   const QString word = List2->List(row);
   // The first stored row of the word goes; further rows of it stay.
   rs = KT9D.SQLSelect("SELECT * FROM Vocab WHERE UPPER(Terms) = ? ORDER BY rowid", word.toUpper());
-  fw::Transaction removal(KT9D);
-  if (rs->RecordCount() > 0 && (!rs->DeleteRecord() || !removal.Commit())) {
-    fw::TellWriteFailed(KT9D);
-    return;
-  }
+  if (rs->RecordCount() > 0 && !fw::StoreWhole(KT9D, [&] { return rs->DeleteRecord(); })) return;
   List1->AddRow(word);
   List2->RemoveRow(row);
   txtCount->SetText(Decremented(txtCount->Text()));
@@ -165,11 +157,7 @@ void frmVocab::List2_DoubleClick() {
 void frmVocab::cmdClear_Action() {
   if (!fw::AskYesNo("Do you really want to delete this vocabulary test ?  This process cannot be undone.")) return;
   // One statement empties the table, whatever order its rows are in.
-  fw::Transaction clearing(KT9D);
-  if (!KT9D.SQLExecute("DELETE FROM Vocab") || !clearing.Commit()) {
-    fw::TellWriteFailed(KT9D);
-    return;
-  }
+  if (!fw::StoreWhole(KT9D, [&] { return KT9D.SQLExecute("DELETE FROM Vocab"); })) return;
   List2->DeleteAllRows();
   txtCount->SetText("0");
 }
