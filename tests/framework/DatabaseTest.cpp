@@ -772,6 +772,37 @@ TEST_F(DatabaseTest, BulkTransactionIsCommittedByCommit) {
   EXPECT_TRUE(db.Commit());  // nothing open: still fine
 }
 
+// A change is stored whole or not at all: when a later statement fails, the earlier
+// ones are rolled back, the student is told once with the engine's reason, and the
+// connection writes again at once. A guard opened inside the change joins it.
+TEST_F(DatabaseTest, AChangeIsStoredWholeOrTheStudentIsToldNothingWasStored) {
+  const QString marked = "select * from Mark where XX = 'W'";
+  struct Case {
+    const char* what;
+    bool secondSucceeds;
+  };
+  for (const Case& c : {Case{"every statement succeeds", true}, Case{"the second statement fails", false}}) {
+    SCOPED_TRACE(c.what);
+    responder().ClearMessages();
+    const bool stored = fw::StoreWhole(db, [&] {
+      if (!db.SQLExecute("update Mark set XX = 'W' where ID <= 5")) return false;
+      fw::Transaction inner(db);  // joins the change
+      return db.SQLExecute(c.secondSucceeds ? "update Mark set XX = 'W' where ID = 6" : "update Nowhere set X = 1") &&
+             inner.Commit();
+    });
+    EXPECT_EQ(stored, c.secondSucceeds);
+    EXPECT_EQ(Count(marked), c.secondSucceeds ? 6 : 0);
+    if (c.secondSucceeds) {
+      EXPECT_TRUE(responder().Messages().isEmpty());
+    } else {
+      ASSERT_EQ(responder().Messages().size(), 1);
+      EXPECT_TRUE(responder().Messages().first().contains("nothing of it was stored"));
+      EXPECT_TRUE(responder().Messages().first().contains("Nowhere")) << "the engine's reason";
+    }
+    ASSERT_TRUE(db.SQLExecute("update Mark set XX = ''"));  // writes again at once
+  }
+}
+
 // ------------------------------------------------------------------ crash safety
 
 // The child side of the crash test: writes answers until it is killed. Runs only when
