@@ -1,12 +1,14 @@
-// Starting a study session over the whole bank of 20,000 questions: the contents
-// window's level button pushed with "All" chosen, until the study window shows its first
-// question. Its reference opens a raw connection and replays the statements that very
-// start ran, reading every column of every row.
+// Starting a study session over the whole bank: the contents window's level button
+// pushed with "All" chosen, until the study window shows its first question, with the
+// bank at 20,000 questions and then cut to its first 2,000. Its reference opens a raw
+// connection and replays the statements that very start ran, reading every column of
+// every row.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QString>
+#include <sqlite3.h>
 
 #include "BenchBank.h"
 #include "BenchPairs.h"
@@ -38,12 +40,23 @@ int WholeBankReads(const std::vector<std::string>& statements) {
   return reads;
 }
 
+// Leaves the bank's first count questions (the bank only shrinks: the sizes run largest
+// first).
+bool CutBankTo(int count) {
+  bench::RawConnection raw(data::StudyDatabasePath(), true);
+  if (!raw.ok()) return false;
+  const std::string sql = "DELETE FROM Questions WHERE rowid > " + std::to_string(count);
+  return sqlite3_exec(raw.db(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 void BM_LevelButtonOnAllPair(benchmark::State& state) {
+  const int questions = static_cast<int>(state.range(0));
+  if (!CutBankTo(questions)) return state.SkipWithError("the bank could not be cut");
   fw::App::Instance().Dispatch([] {
     bench::ChooseChapter("All");
     return true;
   });
-  bench::Pair pair("level button on All to the first question");
+  bench::Pair pair("level button on All, " + std::to_string(questions) + " questions");
   size_t statements = 0;
   int reads = 0;
   for (auto _ : state) {
@@ -58,7 +71,7 @@ void BM_LevelButtonOnAllPair(benchmark::State& state) {
     statements = replay.size();
     reads = WholeBankReads(replay);
     frmMain* m = fw::Existing<frmMain>();
-    if (!m || m->txtQuestion->Text().isEmpty() || m->txtCount->Text() != QString::number(kQuestions))
+    if (!m || m->txtQuestion->Text().isEmpty() || m->txtCount->Text() != QString::number(questions))
       return state.SkipWithError("the session did not show the first of all questions");
     CloseStudyWindow();
     long long values = 0;
@@ -72,7 +85,7 @@ void BM_LevelButtonOnAllPair(benchmark::State& state) {
   pair.Report(state, std::to_string(statements) + " statements, the question table read " + std::to_string(reads) +
                          " time(s)");
 }
-BENCHMARK(BM_LevelButtonOnAllPair)->Unit(benchmark::kMillisecond)->Iterations(25);
+BENCHMARK(BM_LevelButtonOnAllPair)->Unit(benchmark::kMillisecond)->Arg(kQuestions)->Arg(2000)->Iterations(25);
 
 }  // namespace
 

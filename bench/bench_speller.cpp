@@ -15,7 +15,6 @@
 #include <random>
 #include <set>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,8 +31,8 @@ using Clock = std::chrono::steady_clock;
 
 struct ChildRun {
   double seconds = -1;
-  long maxRssKb = 0;
   QByteArray out;
+  QByteArray err;
 };
 
 // Runs a program with a file as its input; its time, peak memory and output.
@@ -41,10 +40,12 @@ ChildRun Run(const std::vector<std::string>& args, const QString& input) {
   ChildRun r;
   QTemporaryDir dir;
   const std::string outPath = (dir.path() + "/out").toStdString();
+  const std::string errPath = (dir.path() + "/err").toStdString();
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 0, input.toStdString().c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&fa, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -52,14 +53,23 @@ ChildRun Run(const std::vector<std::string>& args, const QString& input) {
   const auto start = Clock::now();
   if (posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ) != 0) return r;
   int status = 0;
-  struct rusage ru {};
-  wait4(pid, &status, 0, &ru);
+  waitpid(pid, &status, 0);
   r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  r.maxRssKb = ru.ru_maxrss;
   posix_spawn_file_actions_destroy(&fa);
   QFile f(QString::fromStdString(outPath));
   if (f.open(QIODevice::ReadOnly)) r.out = f.readAll();
+  QFile e(QString::fromStdString(errPath));
+  if (e.open(QIODevice::ReadOnly)) r.err = e.readAll();
   return r;
+}
+
+// A program's own peak resident memory, through the small launcher: a child spawned from
+// this process would report this process's peak (see peak_rss.c). 0 when unknown.
+long PeakRssKb(std::vector<std::string> args, const QString& input) {
+  args.insert(args.begin(), HW_PEAK_RSS);
+  const QByteArray err = Run(args, input).err;
+  const qsizetype at = err.lastIndexOf("peak_rss_kb ");
+  return at < 0 ? 0 : err.mid(at + 12).trimmed().toLong();
 }
 
 long RssKb() {
@@ -247,12 +257,13 @@ BENCHMARK(BM_Suggestions)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_Initialize(benchmark::State& state) {
   Setup& s = S();
   for (auto _ : state) benchmark::DoNotOptimize(s.initSeconds);
-  const ChildRun load = Run({"hunspell", "-d", "en_US", "-l"}, s.emptyFile);
-  const ChildRun bare = Run({"true"}, s.emptyFile);
+  // Beyond what a program that does nothing holds (the C library and the loader).
+  const long load = PeakRssKb({"hunspell", "-d", "en_US", "-l"}, s.emptyFile);
+  const long bare = PeakRssKb({"true"}, s.emptyFile);
   state.counters["init_ms"] = s.initSeconds * 1000;
   state.counters["hunspell_load_ms"] = HunspellSeconds(s.emptyFile, "-l") * 1000;
   state.counters["init_rss_kb"] = double(s.initRssKb);
-  state.counters["hunspell_rss_kb"] = double(load.maxRssKb - bare.maxRssKb);
+  state.counters["hunspell_rss_kb"] = double(load - bare);
 }
 BENCHMARK(BM_Initialize)->Iterations(1);
 
