@@ -154,6 +154,8 @@ double ProcessCpuMs() {
 int OpenTwice(int argc, char** argv) {
   bench::BenchApp app(argc, argv);
   fw::App::InitToolkit();
+  // The program's pictures, as the program finds them beside itself.
+  fw::App::Instance().SetApplicationFolder(HW_APP_DIR);
   const QString folder = app.Home() + "/Documents/Larkspoint Data";
   QDir().mkpath(folder);
   if (!QFile::copy(QString(HW_APP_DIR) + "/KT9D.rsd", folder + "/KT9D.rsd")) return 1;
