@@ -82,10 +82,17 @@ class ControlEventFilter : public QObject {
 // than the box at the design's text size, the widget shows it in the same face, the size
 // stepped down a pixel at a time until it fits (to three fifths of the design size at
 // least). The box keeps its place and size; a caption that fits keeps the design's font.
-// Word-wrapped labels wrap instead.
+// Word-wrapped labels wrap instead. A label out of sight is fitted when it is shown: most
+// labels of a window being built get their caption, size and font before the window is
+// shown (each a fit that measures the caption), and many never show.
 class LabelWidget : public QLabel {
  public:
   void Fit() {
+    if (!isVisible()) {
+      mFitWaits = true;
+      return;
+    }
+    mFitWaits = false;
     if (wordWrap() || width() <= 0) return Restore();
     const QFont design = mFitted ? mDesign : font();
     if (Fits(design)) return Restore();
@@ -108,6 +115,10 @@ class LabelWidget : public QLabel {
   void resizeEvent(QResizeEvent* e) override {
     QLabel::resizeEvent(e);
     Fit();
+  }
+  void showEvent(QShowEvent* e) override {
+    if (mFitWaits) Fit();
+    QLabel::showEvent(e);
   }
   void changeEvent(QEvent* e) override {
     // A font given from outside (the design's, or the container's) is the one to fit.
@@ -140,6 +151,7 @@ class LabelWidget : public QLabel {
   bool mFitted = false;  // showing a smaller font than the design's
   bool mOwnFont = false;  // the design's font was the widget's own, not inherited
   bool mSetting = false;
+  bool mFitWaits = false;  // a fit asked for while the label was out of sight
   QFont mDesign;
 };
 

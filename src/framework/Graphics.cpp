@@ -74,13 +74,34 @@ std::shared_ptr<Picture> Picture::FromResources(const QString& name) {
   const QString key = App::Instance().ApplicationFolder() + '\n' + name;
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
-  QString path = ResourcesPath(name);
-  auto pic = path.isEmpty() ? nullptr : Open(path);
+  const QString path = ResourcesPath(name);
+  std::shared_ptr<Picture> pic;
+  if (!path.isEmpty()) {
+    // The file's header says whether it is a picture; the pixels are read when needed.
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);  // some names carry no extension
+    if (reader.canRead()) {
+      pic = std::make_shared<Picture>();
+      pic->mFile = path;
+    }
+  }
   cache[key] = pic;  // a missing picture is remembered as none
   return pic;
 }
 
+void Picture::Decode() const {
+  QImageReader reader(mFile);
+  reader.setDecideFormatFromContent(true);
+  mImage = reader.read();
+  mFile.clear();
+}
+
 void Picture::ClearCache() { Cache().clear(); }
+
+void Picture::ReadHeldResources() {
+  for (auto& [key, pic] : Cache())
+    if (pic && pic.use_count() > 1) pic->Decoded();
+}
 
 std::shared_ptr<Picture> Picture::New(int width, int height, int depth) {
   if (width <= 0 || height <= 0) return nullptr;
@@ -93,17 +114,17 @@ std::shared_ptr<Picture> Picture::New(int width, int height, int depth) {
 QColor Picture::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height())
     throw OutOfBoundsException(QString("Pixel %1, %2").arg(x).arg(y));
-  return mImage.pixelColor(x, y);
+  return Decoded().pixelColor(x, y);
 }
 
 void Picture::SetPixel(int x, int y, const QColor& c) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height())
     throw OutOfBoundsException(QString("Pixel %1, %2").arg(x).arg(y));
-  mImage.setPixelColor(x, y, c);
+  Image().setPixelColor(x, y, c);
 }
 
 fw::Graphics& Picture::Graphics() {
-  if (!mGraphics) mGraphics.reset(new fw::Graphics(&mImage));
+  if (!mGraphics) mGraphics.reset(new fw::Graphics(&Image()));
   return *mGraphics;
 }
 

@@ -31,27 +31,44 @@ class Picture {
   // Loads a file; nullptr when it is missing or unreadable.
   static std::shared_ptr<Picture> Open(const QString& path);
   // A picture of the bundle Resources folder, loaded once on first use and kept.
-  // nullptr when the file is missing or unreadable.
+  // nullptr when the file is missing or not a picture. Its pixels are read from the file
+  // the first time they are needed (drawn, measured, looked at): a window's design gives
+  // backdrops that its opening replaces (the skin's) or that show only later (a hidden
+  // panel's), each a large picture to decode.
   static std::shared_ptr<Picture> FromResources(const QString& name);
   static void ClearCache();
+  // Reads the Resources pictures not yet read that something still holds (a control's
+  // backdrop): run in the idle turn after a window's first paint, so that a panel shown
+  // later by a click has its picture ready.
+  static void ReadHeldResources();
   // A new picture of depth 24 (opaque: white) or 32 (transparent); nullptr when a side
   // is 0 or less.
   static std::shared_ptr<Picture> New(int width, int height, int depth);
-  int Depth() const { return mImage.hasAlphaChannel() ? 32 : 24; }
+  int Depth() const { return Decoded().hasAlphaChannel() ? 32 : 24; }
   // Pixel access (the RGB surface); OutOfBoundsException outside the picture.
   QColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, const QColor& c);
 
-  int Width() const { return mImage.width(); }
-  int Height() const { return mImage.height(); }
-  bool IsNull() const { return mImage.isNull(); }
-  const QImage& Image() const { return mImage; }
-  QImage& Image() { return mImage; }
+  int Width() const { return Decoded().width(); }
+  int Height() const { return Decoded().height(); }
+  bool IsNull() const { return Decoded().isNull(); }
+  const QImage& Image() const { return Decoded(); }
+  QImage& Image() {
+    Decoded();
+    return mImage;
+  }
   // A Graphics that draws into this picture (valid while the picture lives).
   fw::Graphics& Graphics();
 
  private:
-  QImage mImage;
+  const QImage& Decoded() const {
+    if (!mFile.isEmpty()) Decode();
+    return mImage;
+  }
+  void Decode() const;
+
+  mutable QImage mImage;
+  mutable QString mFile;  // a Resources picture whose pixels are not read yet
   std::unique_ptr<fw::Graphics> mGraphics;
 };
 

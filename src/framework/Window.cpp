@@ -534,6 +534,9 @@ void Window::AfterFirstPaint(std::function<void()> action) {
 }
 
 void Window::NotifyPainted() {
+  // The pictures the window's controls hold but have not drawn yet (a hidden panel's
+  // backdrop) are read once the window is on screen, before a click can show them.
+  if (!mPainted) mAfterPaint.push_back([] { Picture::ReadHeldResources(); });
   mPainted = true;
   if (mAfterPaint.empty()) return;
   // After the paint has reached the screen: the next turn of the event loop.
