@@ -5,6 +5,8 @@
 // of the same size and font, in a top-level widget of the window's size. The floor of
 // what showing texts on screen costs with no layer in between.
 
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -32,6 +34,29 @@ class BareWindow {
   std::unique_ptr<QWidget> mTop;
   std::vector<std::function<void(const QString&)>> mSetters;
 };
+
+// One control of a window as a bare window of the same widgets builds it: its kind, its
+// place in the window, its text, font and visibility.
+struct Stand {
+  const fw::Control* control = nullptr;
+  QString kind;
+  QRect place;
+  QString text;
+  QFont font;
+  bool shown = true;
+};
+
+// Every control of the window that has a widget, as it stands now.
+std::vector<Stand> TableOf(const fw::Window& w);
+
+// A bare top-level widget of the given size holding each control of the table as the
+// plain Qt widget of its kind, with its text, place, font and visibility; shown (its
+// first paint is the caller's next event turn). The caller owns it.
+QWidget* BuildBare(const std::vector<Stand>& table, QSize size);
+// The stand-in of the table's i-th control in a window BuildBare made.
+QWidget* BareStandIn(QWidget* top, int i);
+// Sets a stand-in's text as the toolkit's own call for its kind does.
+void SetBareText(QWidget* standIn, const QString& text);
 
 // The visible controls of a window that have a text, with those texts.
 std::vector<std::pair<fw::Control*, QString>> ShownTexts(const fw::Window& w);

@@ -18,6 +18,15 @@ struct sqlite3_stmt;
 
 namespace bench {
 
+// Processor time used so far, in milliseconds: the calling thread's or the process's.
+inline double CpuMs(clockid_t clock) {
+  timespec t;
+  clock_gettime(clock, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+inline double ThreadCpuMs() { return CpuMs(CLOCK_THREAD_CPUTIME_ID); }
+inline double ProcessCpuMs() { return CpuMs(CLOCK_PROCESS_CPUTIME_ID); }
+
 class Pair {
  public:
   // Which processor time is read: the timing thread's, or the whole process's (for work
@@ -38,11 +47,7 @@ class Pair {
   void Report(benchmark::State& state, const std::string& note = {}) const;
 
  private:
-  double CpuNow() const {
-    timespec t;
-    clock_gettime(mCpu == Cpu::Process ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-  }
+  double CpuNow() const { return mCpu == Cpu::Process ? ProcessCpuMs() : ThreadCpuMs(); }
   template <class F>
   void Time(F& f, std::vector<double>& wall, std::vector<double>& cpu) {
     const double cpuStart = CpuNow();

@@ -3,14 +3,17 @@
 // the next question is painted, the deferred actions included (the clearing of the
 // choice). Its reference is the honest floor of the same work: the statements that very
 // answer ran, replayed on a raw connection with the same pragmas, each text prepared
-// once and kept, reading every column of every row; then the same new texts set on a
-// bare shown Qt window standing beside the study window (the shown controls whose text
-// the answer changed, each a plain Qt widget of its kind at the same place, size and
-// font) and painted.
+// once and kept, reading every column of every row; then the same visible changes made
+// on a bare shown Qt window of the study window's widgets (every control as the plain Qt
+// widget of its kind at the same place, size, font and visibility, the group boxes
+// behind the fields included): the chosen answer's button checked and the new texts of
+// the shown controls the answer changed set, painted; the button cleared, painted.
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <memory>
 
 #include "BenchBank.h"
 #include "BenchBare.h"
@@ -59,12 +62,23 @@ void BM_OneAnswerPair(benchmark::State& state) {
   for (const auto& [control, text] : after)
     for (const auto& [was, old] : before)
       if (was == control && old != text) changing.push_back(control);
-  bench::BareWindow bare(*m, changing);
+  const std::vector<bench::Stand> table = bench::TableOf(*m);
+  auto indexOf = [&](const fw::Control* c) {
+    for (size_t k = 0; k < table.size(); ++k)
+      if (table[k].control == c) return int(k);
+    return -1;
+  };
+  std::vector<QWidget*> changingStandIns, choiceStandIns;
+  std::unique_ptr<QWidget> bare(bench::BuildBare(table, m->TopWidget()->size()));
+  for (fw::Control* c : changing) changingStandIns.push_back(bench::BareStandIn(bare.get(), indexOf(c)));
+  for (fw::RadioButton* c : choices) choiceStandIns.push_back(bench::BareStandIn(bare.get(), indexOf(c)));
+  bench::PaintPending();
 
   bench::Pair pair("one answer (choice, Next, deferred actions, painted)");
   bench::PreparedReplay replay;
   size_t statements = 0;
   for (auto _ : state) {
+    auto* chosen = static_cast<QAbstractButton*>(choiceStandIns[size_t(i % 4)]);
     const QString call = m->txtCall->Text();
     bench::SqlTrace::Start();
     bool cleared = false;
@@ -79,8 +93,11 @@ void BM_OneAnswerPair(benchmark::State& state) {
     for (fw::Control* c : changing) texts.push_back(static_cast<fw::RectControl*>(c)->Text());
     long long values = 0;
     pair.Reference([&] {
+      chosen->setChecked(true);
       values = replay.Run(ran);
-      for (int k = 0; k < bare.Count(); ++k) bare.SetText(k, texts[size_t(k)]);
+      for (size_t k = 0; k < changingStandIns.size(); ++k) bench::SetBareText(changingStandIns[k], texts[k]);
+      bench::PaintPending();
+      chosen->setChecked(false);
       bench::PaintPending();
     });
     if (values < 0) return state.SkipWithError("the replay failed");

@@ -13,24 +13,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTextEdit>
-#include <QTreeWidget>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 
 #include "BenchBank.h"
+#include "BenchBare.h"
 #include "BenchPairs.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
@@ -40,72 +31,12 @@
 
 namespace {
 
-// One control of the study window as the bare window builds it.
-struct Stand {
-  QString kind;
-  QRect place;
-  QString text;
-  QFont font;
-  bool shown = true;
-};
-
-std::vector<Stand> TableOf(const frmMain& m) {
-  std::vector<Stand> out;
-  QWidget* top = m.TopWidget();
-  for (int i = 0; i < m.ControlCount(); ++i) {
-    auto* c = dynamic_cast<fw::RectControl*>(m.Control(i));
-    if (!c || !c->Widget()) continue;
-    QWidget* w = c->Widget();
-    out.push_back({c->ClassName(), QRect(w->mapTo(top, QPoint(0, 0)), w->size()), c->HasText() ? c->Text() : QString(),
-                   w->font(), w->isVisibleTo(top)});
-  }
-  return out;
-}
-
-QWidget* Build(const std::vector<Stand>& table, QSize size) {
-  auto* top = new QWidget;
-  top->resize(size);
-  for (const Stand& s : table) {
-    QWidget* w = nullptr;
-    if (s.kind == "TextArea" || s.kind == "RedozUvudoriTA") {
-      auto* e = new QTextEdit(top);
-      e->setPlainText(s.text);
-      w = e;
-    } else if (s.kind == "TextField") {
-      w = new QLineEdit(s.text, top);
-    } else if (s.kind == "PushButton" || s.kind == "BevelButton") {
-      w = new QPushButton(s.text, top);
-    } else if (s.kind == "CheckBox") {
-      w = new QCheckBox(s.text, top);
-    } else if (s.kind == "RadioButton") {
-      w = new QRadioButton(s.text, top);
-    } else if (s.kind == "GroupBox") {
-      w = new QGroupBox(s.text, top);
-    } else if (s.kind == "Listbox") {
-      w = new QTreeWidget(top);
-    } else if (s.kind == "PopupMenu" || s.kind == "ComboBox") {
-      w = new QComboBox(top);
-    } else if (s.kind == "ProgressBar") {
-      w = new QProgressBar(top);
-    } else if (s.kind == "Label") {
-      w = new QLabel(s.text, top);
-    } else {
-      w = new QWidget(top);
-    }
-    w->setGeometry(s.place);
-    w->setFont(s.font);
-    if (!s.shown) w->hide();
-  }
-  top->show();
-  return top;
-}
-
 void BM_StudyWindowBuiltFromItsDesignAndShownPair(benchmark::State& state) {
   fw::App::Instance().Dispatch([] {
     bench::ChooseChapter("Chapter 1", "3Ch");
     return true;
   });
-  std::vector<Stand> table;
+  std::vector<bench::Stand> table;
   QSize size;
   bench::Pair pair("study window built from its design and shown");
   for (auto _ : state) {
@@ -123,7 +54,7 @@ void BM_StudyWindowBuiltFromItsDesignAndShownPair(benchmark::State& state) {
     if (!m || !m->Visible() || controls < 200 || m->txtQuestion->Text().isEmpty())
       return state.SkipWithError("the study window was not shown with its controls");
     if (table.empty()) {
-      table = TableOf(*m);
+      table = bench::TableOf(*m);
       size = m->TopWidget()->size();
     }
     fw::App::Instance().Dispatch([] {
@@ -133,7 +64,7 @@ void BM_StudyWindowBuiltFromItsDesignAndShownPair(benchmark::State& state) {
     QApplication::processEvents();
     QWidget* bare = nullptr;
     pair.Reference([&] {
-      bare = Build(table, size);
+      bare = bench::BuildBare(table, size);
       QApplication::processEvents();
     });
     delete bare;
@@ -142,12 +73,6 @@ void BM_StudyWindowBuiltFromItsDesignAndShownPair(benchmark::State& state) {
   pair.Report(state, std::to_string(table.size()) + " controls");
 }
 BENCHMARK(BM_StudyWindowBuiltFromItsDesignAndShownPair)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-double ProcessCpuMs() {
-  timespec t;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 // In the fresh process: "Both" over all chapters of the supplied bank, twice; prints the
 // first and the second opening.
@@ -167,14 +92,14 @@ int OpenTwice(int argc, char** argv) {
   QApplication::processEvents();
   double wall[2], cpu[2];
   for (int k = 0; k < 2; ++k) {
-    const double c0 = ProcessCpuMs();
+    const double c0 = bench::ProcessCpuMs();
     const auto t0 = std::chrono::steady_clock::now();
     bench::Dispatched([] {
       bench::ChooseChapter("All").cmdL3->Push();
     });
     QApplication::processEvents();
     wall[k] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    cpu[k] = ProcessCpuMs() - c0;
+    cpu[k] = bench::ProcessCpuMs() - c0;
     frmMain* m = fw::Existing<frmMain>();
     if (!m || !m->Visible()) return 1;
     bench::Dispatched([] { fw::Existing<frmMain>()->Close(); });
