@@ -70,4 +70,10 @@ const std::array<SchemeLabel, 36>& StudySchemeLabels();
 // Sets the text colour of the window's scheme labels (found by name).
 void ApplyScheme(fw::Window& window, const SchemeLabel* labels, size_t count, Scheme s);
 
+// Reads the pictures the study window takes from the named skin (its backdrops and the
+// pictures its painting stretches) ahead of its opening: the contents window does it once
+// it is on screen, so that the first study window of a run does not wait for them. A name
+// that is no skin reads nothing.
+void ReadStudyPictures(const QString& skinName);
+
 }  // namespace appearance

@@ -33,6 +33,14 @@ void SchemeOnStudy(frmMain& w, appearance::Scheme s) {
 
 }  // namespace
 
+void appearance::ReadStudyPictures(const QString& skinName) {
+  const Skin* skin = FindSkin(skinName);
+  if (!skin) return;
+  for (const char* name : {skin->studyBackdrop, skin->questionAreaBackdrop, skin->windowPicture,
+                           skin->questionAreaPicture})
+    Resource(name);  // read once and kept by the pictures' cache
+}
+
 void frmMain::GetColors() {
   const appearance::Skin* skin = appearance::FindSkin(txtSkin->Text());
   if (!skin) return;

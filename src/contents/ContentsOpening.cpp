@@ -37,6 +37,7 @@ void frmContents::Open() {
   ApplySizeModeItems();
 
   cmdGet->Push();
+  AfterFirstPaint([this] { appearance::ReadStudyPictures(txtSkin->Text()); });
 }
 
 void frmContents::AddMenuHandlers() {
