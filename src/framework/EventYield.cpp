@@ -14,7 +14,7 @@ int gHeld = 0;
 // window system are dropped; a window the job itself closes is not.
 class DropUserInput : public QObject {
  public:
-  bool eventFilter(QObject*, QEvent* e) override {
+  bool eventFilter(QObject* receiver, QEvent* e) override {
     switch (e->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
@@ -48,6 +48,15 @@ class DropUserInput : public QObject {
         if (!e->spontaneous()) return false;
         e->ignore();
         return true;
+      case QEvent::MetaCall:
+        // A call from the desktop's accessibility bus (a screen reader setting a field's
+        // text, choosing a list row or a menu entry, pressing a control) reaches the
+        // program as a call event to the bus's object. Calls that read cannot be told
+        // from calls that act without the toolkit's private classes, so every bus call
+        // is dropped while the job yields; the bus then answers the caller with an
+        // error at once, as for a call that was never delivered. Every other call event
+        // (queued signals, deferred actions) runs.
+        return receiver->inherits("QDBusVirtualObject");
       default:
         return false;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // A job's yield: lets the event loop run what is pending (repaints, timers, the
 // desktop's own calls) between the steps of a long piece of work. Every user command
-// that reaches the program meanwhile (mouse, keys, close box, menus, accessible actions)
-// is dropped, not run later: it was given to a program that was busy, against a state
+// that reaches the program meanwhile (mouse, keys, close box, menus, accessible actions,
+// every call of the desktop's accessibility bus) is dropped, not run later: it was given to a program that was busy, against a state
 // that will be gone when the job ends.
 
 #include <functional>

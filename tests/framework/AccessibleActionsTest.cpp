@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDBusVirtualObject>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -204,8 +205,8 @@ TEST_F(AccessibleActions, WhatTheMouseCannotReachTheActionDoesNotReach) {
 }
 
 // While a job yields, every user command that reaches the program is dropped, not run
-// later: clicks, keys, the close box, accessible actions and menu items. Timers and
-// repaints go on.
+// later: clicks, keys, the close box, accessible actions, the accessibility bus's calls
+// and menu items. Timers, queued calls and repaints go on.
 TEST_F(AccessibleActions, AJobsYieldDropsEveryUserCommandAndLetsTimersAndPaintsRun) {
   wndButtons& w = Shown();
   MenuBar bar("MenuBar1");
@@ -233,7 +234,17 @@ TEST_F(AccessibleActions, AJobsYieldDropsEveryUserCommandAndLetsTimersAndPaintsR
   } counter(&paints);
   w.cmdGo->Widget()->installEventFilter(&counter);
 
+  // The desktop's accessibility bus delivers each call (set a text, choose a row, press)
+  // as a call event to its object in the program.
+  struct BusObject : QDBusVirtualObject {
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage&, const QDBusConnection&) override { return false; }
+  } bus;
+  int busCalls = 0;
+  auto busCall = [&] { QMetaObject::invokeMethod(&bus, [&] { ++busCalls; }, Qt::QueuedConnection); };
+
   auto meddle = [&] {
+    busCall();
     QWidget* go = w.cmdGo->Widget();
     const QPointF at(5, 5);
     QApplication::postEvent(go, new QMouseEvent(QEvent::MouseButtonPress, at, go->mapToGlobal(at), Qt::LeftButton,
@@ -260,6 +271,7 @@ TEST_F(AccessibleActions, AJobsYieldDropsEveryUserCommandAndLetsTimersAndPaintsR
   });
   EXPECT_TRUE(timerRan);
   EXPECT_GT(paints, 0);
+  EXPECT_EQ(busCalls, 0) << "a call of the accessibility bus ran during the job";
   EXPECT_TRUE(gLog.isEmpty()) << gLog.join(", ").toStdString();
   Pump(200);
   EXPECT_TRUE(gLog.isEmpty()) << "run after the job: " << gLog.join(", ").toStdString();
@@ -271,7 +283,9 @@ TEST_F(AccessibleActions, AJobsYieldDropsEveryUserCommandAndLetsTimersAndPaintsR
 
   // Once the job has ended the same commands act.
   EXPECT_TRUE(DoAccessibleAction(w.optB, "Toggle"));
+  busCall();
   Pump(150);
+  EXPECT_EQ(busCalls, 1);
   print->trigger();
   EXPECT_EQ(gLog, (QStringList{"optB", "FilePrint"}));
   w.SetMenuBar(nullptr);
