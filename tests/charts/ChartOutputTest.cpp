@@ -101,25 +101,7 @@ TEST(GraphPixels, WhereTheLayerDecidesWhatIsSeen) {
 
 namespace {
 
-class ChartOutput : public HwTest {
- protected:
-  void TearDown() override {
-    if (auto* w = fw::App::Instance().FindInstance(typeid(wndChart))) w->Close();
-    Pump();
-    HwTest::TearDown();
-  }
-  Chart123Canvas& Canvas() { return *fw::Get<wndChart>().Chart1; }
-  // The progress window's kind of data set: one "Sales" column, a row per chapter,
-  // empty style names.
-  static Chart123DataPtr Chapters(int rows) {
-    auto d = std::make_shared<Chart123Data>();
-    d->SetColumns(1);
-    d->ColumnTitle[0] = "Sales";
-    for (int i = 0; i < rows; ++i)
-      d->AddRow(QString("Chapter %1").arg(i + 1), "", std::vector<double>{40.0 + 6 * i - (i % 3) * 4});
-    return d;
-  }
-};
+using ChartOutput = charttest::ChartWindowTest;
 
 }  // namespace
 

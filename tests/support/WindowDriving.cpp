@@ -36,32 +36,32 @@ void Type(fw::RectControl* c, const QString& text) {
   }
 }
 
-void DoubleClickRow(fw::ListBox* list, int row) {
+namespace {
+
+// Sends the mouse events, in order, to the middle of the row (scrolled into view).
+void MouseOnRow(fw::ListBox* list, int row, std::initializer_list<QEvent::Type> events) {
   auto* tree = qobject_cast<QTreeWidget*>(list->Widget());
   ASSERT_NE(tree, nullptr);
   tree->scrollToItem(tree->topLevelItem(row));
   const QPoint at = tree->visualItemRect(tree->topLevelItem(row)).center();
   QWidget* port = tree->viewport();
   const QPointF global = port->mapToGlobal(QPointF(at));
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                            QEvent::MouseButtonRelease}) {
+  for (QEvent::Type type : events) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent ev(type, QPointF(at), global, Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(port, &ev);
   }
 }
 
+}  // namespace
+
+void DoubleClickRow(fw::ListBox* list, int row) {
+  MouseOnRow(list, row, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                         QEvent::MouseButtonRelease});
+}
+
 void ClickRow(fw::ListBox* list, int row) {
-  auto* tree = qobject_cast<QTreeWidget*>(list->Widget());
-  ASSERT_NE(tree, nullptr);
-  tree->scrollToItem(tree->topLevelItem(row));
-  const QPoint at = tree->visualItemRect(tree->topLevelItem(row)).center();
-  QWidget* port = tree->viewport();
-  const QPointF global = port->mapToGlobal(QPointF(at));
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(port, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(port, &release);
+  MouseOnRow(list, row, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
 }
 
 QStringList Rows(fw::ListBox* list) {

@@ -24,24 +24,7 @@ namespace {
 
 QString PathOf(const QString& name) { return QDir(shots::Folder()).filePath(name + ".png"); }
 
-class ChartPictures : public HwTest {
- protected:
-  void TearDown() override {
-    if (auto* w = fw::App::Instance().FindInstance(typeid(wndChart))) w->Close();
-    Pump();
-    HwTest::TearDown();
-  }
-  Chart123Canvas& Canvas() { return *fw::Get<wndChart>().Chart1; }
-  // The progress window's kind of data set: one column, a row per chapter.
-  static Chart123DataPtr Chapters(int rows) {
-    auto d = std::make_shared<Chart123Data>();
-    d->SetColumns(1);
-    d->ColumnTitle[0] = "Sales";
-    for (int i = 0; i < rows; ++i)
-      d->AddRow(QString("Chapter %1").arg(i + 1), "", std::vector<double>{40.0 + 6 * i - (i % 3) * 4});
-    return d;
-  }
-};
+using ChartPictures = charttest::ChartWindowTest;
 
 TEST_F(ChartPictures, PrimitivesSheet) {
   auto sheet = fw::Picture::New(640, 420, 24);
