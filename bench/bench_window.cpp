@@ -5,8 +5,9 @@
 // text, font and visibility, built and shown with its first paint. Both are closed
 // between runs outside the timing.
 //
-// BM_FirstOpeningInAFreshProcess: the supplied bank in a fresh process, "Both" pushed
-// over all chapters to the study window shown and painted, the first opening beside
+// BM_FirstOpeningInAFreshProcess: the supplied bank in a fresh process, the contents
+// window shown and left for 300 ms (a student reading it), "Both" pushed over all
+// chapters to the study window shown and painted, the first opening beside
 // the second in the same process (wall and process processor time), over fresh
 // processes started one after another.
 
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <unistd.h>
 
 #include "BenchBank.h"
 #include "BenchBare.h"
@@ -89,7 +91,13 @@ int OpenTwice(int argc, char** argv) {
   bench::QuietDialogs dialogs;  // the fresh process answers message boxes at once
   fw::SetDialogResponder(&dialogs);
   bench::Dispatched([] { fw::Get<frmContents>().Show(); });
-  QApplication::processEvents();
+  // The student reads the contents window before choosing: its first paint and the work
+  // it leaves for after that paint run before the click, as they do on screen.
+  for (const auto shown = std::chrono::steady_clock::now();
+       std::chrono::steady_clock::now() - shown < std::chrono::milliseconds(300);) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    usleep(2000);
+  }
   double wall[2], cpu[2];
   for (int k = 0; k < 2; ++k) {
     const double c0 = bench::ProcessCpuMs();

@@ -6,7 +6,8 @@
 #
 #   bench/cold_start.sh [runs] [path of hosewise]     (default 9 runs, build/release-bench)
 #
-# KWordQuiz and xdotool are installed for this measurement only (not by install-deps).
+# KWordQuiz is installed for this measurement only (not by install-deps); the click is
+# sent through the X test extension (libXtst, present with every X server install).
 # Without a display the script runs itself under xvfb-run.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -19,7 +20,6 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 need=()
 command -v kwordquiz >/dev/null || need+=(kwordquiz)
-command -v xdotool >/dev/null || need+=(xdotool)
 if [ ${#need[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" = 0 ] || sudo=sudo
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${need[@]}" >/dev/null
@@ -29,7 +29,7 @@ bank="$(dirname "$hosewise")/KT9D.rsd"
 [ -f "$bank" ] || { echo "no supplied bank beside the program: $bank"; exit 1; }
 
 watch=$(mktemp -d)/mapwatch
-cc -O2 -o "$watch" "$here/mapwatch.c" -lX11
+cc -O2 -o "$watch" "$here/mapwatch.c" -lX11 -l:libXtst.so.6
 
 fresh_home() {
   local home

@@ -4,9 +4,10 @@
  *
  * Watches the root window for top-level windows being mapped, starts the program and
  * prints "map <ms since start> <window> <width>x<height> <name>" for the first window
- * of at least 100x100 pixels. With --click it then clicks at X,Y in that window (through
- * xdotool), prints "click <ms before> <ms after>" around sending it and waits for the next
- * such window. Ends the program (SIGTERM, then SIGKILL) and prints "cpu <ms>", the
+ * of at least 100x100 pixels. With --click it then clicks at X,Y in that window (the
+ * X server's test extension: a pointer move, a press and a release sent from here, so the
+ * time is taken from the moment the click is sent, not from a helper's start-up), prints
+ * "click <ms before> <ms after>" around sending it and waits for the next such window. Ends the program (SIGTERM, then SIGKILL) and prints "cpu <ms>", the
  * processor time (user and system) the program used up to its end. Built by
  * bench/cold_start.sh. */
 
@@ -22,6 +23,11 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+
+/* The X test extension's calls (libXtst), declared here: the library comes with every X
+ * desktop, its header package is not installed. */
+extern int XTestFakeMotionEvent(Display* display, int screen, int x, int y, unsigned long delay);
+extern int XTestFakeButtonEvent(Display* display, unsigned int button, Bool is_press, unsigned long delay);
 
 static double Now(void) {
   struct timespec t;
@@ -98,11 +104,16 @@ int main(int argc, char** argv) {
   } else {
     Report(d, "map", start, first, w, h);
     if (clickX >= 0) {
-      char command[256];
-      snprintf(command, sizeof command, "xdotool mousemove --window 0x%lx %d %d click 1", (unsigned long)first, clickX,
-               clickY);
+      int x = 0, y = 0;
+      Window under;
+      XTranslateCoordinates(d, first, DefaultRootWindow(d), clickX, clickY, &x, &y, &under);
+      XTestFakeMotionEvent(d, DefaultScreen(d), x, y, 0);
+      XSync(d, False);
+      usleep(50000);  /* the pointer rests on the button before the click, as a hand's does */
       const double before = Now() - start;
-      if (system(command) != 0) code = 1;
+      XTestFakeButtonEvent(d, 1, True, 0);
+      XTestFakeButtonEvent(d, 1, False, 0);
+      XFlush(d);
       printf("click %.1f %.1f\n", before, Now() - start);
       fflush(stdout);
       Window next = NextMap(d, Now() + timeout * 1000, &w, &h);
