@@ -286,15 +286,33 @@ static QStringList WrapLines(const QString& text, const QFontMetricsF& fm, doubl
       out << para;
       continue;
     }
+    // A word joins the line when the line with it fits the width. Measuring the whole
+    // candidate line at every word costs the shaping of the line again and again, so the
+    // line's width is estimated as the sum of its words' and spaces' advances, and only a
+    // candidate whose estimate comes within half a line's height of the width (where
+    // kerning across a space could decide) is measured whole: the lines are those that
+    // measuring every candidate gives.
+    const double space = fm.horizontalAdvance(QLatin1Char(' '));
+    const double doubt = fm.height() / 2;
     QString line;
+    double estimate = 0;  // of the line so far
     const QStringList words = para.split(' ');
     for (const QString& w : words) {
-      QString candidate = line.isEmpty() ? w : line + ' ' + w;
-      if (!line.isEmpty() && fm.horizontalAdvance(candidate) > wrap) {
+      const double word = fm.horizontalAdvance(w);
+      if (line.isEmpty()) {
+        line = w;
+        estimate = word;
+        continue;
+      }
+      const double joined = estimate + space + word;
+      const bool fits = joined < wrap - doubt || (joined <= wrap + doubt && fm.horizontalAdvance(line + ' ' + w) <= wrap);
+      if (fits) {
+        line += ' ' + w;
+        estimate = joined;  // a candidate measured whole differs from it by a kerning at most
+      } else {
         out << line;
         line = w;
-      } else {
-        line = candidate;
+        estimate = word;
       }
     }
     out << line;
