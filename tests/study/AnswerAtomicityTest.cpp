@@ -58,10 +58,7 @@ class AnswerAtomicityTest : public StudyTestBase {
   // Runs the child on this test's home; its standard output.
   QByteArray RunChild(const QString& point, bool* killed) {
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kHomeVar, Home());
-    env.insert(kPointVar, point);
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(killpoints::ChildEnvironment(Home(), kHomeVar, kPointVar, point));
     child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=AnswerKillChild.AnswersPumpsUntilKilled"});
     EXPECT_TRUE(child.waitForFinished(60000));
     *killed = child.exitStatus() == QProcess::CrashExit;

@@ -61,10 +61,7 @@ class ExitAtomicityTest : public StudyTestBase {
   // Runs the child on this test's home; whether it was killed.
   bool RunChild(const QString& point, QByteArray* out = nullptr) {
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kHomeVar, Home());
-    env.insert(kPointVar, point);
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(killpoints::ChildEnvironment(Home(), kHomeVar, kPointVar, point));
     child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ExitKillChild.ExitsAPumpsSessionUntilKilled"});
     EXPECT_TRUE(child.waitForFinished(60000));
     if (out) *out = child.readAllStandardOutput();

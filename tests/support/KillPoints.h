@@ -5,7 +5,10 @@
 
 #include <csignal>
 #include <QByteArray>
+#include <QDir>
 #include <QList>
+#include <QProcessEnvironment>
+#include <QString>
 #include <sqlite3.h>
 
 namespace killpoints {
@@ -31,6 +34,20 @@ inline int OnStep(void*) {
   ++gSteps;
   if (gPoint.kind == "step" && gSteps == gPoint.at) raise(SIGKILL);
   return 0;
+}
+
+// In the parent: the child's environment, naming the home it works in and its kill point.
+// The child's own temporary folders go inside that home: a killed child removes none of
+// them, the parent's test removes its home with everything in it.
+inline QProcessEnvironment ChildEnvironment(const QString& home, const char* homeVar, const char* pointVar,
+                                            const QString& point) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(homeVar, home);
+  env.insert(pointVar, point);
+  const QString temp = home + "/child-temp";
+  QDir().mkpath(temp);
+  env.insert("TMPDIR", temp);
+  return env;
 }
 
 // In the child: takes the home and the kill point its parent put in the environment.
