@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   // database cannot be opened), every connection is closed before it returns, so no
   // side file stays beside the study database.
   if (!app.Quitting()) qapp.exec();
+  app.DestroyOpenWindows();
   fw::Database::CloseAllConnections();
   return app.ExitCode();
 }

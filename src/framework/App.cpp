@@ -122,6 +122,14 @@ void App::UnregisterInstance(Window* w) {
 
 std::vector<Window*> App::OpenWindows() const { return mOpenOrder; }
 
+void App::DestroyOpenWindows() {
+  for (Window* w : OpenWindows()) {
+    UnregisterInstance(w);
+    delete w;
+  }
+  EmptyGraveyard();
+}
+
 void App::Bury(Window* w) {
   if (std::find(mGraveyard.begin(), mGraveyard.end(), w) == mGraveyard.end()) mGraveyard.push_back(w);
   if (mDepth == 0) EmptyGraveyard();

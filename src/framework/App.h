@@ -50,6 +50,9 @@ class App {
   // A closed window is deleted once no handler is running.
   void Bury(Window* w);
   std::vector<Window*> OpenWindows() const;
+  // When the event loop has ended: takes down the windows still open (a Quit leaves them
+  // as they are) while the toolkit is still there, running none of their handlers.
+  void DestroyOpenWindows();
 
   // Shows the report of an error that escaped a handler.
   void ReportError(const QString& kind, const QString& message);

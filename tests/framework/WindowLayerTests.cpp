@@ -1,6 +1,8 @@
 // The window and control layer, driven headless on real Qt widgets.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -98,6 +100,30 @@ TEST_F(WindowLayer, FirstReadOfAControlCreatesTheWindowAndRunsOpenInsideTheCalle
   EXPECT_EQ(wndProbe::log, (QStringList{"before", "Open", "after"}));
   Get<wndProbe>().lblDeep->SetText("changed");
   EXPECT_EQ(wndProbe::opens, 1) << "later uses reach the same instance";
+}
+
+// Windows still open when the event loop ends (a Quit leaves them as they are, a hidden
+// one too) are taken down while the toolkit is there, with none of their handlers run.
+class wndLeft : public Window {
+ public:
+  static inline int destroyed = 0;
+  ~wndLeft() override { ++destroyed; }
+  void Layout() override { SetSize(200, 100); }
+  void Event_Close() override { wndProbe::log << "Close"; }
+};
+
+TEST_F(WindowLayer, WindowsLeftOpenAtTheEndAreTakenDownWithoutTheirHandlers) {
+  wndLeft::destroyed = 0;
+  Get<wndLeft>().Show();
+  Get<wndProbe>().Hide();
+  QPointer<QWidget> probeTop = Get<wndProbe>().TopWidget();
+  wndProbe::log.clear();
+  App::Instance().DestroyOpenWindows();
+  EXPECT_EQ(wndLeft::destroyed, 1);
+  EXPECT_TRUE(probeTop.isNull()) << "the hidden window is taken down too";
+  EXPECT_TRUE(App::Instance().OpenWindows().empty());
+  EXPECT_EQ(Existing<wndLeft>(), nullptr);
+  EXPECT_TRUE(wndProbe::log.isEmpty()) << wndProbe::log.join(", ").toStdString();
 }
 
 TEST_F(WindowLayer, CloseEndsTheInstanceAndTheNextUseStartsFromTheDesign) {
