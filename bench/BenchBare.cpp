@@ -12,57 +12,41 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTreeWidget>
-#include <functional>
 
 #include "framework/Controls.h"
 #include "framework/Window.h"
 
 namespace bench {
 
-BareWindow::BareWindow(const fw::Window& like, const std::vector<fw::Control*>& controls)
-    : mTop(std::make_unique<QWidget>()) {
-  QWidget* source = like.TopWidget();
-  mTop->resize(source->size());
-  mTop->setFont(source->font());
-  for (fw::Control* control : controls) {
-    auto* c = static_cast<fw::RectControl*>(control);
-    QWidget* w = c->Widget();
-    const QRect place(w->mapTo(source, QPoint(0, 0)), w->size());
-    QWidget* made = nullptr;
-    if (dynamic_cast<fw::TextArea*>(c)) {
-      auto* e = new QTextEdit(mTop.get());
-      e->setAcceptRichText(false);
-      mSetters.push_back([e](const QString& t) { e->setPlainText(t); });
-      made = e;
-    } else if (dynamic_cast<fw::TextField*>(c)) {
-      auto* e = new QLineEdit(mTop.get());
-      mSetters.push_back([e](const QString& t) { e->setText(t); });
-      made = e;
-    } else {
-      auto* l = new QLabel(mTop.get());
-      mSetters.push_back([l](const QString& t) { l->setText(t); });
-      made = l;
-    }
-    made->setGeometry(place);
-    made->setFont(w->font());
-  }
-  mTop->show();
+namespace {
+
+// A control as it stands now in the window whose top widget is given.
+Stand StandOf(QWidget* top, const fw::Control* control) {
+  auto* c = static_cast<const fw::RectControl*>(control);
+  QWidget* widget = c->Widget();
+  return {c, c->ClassName(), QRect(widget->mapTo(top, QPoint(0, 0)), widget->size()),
+          c->HasText() ? c->Text() : QString(), widget->font(), widget->isVisibleTo(top)};
+}
+
+}  // namespace
+
+BareWindow::BareWindow(const fw::Window& like, const std::vector<fw::Control*>& controls) {
+  std::vector<Stand> table;
+  for (const fw::Control* c : controls) table.push_back(StandOf(like.TopWidget(), c));
+  mTop.reset(BuildBare(table, like.TopWidget()->size()));
+  mCount = int(table.size());
   PaintPending();
 }
 
 BareWindow::~BareWindow() = default;
 
-void BareWindow::SetText(int i, const QString& text) { mSetters[size_t(i)](text); }
+void BareWindow::SetText(int i, const QString& text) { SetBareText(BareStandIn(mTop.get(), i), text); }
 
 std::vector<Stand> TableOf(const fw::Window& w) {
   std::vector<Stand> out;
-  QWidget* top = w.TopWidget();
   for (int i = 0; i < w.ControlCount(); ++i) {
     auto* c = dynamic_cast<fw::RectControl*>(w.Control(i));
-    if (!c || !c->Widget()) continue;
-    QWidget* widget = c->Widget();
-    out.push_back({c, c->ClassName(), QRect(widget->mapTo(top, QPoint(0, 0)), widget->size()),
-                   c->HasText() ? c->Text() : QString(), widget->font(), widget->isVisibleTo(top)});
+    if (c && c->Widget()) out.push_back(StandOf(w.TopWidget(), c));
   }
   return out;
 }

@@ -1,15 +1,14 @@
 #pragma once
 // A bare shown Qt window standing beside a window of the program: for each control
 // given, the plain Qt widget of its kind (a QTextEdit for a text area, a QLineEdit for a
-// text field, a QLabel for anything else with a text) at the same place in the window,
-// of the same size and font, in a top-level widget of the window's size. The floor of
-// what showing texts on screen costs with no layer in between.
+// text field, a QPushButton for a button, a QLabel for a label, ...) at the same place in
+// the window, of the same size and font, in a top-level widget of the window's size. The
+// floor of what showing the same things on screen costs with no layer in between.
 
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -21,18 +20,19 @@ class Window;
 
 namespace bench {
 
+// A bare window of the given controls alone (BuildBare over them), shown and painted.
 class BareWindow {
  public:
   BareWindow(const fw::Window& like, const std::vector<fw::Control*>& controls);
   ~BareWindow();
-  int Count() const { return int(mSetters.size()); }
+  int Count() const { return mCount; }
   // Sets the text of the i-th control's stand-in, as the toolkit's own call does.
   void SetText(int i, const QString& text);
   QWidget* Top() const { return mTop.get(); }
 
  private:
   std::unique_ptr<QWidget> mTop;
-  std::vector<std::function<void(const QString&)>> mSetters;
+  int mCount = 0;
 };
 
 // One control of a window as a bare window of the same widgets builds it: its kind, its

@@ -36,14 +36,10 @@ constexpr int kPrinted = 2000;
 QString OursPath() { return QDir::tempPath() + "/hosewise-bench-print-ours.pdf"; }
 QString FloorPath() { return QDir::tempPath() + "/hosewise-bench-print-floor.pdf"; }
 
-// Every print dialog is answered with a letter-size PDF file.
-class PdfDialogs : public fw::DialogResponder {
+// Every print dialog is answered with a letter-size PDF file, every question with No.
+class PdfDialogs : public bench::QuietDialogs {
  public:
-  void MsgBox(const QString&) override {}
   bool AskYesNo(const QString&) override { return false; }
-  std::optional<QColor> ChooseColor(const QString&, const QColor&) override { return std::nullopt; }
-  QString OpenFile(const QString&, const QStringList&) override { return {}; }
-  std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
   std::shared_ptr<fw::Graphics> PrintDialog() override { return fw::PdfPage(OursPath(), 612, 792); }
 };
 
