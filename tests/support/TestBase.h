@@ -59,6 +59,9 @@ class ScriptedResponder : public fw::DialogResponder {
   // Work to do while a message box is open (a nested event loop in the real program).
   void WhileMsgBoxOpen(std::function<void()> f) { mWhileOpen = std::move(f); }
   bool AllowUnexpected = false;
+  // The test makes a write fail on purpose and expects the student to be told so.
+  void ExpectWriteFailedMessage() { mWriteFailedExpected = true; }
+  bool WriteFailedMessageExpected() const { return mWriteFailedExpected; }
 
   void MsgBox(const QString& text) override;
   bool AskYesNo(const QString& text) override;
@@ -86,6 +89,7 @@ class ScriptedResponder : public fw::DialogResponder {
   std::deque<QString> mSaveFiles;
   std::deque<std::optional<QString>> mTexts;
   std::function<void()> mWhileOpen;
+  bool mWriteFailedExpected = false;
 };
 
 // Whether a message is the one every failed write gives (its first line; the engine's
