@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -339,8 +341,29 @@ Refusal CheckFile(sqlite3* db, bool verify) {
   return {SQLITE_CORRUPT, result.isEmpty() ? QStringLiteral("the integrity check failed") : result, true};
 }
 
+// Whether a connection of this program has the file open. Then nothing may open the
+// file outside the engine: closing any descriptor of a file drops every lock the
+// process holds on it, and another program's connection would then take itself for the
+// last one, fold the log and delete the side files this program still writes into.
+// Compared by device and inode (stat opens nothing), so another path to the same file
+// counts too.
+bool HeldByThisProgram(const QString& path) {
+  struct stat wanted {};
+  if (::stat(QFile::encodeName(path).constData(), &wanted) != 0) return false;
+  for (const Connection* c : LiveConnections()) {
+    if (!c->db) continue;
+    const char* name = sqlite3_db_filename(c->db, "main");
+    struct stat open {};
+    if (name && *name && ::stat(name, &open) == 0 && open.st_dev == wanted.st_dev && open.st_ino == wanted.st_ino)
+      return true;
+  }
+  return false;
+}
+
 // A file in WAL mode gets its -wal and -shm files beside it at the first read. While no
 // connection has made them yet, a file that is then refused must not leave them behind.
+// Reads the header with a descriptor of its own: only for a file no connection of this
+// program holds.
 bool WalFileWithoutSideFiles(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
@@ -378,7 +401,9 @@ bool Database::Connect() {
   // Check the tables, and the structure when asked, before anything writes: an empty,
   // foreign or damaged file stays untouched, and in WAL mode without side files yet it
   // is checked before a connection that would make them.
-  const bool checkedFirst = WalFileWithoutSideFiles(mPath);
+  // A file this program already holds has its side files already, and must not be
+  // opened outside the engine: it is checked through the new connection below.
+  const bool checkedFirst = !HeldByThisProgram(mPath) && WalFileWithoutSideFiles(mPath);
   if (checkedFirst) {
     const Refusal r = CheckFileAsItLies(mPath, mVerifyOnConnect);
     if (r.damage) mDamage = r.message;
@@ -395,6 +420,10 @@ bool Database::Connect() {
     return Fail(SQLITE_READONLY, QStringLiteral("The database file is read-only"));
   sqlite3_extended_result_codes(conn->db, 1);
   sqlite3_busy_timeout(conn->db, 5000);
+  // Every rollback, by a statement or by the engine, puts back what record sets wrote
+  // inside the transaction.
+  sqlite3_rollback_hook(
+      conn->db, [](void* c) { static_cast<Connection*>(c)->PutBackWritten(); }, conn.get());
 
   if (!checkedFirst) {
     const Refusal r = CheckFile(conn->db, mVerifyOnConnect);
@@ -554,6 +583,7 @@ RecordSetPtr Database::SQLSelect(const QString& sqlText, const std::vector<QStri
 bool Database::SQLExecute(const QString& sql, const std::vector<QString>& params) {
   if (!IsConnected()) return Fail(SQLITE_MISUSE, QStringLiteral("Not connected"));
   mOwnError = 0;
+  if (mConn->RefusesWrites()) return false;
   mConn->Clear();
   Statement st(*mConn, TrimStatement(sql));
   if (st.rc != SQLITE_OK) return mConn->Fail(st.rc);
@@ -573,6 +603,7 @@ bool Database::SQLExecute(const QString& sql, const std::vector<QString>& params
 bool Database::InsertRecord(const QString& table, const DatabaseRecord& record) {
   if (!IsConnected()) return Fail(SQLITE_MISUSE, QStringLiteral("Not connected"));
   mOwnError = 0;
+  if (mConn->RefusesWrites()) return false;
   mConn->Clear();
   QStringList names, marks;
   for (const auto& e : record.Entries()) {
@@ -607,8 +638,13 @@ bool Database::Begin() {
 
 bool Database::Commit() {
   if (!IsConnected()) return Fail(SQLITE_MISUSE, QStringLiteral("Not connected"));
+  if (mConn->RefusesWrites()) return false;
   if (sqlite3_get_autocommit(mConn->db)) return true;
-  return SQLExecute(QStringLiteral("COMMIT"));
+  if (!SQLExecute(QStringLiteral("COMMIT"))) return false;
+  // A failed commit leaves the transaction open (or the engine rolled it back, which put
+  // the writes back already); only a stored one ends their record.
+  if (sqlite3_get_autocommit(mConn->db)) mConn->written.clear();
+  return true;
 }
 
 bool Database::Rollback() {
@@ -630,10 +666,23 @@ Transaction::Transaction(Database& db) : mDb(db) {
   if (db.InTransaction()) return;  // joins the open one
   mOuter = db.Begin();
   mDone = !mOuter;
+  if (mOuter) {
+    mGuarded = mDb.mConn;
+    mGuarded->guarded = true;
+  }
 }
 
 Transaction::~Transaction() {
   if (!mDone) Rollback();
+  EndGuard();
+}
+
+// The guard that began the transaction is over: writes run again on the connection.
+void Transaction::EndGuard() {
+  if (!mGuarded) return;
+  mGuarded->guarded = false;
+  mGuarded->givenUp = false;
+  mGuarded.reset();
 }
 
 bool Transaction::Open() const { return !mDone && mDb.InTransaction(); }
@@ -648,7 +697,10 @@ bool Transaction::Commit() {
     return true;
   }
   mDone = true;
-  if (mDb.Commit()) return true;
+  if (mDb.Commit()) {
+    EndGuard();
+    return true;
+  }
   // A commit that failed leaves the transaction open: nothing of it is stored.
   (void)mDb.Rollback();
   return false;
@@ -656,7 +708,12 @@ bool Transaction::Commit() {
 
 bool Transaction::Rollback() {
   mDone = true;
-  return mDb.Rollback();
+  const bool joined = !mOuter && mDb.mConn && mDb.mConn->guarded;
+  const bool ok = mDb.Rollback();
+  // A step given up inside another guard's change: the rest of that change is not
+  // stored either, not even on its own.
+  if (joined) mDb.mConn->GiveUp();
+  return ok;
 }
 
 void TellWriteFailed(Database& db) {

@@ -131,6 +131,7 @@ class Database {
   bool Fail(int code, const QString& message);
   QString mPath;
   std::shared_ptr<Connection> mConn;
+  friend class Transaction;
   int mOwnError = 0;
   QString mOwnMessage;
 };
@@ -139,8 +140,11 @@ class Database {
 // the connection and rolls it back when it goes out of scope without Commit, so that
 // an early return or an error leaves nothing half stored. A guard made while a
 // transaction is already open joins it: its Commit leaves the storing to the outer
-// guard, and its going out of scope uncommitted rolls the whole transaction back (the
-// outer Commit then fails), so a failed step can never be stored by an outer one.
+// guard, and its going out of scope uncommitted rolls the whole transaction back. Then
+// the outer guard's Commit fails and every write on the connection is refused until the
+// outer guard ends, so a failed step can never be stored by an outer one, neither with
+// it nor on its own after it. A rollback puts back what record sets and cursors wrote
+// into their rows inside the transaction, so windows show what the file holds.
 class Transaction {
  public:
   explicit Transaction(Database& db);
@@ -158,7 +162,9 @@ class Transaction {
   bool Rollback();
 
  private:
+  void EndGuard();
   Database& mDb;
+  std::shared_ptr<Connection> mGuarded;  // the connection this guard began a transaction on
   bool mOuter = false;  // this guard began the transaction
   bool mDone = false;   // committed or rolled back through this guard
 };
@@ -236,8 +242,9 @@ class RecordSet {
   std::uint32_t ColorField(const QString& name) const;
 
   // Editing the current row: Edit begins, SetField collects, Update writes the row by
-  // its rowid, commits and updates the snapshot. With no current row nothing is
-  // stored and Update returns false.
+  // its rowid and updates the snapshot. The write is stored as any statement is: at once
+  // in autocommit, or with the open transaction, whose rollback puts the snapshot's
+  // values back. With no current row nothing is stored and Update returns false.
   void Edit();
   void SetField(const QString& name, const QString& value);
   void SetColorField(const QString& name, std::uint32_t rgb);

@@ -6,7 +6,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -53,6 +55,51 @@ struct Connection {
   // the file closes: a set keeps only the text and finds the statement here at each
   // write, so no set holds a statement past the connection.
   std::unordered_map<QString, sqlite3_stmt*> updates;
+
+  // What record sets and cursors wrote into their rows in memory inside the open
+  // transaction, newest last: each entry puts one write of one owner back. A rollback of
+  // the transaction, by a statement or by the engine itself, runs them (newest first), so
+  // that every set shows what the file holds; a commit forgets them.
+  struct Written {
+    const void* owner;
+    std::function<void()> putBack;
+  };
+  std::vector<Written> written;
+  // Notes a write into memory; only one inside a transaction can be rolled back.
+  void Wrote(const void* owner, std::function<void()> putBack) {
+    if (db && !sqlite3_get_autocommit(db)) written.push_back({owner, std::move(putBack)});
+  }
+  // An owner going away takes its entries with it.
+  void Forget(const void* owner) {
+    std::erase_if(written, [owner](const Written& w) { return w.owner == owner; });
+  }
+  void PutBackWritten() {
+    std::vector<Written> undo = std::move(written);
+    written.clear();
+    for (auto it = undo.rbegin(); it != undo.rend(); ++it) it->putBack();
+  }
+
+  // A transaction guard began the open transaction (see Transaction), and a step inside
+  // it gave the change up: the transaction is rolled back, and no statement that writes
+  // runs on this connection until that guard ends, so nothing after the failed step is
+  // stored on its own.
+  bool guarded = false;
+  bool givenUp = false;
+  int givenUpCode = SQLITE_OK;
+  QString givenUpMessage;  // why the step was given up, told for every refused write
+  void GiveUp() {
+    givenUp = true;
+    givenUpCode = code == SQLITE_OK ? SQLITE_ABORT : code;
+    givenUpMessage = message.isEmpty() ? QStringLiteral("the change was given up after one of its steps failed")
+                                       : message;
+  }
+  // Whether a write must be refused now; the error then tells why the change was given up.
+  bool RefusesWrites() {
+    if (!givenUp) return false;
+    code = givenUpCode;
+    message = givenUpMessage;
+    return true;
+  }
 
   ~Connection();
   void FinalizeKept() {

@@ -68,7 +68,9 @@ RecordSet::RecordSet(std::shared_ptr<Connection> conn, QString table, std::vecto
   for (const auto& c : mColumns) mUpperColumns.push_back(c.toUpper());
 }
 
-RecordSet::~RecordSet() = default;
+RecordSet::~RecordSet() {
+  if (mConn) mConn->Forget(this);
+}
 
 
 void RecordSet::MoveFirst() { mPos = 0; mEditing = false; }
@@ -337,6 +339,7 @@ bool RecordSet::WritePending() {
     mConn->message = QStringLiteral("This row cannot be written back");
     return false;
   }
+  if (mConn->RefusesWrites()) return false;
   mConn->Clear();
   ReadyForWrite(*mConn);
   sqlite3_stmt* st = UpdateStatement();
@@ -369,8 +372,20 @@ bool RecordSet::WritePending() {
     text.resize(start);
     return false;
   }
-  for (size_t k = 0; k < mPending.size(); ++k)
-    if (mUpdateColumns[k] >= 0) mWritten[StoreIndex(mPos, mUpdateColumns[k])] = mUpdateSpans[k];
+  for (size_t k = 0; k < mPending.size(); ++k) {
+    if (mUpdateColumns[k] < 0) continue;
+    const size_t at = StoreIndex(mPos, mUpdateColumns[k]);
+    // Inside a transaction, its rollback gives the cell back the value it showed before.
+    const auto before = mWritten.find(at);
+    const std::optional<Span> shown = before == mWritten.end() ? std::nullopt : std::optional(before->second);
+    mConn->Wrote(this, [this, at, shown] {
+      if (shown)
+        mWritten[at] = *shown;
+      else
+        mWritten.erase(at);
+    });
+    mWritten[at] = mUpdateSpans[k];
+  }
   return true;
 }
 
@@ -383,6 +398,7 @@ bool RecordSet::DeleteRecord() {
     mConn->message = QStringLiteral("This row cannot be deleted");
     return false;
   }
+  if (mConn->RefusesWrites()) return false;
   mConn->Clear();
   ReadyForWrite(*mConn);
   Statement st(*mConn, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuoteIdentifier(mTable)));
@@ -390,11 +406,14 @@ bool RecordSet::DeleteRecord() {
   sqlite3_bind_int64(st.stmt, 1, RowidOf(mPos));
   const int rc = sqlite3_step(st.stmt);
   if (rc != SQLITE_DONE) return mConn->Fail(rc);
-  mDeleted[mPos] = 1;
+  const size_t row = static_cast<size_t>(mPos);
+  mDeleted[row] = 1;
+  mConn->Wrote(this, [this, row] { mDeleted[row] = 0; });
   return true;
 }
 
 void RecordSet::Close() {
+  if (mConn) mConn->Forget(this);
   mStore = MakeStore({}, {}, {}, mColumns.size());
   mColumnOf = Identity(mColumns.size());
   mAllRows = true;

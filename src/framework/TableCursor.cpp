@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "framework/Database.h"
+#include "framework/DatabaseConnection.h"
 
 namespace fw {
 
@@ -89,6 +90,7 @@ TableCursor::TableCursor(std::shared_ptr<Connection> conn, QString table, std::v
 }
 
 TableCursor::~TableCursor() {
+  if (mConn) mConn->Forget(this);
   for (sqlite3_stmt* st : mStatements) sqlite3_finalize(st);
   for (const auto& entry : mUpdates) sqlite3_finalize(entry.second);
 }
@@ -313,7 +315,7 @@ bool TableCursor::Update() {
   if (!mOnRow || !editing) return false;
   if (pending.empty()) return true;
   sqlite3* db = ConnectionHandle(mConn);
-  if (!db) return false;
+  if (!db || mConn->RefusesWrites()) return false;
   QStringList sets;
   for (const auto& [column, text] : pending) sets << Quoted(mColumns[static_cast<size_t>(column)]) + " = ?";
   const QByteArray sql =
@@ -346,7 +348,15 @@ bool TableCursor::Update() {
     ConnectionFailed(mConn, rc);
     return false;
   }
-  for (const auto& [column, text] : pending) mRow.values[static_cast<size_t>(column)] = text;
+  for (const auto& [column, text] : pending) {
+    // Inside a transaction, its rollback gives the row the value it showed before, while
+    // the cursor still stands on it (a row it arrives on later is read from the file).
+    const size_t c = static_cast<size_t>(column);
+    mConn->Wrote(this, [this, rowid = mRow.rowid, c, shown = mRow.values[c]] {
+      if (mOnRow && mRow.rowid == rowid) mRow.values[c] = shown;
+    });
+    mRow.values[c] = text;
+  }
   return true;
 }
 

@@ -474,6 +474,22 @@ TEST_F(ChapterPanelTest, CopyIntoTheChapterItselfCopiesEachQuestionOnce) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM Questions"), hwtest::kFixtureQuestionCount + 3);
 }
 
+// "Mission Accomplished" shows only when another program finds the copies in the file,
+// also after another program opened and closed the file while the window was open.
+TEST_F(ChapterPanelTest, TheAccomplishedMessageShowsOnlyWhenAnotherProgramFindsTheCopies) {
+  Choose("Pumps");
+  const QStringList count = {"SELECT COUNT(*) FROM Questions WHERE Chapter = 'Ladders'"};
+  bool ok = false;
+  EXPECT_EQ(hwtest::ReadAsAnotherProgram(mPath, count, &ok), QStringList{"3"});
+  ASSERT_TRUE(ok);
+  QStringList seen;
+  responder().WhileMsgBoxOpen([&] { seen = hwtest::ReadAsAnotherProgram(mPath, count); });
+  responder().AnswerNext(true);
+  Commit(w->cmdCopy, "Ladders");
+  EXPECT_TRUE(responder().Messages().last().startsWith("Mission Accomplished")) << responder().Messages().last().toStdString();
+  EXPECT_EQ(seen, QStringList{"7"});
+}
+
 TEST_F(ChapterPanelTest, CopyIntoANewChapterAsksThreeQuestions) {
   Choose("Chief's Orders");
   responder().AnswerNext(true);  // copy

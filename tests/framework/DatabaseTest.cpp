@@ -16,6 +16,7 @@
 #include "ConnectedTest.h"
 #include "Fixtures.h"
 #include "framework/Database.h"
+#include "framework/TableCursor.h"
 
 namespace {
 
@@ -801,6 +802,99 @@ TEST_F(DatabaseTest, AChangeIsStoredWholeOrTheStudentIsToldNothingWasStored) {
     }
     ASSERT_TRUE(db.SQLExecute("update Mark set XX = ''"));  // writes again at once
   }
+}
+
+// A step given up inside another guard's change ends the change: nothing after it is
+// stored, neither with the change nor on its own, until the guard that began it ends.
+TEST_F(DatabaseTest, AGivenUpStepStopsEveryLaterWriteOfItsChange) {
+  const QString marked = "select * from Mark where XX = 'W'";
+  {
+    fw::Transaction change(db);
+    ASSERT_TRUE(db.SQLExecute("update Mark set XX = 'W' where ID = 1"));
+    {
+      fw::Transaction step(db);
+      EXPECT_FALSE(db.SQLExecute("update Nowhere set X = 1"));
+    }  // given up uncommitted
+    EXPECT_FALSE(db.SQLExecute("update Mark set XX = 'W' where ID = 2"));
+    fw::DatabaseRecord row;
+    row.Column("Terms", "after");
+    EXPECT_FALSE(db.InsertRecord("Vocab", row));
+    auto set = db.SQLSelect("select ID, XX from Mark where ID = 3");
+    set->Edit();
+    set->SetField("XX", "W");
+    EXPECT_FALSE(set->Update());
+    auto cursor = db.OpenCursor("Mark", {"ID", "XX"});
+    cursor->Edit();
+    cursor->SetField("XX", "W");
+    EXPECT_FALSE(cursor->Update());
+    fw::Transaction another(db);
+    EXPECT_FALSE(another.Open());
+    EXPECT_TRUE(db.ErrorMessage().contains("Nowhere")) << "the reason the change was given up stays";
+    EXPECT_FALSE(change.Commit());
+  }
+  EXPECT_EQ(Count(marked), 0);
+  EXPECT_EQ(Count("select * from Vocab where Terms = 'after'"), 0);
+  ASSERT_TRUE(db.SQLExecute("update Mark set XX = 'W' where ID = 4"));  // writes again once it ended
+  EXPECT_EQ(Count(marked), 1);
+}
+
+// A rollback, by a statement or by the engine, puts back what record sets and cursors
+// wrote into their rows inside the transaction; what an earlier transaction stored stays.
+TEST_F(DatabaseTest, ARollbackPutsBackWhatSetsAndCursorsWroteInItsTransaction) {
+  auto set = db.SQLSelect("select ID, XX from Mark where ID <= 3");
+  auto cursor = db.OpenCursor("Mark", {"ID", "XX"});
+  auto write = [](auto& rows, const QString& value) {
+    rows->Edit();
+    rows->SetField("XX", value);
+    return rows->Update();
+  };
+  ASSERT_TRUE(write(set, "stored"));  // autocommit: stored at once
+  struct Case {
+    const char* how;
+    std::function<void()> rollBack;
+  } cases[] = {
+      {"the guard given up", [] {}},
+      {"the student told", [this] { fw::TellWriteFailed(db); }},
+      // The engine ends the transaction itself on this conflict.
+      {"the engine", [this] { EXPECT_FALSE(db.SQLExecute("insert or rollback into Vocab (ID) values (1), (1)")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    responder().ClearMessages();
+    set->MoveFirst();
+    {
+      fw::Transaction change(db);
+      ASSERT_TRUE(write(set, "first"));
+      ASSERT_TRUE(write(set, "again"));
+      set->MoveNext();
+      ASSERT_TRUE(set->DeleteRecord());
+      ASSERT_TRUE(write(cursor, "marked"));
+      auto gone = db.SQLSelect("select ID, XX from Mark where ID = 3");
+      ASSERT_TRUE(write(gone, "gone"));
+      gone.reset();  // a set that goes away before the rollback
+      c.rollBack();
+    }
+    set->MoveFirst();
+    EXPECT_EQ(set->Field("XX"), "stored");
+    EXPECT_EQ(cursor->Field("XX"), "");
+    set->MoveNext();
+    EXPECT_TRUE(write(set, "")) << "the deleted row is back";
+    EXPECT_EQ(Count("select * from Mark where XX <> ''"), 1);
+  }
+  // Committed, a transaction's writes stay through a later rollback.
+  set->MoveFirst();
+  {
+    fw::Transaction change(db);
+    ASSERT_TRUE(write(set, "committed"));
+    ASSERT_TRUE(change.Commit());
+  }
+  {
+    fw::Transaction change(db);
+    ASSERT_TRUE(db.SQLExecute("update Mark set XX = 'x' where ID = 9"));
+  }
+  EXPECT_EQ(set->Field("XX"), "committed");
+  EXPECT_EQ(Count("select * from Mark where XX = 'committed'"), 1);
+  responder().ExpectWriteFailedMessage();
 }
 
 // ------------------------------------------------------------------ crash safety

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "Fixtures.h"
 #include "ProgressTestBase.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
@@ -72,6 +73,24 @@ TEST_F(ClearingTest, ClearAllYesErasesAndMarksEveryChapter) {
   w.txtChangeName_KeyDown(QString(QChar(13)));
   EXPECT_EQ(w.lblGraph->Text(), "Lowest Scored Chapters For Jo ");
   EXPECT_FALSE(w.cmdWorst->Enabled());
+}
+
+// What "All data has been erased" says is in the file for every other program when it
+// shows, also after another program opened and closed the file while the windows were
+// open (a backup tool, a second start of the program).
+TEST_F(ClearingTest, TheErasedMessageShowsOnlyWhenAnotherProgramFindsTheDataErased) {
+  frmRemember& w = Open();
+  bool ok = false;
+  EXPECT_EQ(hwtest::ReadAsAnotherProgram(mPath, {"SELECT COUNT(*) FROM Remember"}, &ok), QStringList{"4"});
+  ASSERT_TRUE(ok);
+  QStringList seen;
+  responder().WhileMsgBoxOpen(
+      [&] { seen = hwtest::ReadAsAnotherProgram(mPath, {"SELECT COUNT(*) FROM Remember", "SELECT DISTINCT Line FROM Chapters"}); });
+  responder().AnswerNext(true);
+  w.cmdErase->Push();
+  ASSERT_EQ(responder().Messages().size(), 2);
+  EXPECT_TRUE(responder().Messages()[1].startsWith("All data has been erased."));
+  EXPECT_EQ(seen, (QStringList{"0", "E"}));
 }
 
 TEST_F(ClearingTest, ClearAllThatFailsSaysSoAndChangesNothing) {

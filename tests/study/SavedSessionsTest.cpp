@@ -75,6 +75,21 @@ TEST_F(SavedSessionsTest, SavingCopiesEveryQuestionWithTheSessionsCountsUnderThe
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// "Cloning Operation Completed" shows only when another program finds the saved session
+// in the file, also after another program opened and closed the file meanwhile.
+TEST_F(SavedSessionsTest, TheCompletedMessageShowsOnlyWhenAnotherProgramFindsTheSession) {
+  frmMain& m = BusySession();
+  bool ok = false;
+  EXPECT_EQ(hwtest::ReadAsAnotherProgram(db.DatabaseFile(), {"SELECT COUNT(*) FROM Clone"}, &ok), QStringList{"0"});
+  ASSERT_TRUE(ok);
+  QStringList seen;
+  responder().ClearMessages();
+  responder().WhileMsgBoxOpen([&] { seen = hwtest::ReadAsAnotherProgram(db.DatabaseFile(), {"SELECT COUNT(*) FROM Clone"}); });
+  Save(m);
+  EXPECT_EQ(responder().Messages(), QStringList{kDone});
+  EXPECT_EQ(seen, QStringList{"3"});
+}
+
 // A save whose insert fails part way keeps no row of the session and never says it was
 // completed.
 TEST_F(SavedSessionsTest, ASaveThatFailsPartWayKeepsNothingAndSaysSo) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 
 namespace hwtest {
@@ -123,6 +124,15 @@ QString MakeFixtureDatabase(const QString& folder, bool bank) {
 QString InstallFixtureDatabase(bool bank) {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return MakeFixtureDatabase(documents + QStringLiteral("/Larkspoint Data"), bank);
+}
+
+QStringList ReadAsAnotherProgram(const QString& path, const QStringList& statements, bool* ok) {
+  QProcess probe;
+  probe.start(HW_SQL_PROBE, QStringList{path} + statements);
+  const bool ran = probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+  if (ok) *ok = ran;
+  if (!ran) qWarning("the other program failed: %s", probe.readAllStandardError().constData());
+  return QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
 }  // namespace hwtest

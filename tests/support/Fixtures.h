@@ -4,6 +4,7 @@
 // name, all three levels, notes tags, a picture).
 
 #include <QString>
+#include <QStringList>
 
 namespace hwtest {
 
@@ -18,6 +19,12 @@ QString InstallFixtureDatabase(bool bank = true);
 // Runs SQL text (several statements) on a database file with the raw engine; true on
 // success. Used to build fixtures and odd files without going through the layer.
 bool RunSqlScript(const QString& path, const QString& sql, bool create = false);
+
+// Another program opens the file with SQLite, runs the statements and closes it again,
+// in a process of its own (as a backup tool or a second start of the program does): the
+// rows it printed, each row's values joined by '|'. Sets *ok (when given) to whether it
+// succeeded.
+QStringList ReadAsAnotherProgram(const QString& path, const QStringList& statements, bool* ok = nullptr);
 
 // The fixture bank's chapters, in storage order, and its size.
 inline constexpr int kFixtureQuestionCount = 12;
