@@ -93,8 +93,23 @@ bool PaintCellText(const frmContents& w, fw::EventArgs& e) {
 // ---- skin choice and the stored skin ----
 
 void frmContents::cmbSkin_Change() {
+  if (mSkinPuttingBack) return;
+  const int shownBefore = mSkinRow;
+  mSkinRow = cmbSkin->ListIndex();
   const QString chosen = cmbSkin->Text();
   if (study::SameText(chosen, kHeading)) return;
+
+  // The skin is stored before anything shows it: a skin the file refuses is never shown,
+  // and the list goes back to the skin in effect.
+  const bool stored =
+      fw::StoreWhole(KT9D, [&] { return data::Settings(KT9D).Write({{data::Settings::Skin, chosen.trimmed()}}); });
+  if (!stored) {
+    mSkinRow = shownBefore;
+    mSkinPuttingBack = true;
+    cmbSkin->SetListIndex(shownBefore);
+    mSkinPuttingBack = false;
+    return;
+  }
 
   // The lists repaint at once here, while txtSkin still names the earlier skin; the
   // window refresh at the end shows everything in the new one.
@@ -112,9 +127,6 @@ void frmContents::cmbSkin_Change() {
   UpdateNow();
 
   txtSkin->SetText(chosen);
-
-  fw::StoreWhole(KT9D, [&] { return data::Settings(KT9D).Write({{data::Settings::Skin, txtSkin->Text().trimmed()}}); });
-
   Refresh();
 }
 

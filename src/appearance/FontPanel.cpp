@@ -67,10 +67,11 @@ bool frmMain::cmb2_Open(fw::EventArgs&) {
 // A typeface chosen or typed in the list is stored at once, with the size field's text.
 bool frmMain::cmb2_Change(fw::EventArgs&) {
   txtFont->SetText(cmb2->Text());
-  fw::StoreWhole(KT9D, [&] {
+  const bool stored = fw::StoreWhole(KT9D, [&] {
     return data::Settings(KT9D).Write(
         {{data::Settings::FontMain, txtFont->Text()}, {data::Settings::FontSize, txtFontSize->Text()}});
   });
+  if (!stored) CallFonts();  // the panel shows the typeface the file still holds
   return false;
 }
 
@@ -89,11 +90,12 @@ bool frmMain::cmdOk_Action(fw::EventArgs&) {
   canFont->SetVisible(false);
   ApplyFontHolders();
   // Stored as typed: the size text is kept even when it reads as no number.
-  fw::StoreWhole(KT9D, [&] {
+  const bool stored = fw::StoreWhole(KT9D, [&] {
     return data::Settings(KT9D).Write(
         {{data::Settings::FontMain, txtFont->Text()}, {data::Settings::FontSize, txtFontSize->Text()}},
         {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}});
   });
+  if (!stored) CallFonts();  // the fields go back to the fonts the file still holds
   return false;
 }
 
@@ -104,7 +106,10 @@ bool frmMain::cmdDefaults_Action(fw::EventArgs&) {
         {{data::Settings::FontMain, "System"}, {data::Settings::FontSize, "0"}, {data::Settings::PrintSize, "10"}},
         {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}});
   });
-  if (!stored) return false;
+  if (!stored) {
+    CallFonts();
+    return false;
+  }
   txtFont->SetText("System");
   txtFontSize->SetText("0");
   cmdOk->Push();
@@ -116,8 +121,9 @@ bool frmMain::cmdColor_Action(fw::EventArgs&) {
   const std::optional<QColor> chosen = fw::ChooseColor("Choose a color", QColor(0, 0, 0));
   if (!chosen) return false;
   recTextColor->SetFillColor(*chosen);
-  fw::StoreWhole(KT9D, [&] {
+  const bool stored = fw::StoreWhole(KT9D, [&] {
     return data::Settings(KT9D).Write({}, {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}});
   });
+  if (!stored) CallFonts();
   return false;
 }

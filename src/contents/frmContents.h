@@ -262,6 +262,10 @@ class frmContents : public ElasticWindow {
   bool mChapterOpDone = false;
   // Cleared when a row statement of the running chapter command fails.
   bool mRowsOk = true;
+  // The row the skin list shows, and whether the list is being put back to the row it
+  // showed before a skin the file refused (its Change then does nothing).
+  int mSkinRow = 0;
+  bool mSkinPuttingBack = false;
 
  public:
 

@@ -61,9 +61,11 @@ void frmMain::ApplyAnswerModeControls(const QString& mode, bool opening) {
 void frmMain::ChooseAnswerMode(const QString& mode) {
   data::Settings settings(KT9D);
   txtOption->SetText(mode);
-  fw::StoreWhole(KT9D, [&] { return settings.Write({{data::Settings::AnswerMode, txtOption->Text().trimmed()}}); });
+  const bool stored =
+      fw::StoreWhole(KT9D, [&] { return settings.Write({{data::Settings::AnswerMode, txtOption->Text().trimmed()}}); });
+  // The mode as stored; a mode the file refused leaves the window in the mode it had.
   txtOption->SetText(settings.Text(data::Settings::AnswerMode));
-  ApplyAnswerModeControls(mode, false);
+  if (stored) ApplyAnswerModeControls(mode, false);
 }
 
 bool frmMain::_mnuUserAnswerButton_Action() {

@@ -36,10 +36,16 @@ void frmMain::AnswerChosen(const QString& letter) {
   for (size_t i = 0; i < shown.size(); ++i) before[i] = shown[i]->Text();
   const QString correctBefore = txtCorrect->Text();
   const QString incorrectBefore = txtIncorrect->Text();
+  const bool letterShown = txtAnswer->Visible(), verdictShown = txtSA->Visible();
+  // Nothing of the choice was stored: the window shows the question as it was, with no
+  // choice made, so the student can choose again.
   auto notCounted = [&] {
     for (size_t i = 0; i < shown.size(); ++i) shown[i]->SetText(before[i]);
     txtCorrect->SetText(correctBefore);
     txtIncorrect->SetText(incorrectBefore);
+    ClearAnswerControls(false);
+    txtAnswer->SetVisible(letterShown);
+    txtSA->SetVisible(verdictShown);
   };
 
   const bool right = SameText(txtAnswer->Text(), letter);
@@ -79,7 +85,7 @@ void frmMain::AnswerChosen(const QString& letter) {
     }
     return;
   }
-  if (!AnswerStep(answer)) notCounted();
+  AnswerStep(answer, notCounted);
 }
 
 bool frmMain::optA_Action(fw::EventArgs&) {
@@ -105,7 +111,7 @@ bool frmMain::cmdAnswer2_Action(fw::EventArgs&) {
   return false;
 }
 
-bool frmMain::AnswerStep(fw::Transaction& answer) {
+bool frmMain::AnswerStep(fw::Transaction& answer, const std::function<void()>& putBack) {
   fw::Speak(" ", true);
   const QString mode = txtOption->Text();
   if (SameText(mode, data::kModeUseAnswerButton) || SameText(mode, data::kModeBypassAnswerButton)) {
@@ -127,6 +133,7 @@ bool frmMain::AnswerStep(fw::Transaction& answer) {
   if (!stored || !answer.Commit()) {
     txtCount1->SetText(countBefore);
     txtScore->SetText(scoreBefore);
+    if (putBack) putBack();
     fw::TellWriteFailed(KT9D);
     return false;
   }

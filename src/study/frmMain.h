@@ -445,7 +445,9 @@ class frmMain : public ElasticWindow {
   // The answer step on the transaction that holds the answer: counts the position,
   // marks it and stores the answer, then speaks and moves on. False when the answer
   // could not be stored (the student has been told; the window stays on the question).
-  bool AnswerStep(fw::Transaction& answer);
+  // putBack, when given, undoes what the caller showed of the answer; it runs before the
+  // student is told that the answer was not stored.
+  bool AnswerStep(fw::Transaction& answer, const std::function<void()>& putBack = {});
   void ClearAnswerControls(bool hideVerdict);
   void ShowQuestionButtons();
   void FinishMove();

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "ContentsTestBase.h"
+#include "Fixtures.h"
 #include "SkinCases.h"
 #include "framework/App.h"
 #include "framework/Graphics.h"
@@ -99,6 +100,33 @@ TEST_F(ContentsSkinTest, BluffIsBlackWhenChosenAndWhiteFromTheNextStart) {
     EXPECT_EQ(next.lblL3->TextColor(), kWhite);
     Reopen();
   }
+}
+
+// A skin the file refuses to store is never shown: the looks, the skin field and the
+// popup stay as they were, and a later choice works.
+TEST_F(ContentsSkinTest, ASkinTheFileRefusesIsNeverShown) {
+  frmContents& w = Open("UPDATE Settings1 SET skin = 'White';");
+  w.cmbSkin->SetListIndex(Row("Fire"));
+  const fw::PicturePtr backdrop = w.Backdrop();
+  const QColor label = w.staCount->TextColor();
+  ASSERT_TRUE(hwtest::RunSqlScript(
+      mPath, "CREATE TRIGGER refuse BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;"));
+  responder().ExpectWriteFailedMessage();
+  responder().ClearMessages();
+  w.cmbSkin->SetListIndex(Row("Bluff"));
+  ASSERT_EQ(responder().Messages().size(), 1);
+  EXPECT_TRUE(IsWriteFailedMessage(responder().Messages()[0]));
+  EXPECT_EQ(w.txtSkin->Text(), "Fire");
+  EXPECT_EQ(w.cmbSkin->ListIndex(), Row("Fire"));
+  EXPECT_EQ(w.Backdrop(), backdrop);
+  EXPECT_EQ(w.staCount->TextColor(), label);
+  EXPECT_EQ(StoredSkin(), "Fire");
+
+  ASSERT_TRUE(hwtest::RunSqlScript(mPath, "DROP TRIGGER refuse;"));
+  w.cmbSkin->SetListIndex(Row("Bluff"));
+  EXPECT_EQ(w.txtSkin->Text(), "Bluff");
+  EXPECT_EQ(StoredSkin(), "Bluff");
+  EXPECT_EQ(responder().Messages().size(), 1);
 }
 
 TEST_F(ContentsSkinTest, TheChoiceIsStoredWithoutItsBlanks) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <array>
+#include <functional>
 
 #include "Fixtures.h"
 #include "StudyTestBase.h"
@@ -207,6 +208,52 @@ TEST_F(FontPanelTest, TheColourChooserStartsBlackStoresAConfirmedColourAndNothin
   EXPECT_EQ(w.txtQuestion->TextColor(), QColor(0, 0, 255));  // until the next apply
   w.cmdNext->Push();
   ExpectAreas(w, "System", 0, QColor(10, 20, 30));
+}
+
+// A font change the file refuses is not shown as made: the panel's fields, the swatch
+// and the question fields show what the file still holds.
+TEST_F(FontPanelTest, AFontChangeTheFileRefusesIsNotShownAsMade) {
+  Sql("UPDATE Settings1 SET fontmain = 'Courier', fontbold = '14', backcolor = 255;");
+  frmMain& w = OpenSession("Pumps");
+  ExpectAreas(w, "Courier", 14, QColor(0, 0, 255));
+  Sql("CREATE TRIGGER refuse BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;");
+  // The colour chooser's answer, with every message still recorded.
+  struct Colours : ColourResponder {
+    ScriptedResponder* recorder = nullptr;
+    void MsgBox(const QString& text) override { recorder->MsgBox(text); }
+  } colours;
+  colours.recorder = &responder();
+  colours.answer = QColor(10, 20, 30);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"a typeface chosen", [&] { OpenPanel(w, false); w.cmb2->AddRow("Serif"); w.cmb2->SetListIndex(w.cmb2->ListCount() - 1); }},
+      {"Ok with a new size", [&] { OpenPanel(w, false); w.txtFontSize->SetText("30"); w.cmdOk->Push(); }},
+      {"Defaults", [&] { OpenPanel(w, false); w.cmdDefaults->Push(); }},
+      {"a colour chosen", [&] {
+         fw::SetDialogResponder(&colours);
+         w.cmdColor->Push();
+         fw::SetDialogResponder(&responder());
+       }},
+  };
+  responder().ExpectWriteFailedMessage();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    responder().ClearMessages();
+    c.change();
+    ASSERT_EQ(responder().Messages().size(), 1);
+    EXPECT_TRUE(IsWriteFailedMessage(responder().Messages()[0]));
+    EXPECT_EQ(w.txtFont->Text(), "Courier");
+    EXPECT_EQ(w.txtFontSize->Text(), "14");
+    EXPECT_EQ(w.recTextColor->FillColor(), QColor(0, 0, 255));
+    ExpectAreas(w, "Courier", 14, QColor(0, 0, 255));
+    w.cmdNext->Push();
+    ExpectAreas(w, "Courier", 14, QColor(0, 0, 255));
+    w.canFont->SetVisible(false);
+  }
+  EXPECT_EQ(Setting("fontmain"), "Courier");
+  EXPECT_EQ(Setting("fontbold"), "14");
 }
 
 TEST_F(FontPanelTest, EveryQuestionShownReadsTheSettingsRowAgain) {

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QStringList>
 #include <functional>
+#include <vector>
 #include <QWidget>
 
 #include "Fixtures.h"
@@ -201,18 +202,32 @@ TEST_F(AnsweringTest, AnAnswerWhoseWriteFailsIsNotCountedAndStaysOnTheQuestion) 
                                         "SELECT RAISE(ABORT, 'refused by the test'); END")
                                     .arg(c.refused)));
     }
+    const fw::PicturePtr light = m.Light1->SourceImage();
     responder().ClearMessages();
+    responder().ExpectWriteFailedMessage();
+    QStringList countsWhileTold;
+    responder().WhileMsgBoxOpen([&] { countsWhileTold = Counts(m); });
     Choose(m.optA);  // wrong on question 2
     Pump(20);
+    responder().WhileMsgBoxOpen({});
     ASSERT_EQ(responder().Messages().size(), 1);
     EXPECT_TRUE(responder().Messages()[0].startsWith(told)) << responder().Messages()[0].toStdString();
     EXPECT_TRUE(responder().Messages()[0].contains("refused by the test"));
+    EXPECT_EQ(countsWhileTold, counts) << "the counts go back before the student is told";
     EXPECT_EQ(Counts(m), counts);
     EXPECT_EQ(m.txtSet->Text(), "2");
     EXPECT_EQ(m.txtQNUM->Text(), "2");
     EXPECT_EQ(Flags(2), flags);
     EXPECT_EQ(Mark(2), "");
     EXPECT_EQ(m.lblX->Text(), "");
+    EXPECT_TRUE(NoChoice(m)) << "the student can choose again";
+
+    // Away and back: the question shows what the file holds, not the refused answer.
+    m.cmdNext->Push();
+    m.cmdPrevious->Push();
+    EXPECT_EQ(m.txtQNUM->Text(), "2");
+    EXPECT_EQ(m.Light1->SourceImage(), light);
+    EXPECT_EQ(m.txtX->Text(), flags[0]);
 
     m.Close();
     Pump();
@@ -278,6 +293,35 @@ TEST_F(AnsweringTest, ModeCommandsStoreTheModeAndApplyTheirControls) {
   fw::Database db(mDb);
   ASSERT_TRUE(db.Connect());
   EXPECT_EQ(db.SQLSelect("SELECT state FROM Settings1")->IdxField(1), "Bypass Answer Button");
+}
+
+// A mode the file refuses to store leaves the window in the mode it had.
+TEST_F(AnsweringTest, AModeTheFileRefusesLeavesTheWindowInItsMode) {
+  frmMain& m = Start("Use Answer Button");
+  {
+    fw::Database db(mDb);
+    ASSERT_TRUE(db.Connect());
+    ASSERT_TRUE(db.SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON Settings1 BEGIN "
+                              "SELECT RAISE(ABORT, 'refused by the test'); END"));
+  }
+  // What the mode shows: the score group, Cheat, Answer, the answers and the menu items.
+  auto shown = [&m] {
+    std::vector<bool> s = {m.grp1->Visible(), m.cmdCheat->Visible(), m.cmdAnswer2->Visible(), m.txtA->Visible()};
+    for (const char* item : {"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer", "OptionsDontTell"})
+      s.push_back(MenuBar2()->Child(item)->Visible());
+    return s;
+  };
+  const std::vector<bool> before = shown();
+  responder().ExpectWriteFailedMessage();
+  for (const char* item : {"OptionsDontTell", "OptionShowCorrect"}) {
+    SCOPED_TRACE(item);
+    responder().ClearMessages();
+    m.HandleMenu(MenuBar2()->Child(item));
+    ASSERT_EQ(responder().Messages().size(), 1);
+    EXPECT_TRUE(IsWriteFailedMessage(responder().Messages()[0]));
+    EXPECT_EQ(m.txtOption->Text(), "Use Answer Button");
+    EXPECT_EQ(shown(), before);
+  }
 }
 
 TEST_F(AnsweringTest, ShowOnlyCorrectAnswerOpensAllFourOnlyForTheTwoAllTexts) {
