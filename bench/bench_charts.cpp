@@ -9,10 +9,13 @@
 // BM_ChartTypePair/N: chart type N with 10 series x 12 categories (gradient and shadow
 // on where the type honours them) built and painted by the canvas's Redraw into its
 // 622 x 332 picture; its reference fills the same shapes with a bare QPainter into an
-// image of the same size, each with the plain call that paints what it shows, on a pool
-// thread as the layer paints.
+// image of the same size, each with the plain call that paints what it shows.
 //
-// Processor times are the whole process's: both sides paint on pool threads.
+// The layer paints charts on the program's one thread, where the toolkit's raster engine
+// hands long runs of blended spans to its own pool threads and waits for them; the
+// reference paints on one of those pool threads, where the engine fills the spans itself,
+// so that its time is the fills and not the hand-overs. Processor times are the whole
+// process's, so both sides count every thread's work.
 
 #include <benchmark/benchmark.h>
 
@@ -121,9 +124,9 @@ void BareFill(QPainter& p, const fw::Object2D& shape, int& count) {
 }
 
 // Fills every shape the chart drew in its last drawing into a new image; the number of
-// shapes. Painted on a pool thread, as the layer paints into a picture: from any other
-// thread Qt hands each long run of blended spans to its pool and waits, which would time
-// the hand-overs rather than the fills.
+// shapes. Painted on one of the toolkit's pool threads: from any other thread the toolkit
+// hands each long run of blended spans to its pool and waits, which would time the
+// hand-overs rather than the fills.
 int BareChart(const std::vector<fw::Object2DPtr>& drawn) {
   QImage image(622, 332, QImage::Format_RGB32);
   image.fill(Qt::white);

@@ -24,7 +24,7 @@
 #include "PictureNames.h"
 
 using hwpics::Kind;
-using hwpics::PictureSpec;
+using hwpics::PictureRecipe;
 
 namespace {
 
@@ -39,7 +39,7 @@ quint32 Seed(const char* name) {
 // A calm two-colour gradient with a thin frame at the very edge. Windows lay their
 // labels anywhere on a backdrop, so it carries no shape (no sun, no hills) that could
 // sit behind a label; its colours keep the skin's label colour readable everywhere.
-void PaintBackdrop(QPainter& p, const PictureSpec& s) {
+void PaintBackdrop(QPainter& p, const PictureRecipe& s) {
   const int w = s.width, h = s.height;
   QLinearGradient sky(0, 0, 0, h);
   sky.setColorAt(0, Rgb(s.top));
@@ -51,7 +51,7 @@ void PaintBackdrop(QPainter& p, const PictureSpec& s) {
 }
 
 // Pale and quiet so that black or white text stays readable on it.
-void PaintQuestionArea(QPainter& p, const PictureSpec& s) {
+void PaintQuestionArea(QPainter& p, const PictureRecipe& s) {
   const int w = s.width, h = s.height;
   QLinearGradient g(0, 0, w, h);
   g.setColorAt(0, Rgb(s.top));
@@ -63,7 +63,7 @@ void PaintQuestionArea(QPainter& p, const PictureSpec& s) {
   for (int i = -h; i < w; i += 36) p.drawLine(i, h, i + h, 0);
 }
 
-void PaintLight(QPainter& p, const PictureSpec& s) {
+void PaintLight(QPainter& p, const PictureRecipe& s) {
   const int w = s.width, h = s.height;
   p.setRenderHint(QPainter::Antialiasing);
   QRadialGradient body(w * 0.42, h * 0.38, w * 0.55);
@@ -81,7 +81,7 @@ void PaintLight(QPainter& p, const PictureSpec& s) {
   p.drawEllipse(QRectF(w * 0.18, h * 0.1, w * 0.5, h * 0.36));
 }
 
-void PaintRadio(QPainter& p, const PictureSpec& s, bool on) {
+void PaintRadio(QPainter& p, const PictureRecipe& s, bool on) {
   const int w = s.width, h = s.height;
   p.fillRect(0, 0, w, h, Qt::white);
   p.setRenderHint(QPainter::Antialiasing);
@@ -162,7 +162,7 @@ void PaintLighthouse(QPainter& p, double x, double base, double height, const QC
 // The start-up picture: a night-blue sky holding the title on its left and the
 // window's two white labels on its right, with nothing else behind them; the sea and
 // the lighthouse stay in the lower part, clear of every text.
-void PaintSplash(QPainter& p, const PictureSpec& s) {
+void PaintSplash(QPainter& p, const PictureRecipe& s) {
   const int w = s.width, h = s.height;
   const QColor sky = Rgb(s.top);
   QLinearGradient g(0, 0, 0, h);
@@ -190,7 +190,7 @@ void PaintSplash(QPainter& p, const PictureSpec& s) {
                Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void PaintHeading(QPainter& p, const PictureSpec& s) {
+void PaintHeading(QPainter& p, const PictureRecipe& s) {
   QLinearGradient g(0, 0, 0, s.height);
   g.setColorAt(0, Rgb(s.bottom));
   g.setColorAt(1, Rgb(s.top));
@@ -203,7 +203,7 @@ void PaintHeading(QPainter& p, const PictureSpec& s) {
                Rgb(s.top));
 }
 
-void PaintSkillSheet(QPainter& p, const PictureSpec& s) {
+void PaintSkillSheet(QPainter& p, const PictureRecipe& s) {
   const int w = s.width, h = s.height;
   p.fillRect(0, 0, w, h, Qt::white);
   p.setPen(QPen(Qt::black, 2));
@@ -227,7 +227,7 @@ void PaintSkillSheet(QPainter& p, const PictureSpec& s) {
   p.drawText(50, h - 50, QStringLiteral("Examiner ____________________   Points ____"));
 }
 
-void PaintQuestionPicture(QPainter& p, const PictureSpec& s) {
+void PaintQuestionPicture(QPainter& p, const PictureRecipe& s) {
   const int w = s.width, h = s.height;
   p.fillRect(0, 0, w, h, Rgb(s.bottom));
   p.setRenderHint(QPainter::Antialiasing);
@@ -278,7 +278,7 @@ void PaintQuestionPicture(QPainter& p, const PictureSpec& s) {
 
 // The texts controls draw over the picture (kTextsOverPictures) read against every pixel
 // behind them, as the picture was written (compression included).
-void CheckTextsOver(const PictureSpec& s, const QImage& written) {
+void CheckTextsOver(const PictureRecipe& s, const QImage& written) {
   for (const auto& t : hwpics::kTextsOverPictures) {
     if (QString::fromUtf8(t.picture) != QString::fromUtf8(s.name)) continue;
     const QRect behind = QRect(t.left, t.top, t.width, t.height) & written.rect();
@@ -296,7 +296,7 @@ void CheckTextsOver(const PictureSpec& s, const QImage& written) {
   }
 }
 
-bool Paint(const PictureSpec& s, const QString& folder) {
+bool Paint(const PictureRecipe& s, const QString& folder) {
   const bool alpha = s.kind == Kind::Light;
   QImage img(s.width, s.height, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   img.fill(alpha ? Qt::transparent : Qt::white);

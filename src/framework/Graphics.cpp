@@ -322,7 +322,8 @@ static QStringList WrapLines(const QString& text, const QFontMetricsF& fm, doubl
 
 // The lines of a text at a wrap width in a font. A printout measures each text before it
 // draws it and moves below it by its height: the same text is wrapped two or three times
-// in a row, so the last wrap is kept (per thread: charts paint on pool threads).
+// in a row, so the last wrap is kept (by the thread that draws, as the layer's other
+// drawing caches are).
 static const QStringList& WrappedLines(const QString& text, const QFont& font, bool page, double size,
                                        double wrap) {
   struct Last {

@@ -1,12 +1,13 @@
 #pragma once
 // frmMain: the main study window. Its controls are created from the design table in
 // MainWindowDesign.cpp (eight runs in creation order) and reached as typed members; its
-// event handlers, one per wired control event, live in the files of the subsystems
-// (Answering.cpp, SpellCheckCommand.cpp, ...).
+// event handlers, one per wired control event, live in files named for what the student
+// does with them (Answering.cpp, SpellCheckCommand.cpp, ...).
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "framework/Controls.h"

@@ -190,7 +190,7 @@ TEST(SuppliedPictures, EveryPictureLoadsWithItsSize) {
   EXPECT_TRUE(QImage(kApp + "/Resources/Apple2c.jpx").isNull());
 }
 
-QImage Picture(const hwpics::PictureSpec& spec, const char* folder) {
+QImage Picture(const hwpics::PictureRecipe& spec, const char* folder) {
   QImageReader reader(kApp + "/" + folder + "/" + spec.name);
   reader.setDecideFormatFromContent(true);
   return reader.read().convertToFormat(QImage::Format_RGB32);
@@ -292,7 +292,7 @@ TEST(SuppliedPictures, SplashTitleAndLabelsStandOnPlainSky) {
 // The fire triangle's three words stand white on the triangle's fill, inside it: each
 // word is there and no letter touches the ground around the shape.
 TEST(SuppliedPictures, TriangleWordsLieInsideTheShapeInWhite) {
-  const hwpics::PictureSpec* spec = nullptr;
+  const hwpics::PictureRecipe* spec = nullptr;
   for (const auto& s : hwpics::kFolderPictures)
     if (std::string(s.name) == "triangle.jpg") spec = &s;
   ASSERT_NE(spec, nullptr);
