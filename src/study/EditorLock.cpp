@@ -59,10 +59,10 @@ void frmMain::UnlockEditor() {
 void frmMain::LockEditor() {
   // A new question not yet saved is given up: nothing is written and the question
   // shown before "New" comes back, so no later Update can write the typed texts over it.
+  // Save stays where it is, shown but disabled below, as after any lock.
   if (AddMode) {
     AddMode = false;
     UpdateDisplay();
-    cmdSave->SetVisible(false);
   } else if (!cmdExit->Enabled()) {
     // A change typed into the shown question (the editing posture holds Exit) is given
     // up the same way: the stored question comes back and nothing is written.

@@ -243,12 +243,45 @@ TEST_F(EditingTest, LockingWhileNewGivesUpTheNewQuestionSoNoUpdateCanWriteItOver
   Choose(w, "QuestionsLockQuestions");
   EXPECT_EQ(w.lblState->Text(), "Locked");
   EXPECT_FALSE(w.AddMode);
-  EXPECT_FALSE(w.cmdSave->Visible());
   EXPECT_EQ(w.txtQuestion->Text(), "Which gauge shows the pressure leaving the pump?");
   Choose(w, "QuestionsUnlockQuestions");
   Key(w.txtQuestion);
   w.cmdSave2->Push();
   EXPECT_EQ(Column("Pumps", "Question").first(), "Which gauge shows the pressure leaving the pump?");
+  EXPECT_EQ(Rows(), hwtest::kFixtureQuestionCount);
+}
+
+// Locking while a new question is open leaves Save shown but disabled, whether or not a
+// key was typed, and so it stays through later unlocks (by the label and by the menu)
+// until New enables it again.
+TEST_F(EditingTest, LockingWhileNewLeavesSaveShownButDisabledThroughLaterUnlocks) {
+  frmMain& w = StartSession("Pumps");
+  struct Case {
+    const char* what;
+    bool typed;
+  };
+  for (const Case& c : {Case{"nothing typed", false}, Case{"a key typed", true}}) {
+    SCOPED_TRACE(c.what);
+    Choose(w, "QuestionsUnlockQuestions");
+    w.cmdNew->Push();
+    if (c.typed) Key(w.txtQuestion);
+    ASSERT_TRUE(w.cmdSave->Visible() && w.cmdSave->Enabled());
+    Choose(w, "QuestionsLockQuestions");
+    EXPECT_EQ(w.lblState->Text(), "Locked");
+    EXPECT_TRUE(w.cmdSave->Visible());
+    EXPECT_FALSE(w.cmdSave->Enabled());
+    ClickState(w);
+    EXPECT_EQ(w.lblState->Text(), "Unlocked");
+    EXPECT_TRUE(w.cmdSave->Visible());
+    EXPECT_FALSE(w.cmdSave->Enabled());
+    Choose(w, "QuestionsLockQuestions");
+    Choose(w, "QuestionsUnlockQuestions");
+    EXPECT_TRUE(w.cmdSave->Visible());
+    EXPECT_FALSE(w.cmdSave->Enabled());
+    w.cmdNew->Push();
+    EXPECT_TRUE(w.cmdSave->Visible() && w.cmdSave->Enabled());
+    Choose(w, "QuestionsLockQuestions");
+  }
   EXPECT_EQ(Rows(), hwtest::kFixtureQuestionCount);
 }
 
