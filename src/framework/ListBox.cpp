@@ -64,12 +64,8 @@ ListBox::ListBox() : RectControl(new QTreeWidget) {
     a.row = ListIndex();
     RaiseFromUser(events::kChange, a);
   });
-  QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [this](QTreeWidgetItem* item, int col) {
-    EventArgs a;
-    a.row = TW(mWidget)->indexOfTopLevelItem(item);
-    a.column = col;
-    RaiseFromUser(events::kDoubleClick, a);
-  });
+  // DoubleClick comes from the control's own event filter (on the list's inside), as for
+  // every control; the toolkit's item signal for the same click would raise it again.
   InstallCellClick();
 }
 

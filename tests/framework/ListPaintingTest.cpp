@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "TestBase.h"
+#include "WindowDriving.h"
 #include "framework/App.h"
 #include "framework/Controls.h"
 #include "framework/Fonts.h"
@@ -32,13 +33,15 @@ class wndLists : public Window {
   void Layout() override { SetSize(300, 260); }
   void CreateControls() override {
     static const DesignTable design = {
-        {"lstPainted", "Listbox", "", 10, 10, 200, 150, "", true, true, "Open CellBackgroundPaint CellTextPaint"},
+        {"lstPainted", "Listbox", "", 10, 10, 200, 150, "", true, true,
+         "Open CellBackgroundPaint CellTextPaint DoubleClick"},
         {"cnvCount", "Canvas", "", 220, 10, 60, 60, "", true, true, "Open Paint"},
     };
     ApplyDesign(design);
     Bind(lstPainted, "lstPainted");
     Bind(cnvCount, "cnvCount");
     Wire("lstPainted", "Open", [] { log << "lstPainted.Open"; });
+    Wire("lstPainted", "DoubleClick", [] { log << "lstPainted.DoubleClick"; });
     Wire("cnvCount", "Open", [] { log << "cnvCount.Open"; });
     Wire("cnvCount", "Paint", [this] { ++canvasPaints; });
     Wire("lstPainted", "CellBackgroundPaint", [this](EventArgs& e) {
@@ -119,6 +122,17 @@ TEST_F(ListPainting, InvalidatingEveryCellAndUpdatingNowRepaintsBeforeReturning)
   w.lstPainted->InvalidateCell(0, -1);
   w.UpdateNow();
   EXPECT_GE(w.backgroundCalls, 1);
+}
+
+// One double click on a row raises DoubleClick once.
+TEST_F(ListPainting, OneDoubleClickRaisesOneDoubleClick) {
+  wndLists& w = Get<wndLists>();
+  w.Show();
+  Pump(5);
+  wndLists::log.clear();
+  hwtest::DoubleClickRow(w.lstPainted, 1);
+  Pump(5);
+  EXPECT_EQ(wndLists::log, QStringList{"lstPainted.DoubleClick"});
 }
 
 TEST_F(ListPainting, ControlsOpenBeforeTheWindowInCreationOrder) {

@@ -76,6 +76,19 @@ TEST_F(VocabBuilderTest, AMouseDoubleClickMovesExactlyOneWord) {
   EXPECT_EQ(w.txtCount->Text(), "2");
 }
 
+// A real double click on a word already in the test asks once; refused, nothing is
+// stored and nothing is asked again.
+TEST_F(VocabBuilderTest, AMouseDoubleClickOnADuplicateAsksOnce) {
+  frmVocab& w = Open();
+  responder().AnswerNext(false);
+  DoubleClickRow(w.List1, RowOf(w.List1, "Halyard"));
+  Pump();
+  EXPECT_EQ(responder().Messages(),
+            QStringList{"You already have the word Halyard in your vocabulary test.  Do you want a duplicate word added?"});
+  EXPECT_EQ(TestWords(), QStringList{"Halyard"});
+  EXPECT_EQ(w.txtCount->Text(), "1");
+}
+
 TEST_F(VocabBuilderTest, ADuplicateIsAskedForAndStoredOnlyOnYes) {
   frmVocab& w = Open();
   responder().AnswerNext(false);
