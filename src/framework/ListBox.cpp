@@ -33,6 +33,24 @@ class ListDelegate : public QStyledItemDelegate {
 static QTreeWidget* TW(QWidget* w) { return static_cast<QTreeWidget*>(w); }
 
 namespace {
+// The toolkit's tree makes its first row current when it takes the focus with no row
+// current, and the desktop's accessibility interface reports that row as the one the
+// user is on. No row is current here until the user or code picks one.
+class ListTree : public QTreeWidget {
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    if (currentIndex().isValid() || !selectedItems().isEmpty()) {
+      QTreeWidget::focusInEvent(e);
+      return;
+    }
+    // What the item view adds beyond the plain widget's focus is that first row.
+    QAbstractScrollArea::focusInEvent(e);
+    viewport()->update();
+  }
+};
+}  // namespace
+
+namespace {
 // Runs an action after each resize of the widget it watches.
 class ResizeWatcher : public QObject {
  public:
@@ -47,7 +65,7 @@ class ResizeWatcher : public QObject {
 };
 }  // namespace
 
-ListBox::ListBox() : RectControl(new QTreeWidget) {
+ListBox::ListBox() : RectControl(new ListTree) {
   auto* t = TW(mWidget);
   t->setRootIsDecorated(false);
   t->setUniformRowHeights(true);
@@ -151,6 +169,8 @@ void ListBox::SelectRow(int row) {
   QSignalBlocker block(mWidget);
   auto* t = TW(mWidget);
   t->clearSelection();
+  // No row chosen: none is current either.
+  if (row < 0) t->selectionModel()->clearCurrentIndex();
   if (row >= 0 && row < ListCount()) {
     t->topLevelItem(row)->setSelected(true);
     t->setCurrentItem(t->topLevelItem(row));

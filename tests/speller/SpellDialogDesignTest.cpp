@@ -1,6 +1,7 @@
 // The Spell Check dialog as it is created: its window settings and its 15 controls in
 // creation order, walked through the control list against the listing.
 
+#include <QAccessible>
 #include <QImage>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -106,6 +107,39 @@ TEST_F(SpellDialogDesignTest, NoSuggestionIsDrawnAsChosenUntilOneIsPicked) {
         for (int y = r.top(); y <= r.bottom(); ++y)
           ASSERT_EQ(QColor(shown.pixel(x, y)), base) << "row " << row << " at " << x << "," << y;
     }
+  });
+  EXPECT_TRUE(ran);
+}
+
+// The same for the desktop's accessibility interface: with the focus in the list and no
+// suggestion picked, no row is the current one; a picked row is.
+TEST_F(SpellDialogDesignTest, NoSuggestionIsCurrentForAScreenReaderUntilOneIsPicked) {
+  StartOnFixture();
+  Walk({{Fields().area, "teh"}});
+  const bool ran = Check([&](Dialog& d) {
+    auto* tree = static_cast<QTreeWidget*>(d.suggestionsLst->Widget());
+    ASSERT_GT(d.suggestionsLst->ListCount(), 1);
+    ASSERT_EQ(d.suggestionsLst->ListIndex(), -1);
+    d.TopWidget()->activateWindow();
+    d.suggestionsLst->SetFocus();
+    Pump(20);
+    ASSERT_TRUE(tree->hasFocus());
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(tree);
+    ASSERT_NE(list, nullptr);
+    QAccessibleTableInterface* table = list->tableInterface();
+    ASSERT_NE(table, nullptr);
+    auto current = [&] {
+      QList<int> rows;
+      for (int row = 0; row < d.suggestionsLst->ListCount(); ++row) {
+        QAccessibleInterface* cell = table->cellAt(row, 0);
+        if (cell && cell->state().focused) rows << row;
+      }
+      return rows;
+    };
+    EXPECT_EQ(current(), QList<int>{});
+    EXPECT_FALSE(tree->currentIndex().isValid());
+    d.suggestionsLst->SetListIndex(1);
+    EXPECT_EQ(current(), QList<int>{1});
   });
   EXPECT_TRUE(ran);
 }
