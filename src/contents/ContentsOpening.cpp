@@ -56,12 +56,16 @@ void frmContents::AddMenuHandlers() {
 
 void frmContents::List1_Change() {
   // A list left without a chosen row (the user deselected it with Ctrl+click or
-  // Ctrl+Space, or the list was refilled) chooses the whole bank: the chapter selector
-  // never turns empty, so no command opens a session on no chapter.
+  // Ctrl+Space, the list was refilled, the chosen chapter was deleted) chooses the whole
+  // bank: the chapter selector never turns empty, so no command opens a session on no
+  // chapter. The source field names no chapter, and the high score and study time are
+  // the whole bank's (none), so neither shows a chapter that is no longer chosen.
   if (List1->ListIndex() < 0) {
+    txtNewChapter->SetText("");
     cmdDelete->SetEnabled(false);
     fw::EventArgs none;
     Reset_MouseDown(none);
+    GetLastScore();
     return;
   }
   const QString row = List1->Text();

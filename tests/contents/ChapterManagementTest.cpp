@@ -189,6 +189,36 @@ TEST_F(ChapterPanelTest, DeleteAnsweredNoChangesNothingAndYesRemovesTheChapterEv
   EXPECT_EQ(Results("Ladders"), 1);
 }
 
+// After a delete the choice is the whole bank with no row selected: the source field
+// names no chapter and the high score reads as for the whole bank (none), and Copy
+// still asks before it finds no chapter chosen.
+TEST_F(ChapterPanelTest, AfterDeleteTheSourceFieldIsEmptyAndNoHighScoreIsShown) {
+  ASSERT_TRUE(w->KT9D.SQLExecute("UPDATE Chapters SET Line = '85', Minutes = '12', Hours = '1' WHERE Chapter = 'Pumps'"));
+  Choose("Pumps");
+  ASSERT_EQ(w->txtNewChapter->Text(), "Pumps");
+  ASSERT_EQ(w->txtLastScore->Text(), "85");
+  ASSERT_EQ(w->lblScore->Text(), "High Score -->");
+  responder().AnswerNext(true);
+  Click(w->cmdDelete);
+  ASSERT_EQ(ChapterRows("Pumps"), 0);
+  EXPECT_EQ(w->List1->ListIndex(), -1);
+  EXPECT_EQ(w->txtChapter->Text(), "All");
+  EXPECT_EQ(w->txtNewChapter->Text(), "");
+  EXPECT_EQ(w->txtLastScore->Text(), "");
+  EXPECT_EQ(w->lblScore->Text(), "");
+  EXPECT_FALSE(w->lblPercent->Visible());
+  EXPECT_EQ(w->txtMinutes->Text(), "");
+  EXPECT_EQ(w->txtHours->Text(), "");
+
+  responder().ClearMessages();
+  responder().AnswerNext(true);
+  Commit(w->cmdCopy, "Ladders");
+  EXPECT_EQ(responder().Messages(),
+            QStringList({"Are you sure you want to copy the questions from  to Ladders?",
+                         "Please select a chapter on the list to copy."}));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Questions"), hwtest::kFixtureQuestionCount - 4);
+}
+
 TEST_F(ChapterPanelTest, DeleteTakesTheChapterFromTheSelectedListRowOnly) {
   // At opening no row is selected while the chapter field names the last session's
   // chapter: nothing is deleted.
