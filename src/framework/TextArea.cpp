@@ -170,9 +170,22 @@ void TextArea::Undo() { Editor()->undo(); }
 void TextArea::SetScrollbars(bool vertical, bool horizontal) {
   Editor()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   Editor()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  ApplyWrap();
+}
+
+void TextArea::SetMultiline(bool m) {
+  mMultiline = m;
+  ApplyWrap();
+}
+
+// Lines wrap at the area's width only in a multi-line area without a horizontal scroll
+// bar. A single-line area wrapping one long word would break it into a line per few
+// characters: a 100,000-character paste into a 32-pixel area made thousands of lines.
+void TextArea::ApplyWrap() {
+  const bool horizontal = Editor()->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+  const auto wrap = horizontal || !mMultiline ? QTextEdit::NoWrap : QTextEdit::WidgetWidth;
   // The toolkit lays the whole text out again whenever the wrap mode is set, also to the
   // mode it has (a design sets both scroll bars, one after the other).
-  const auto wrap = horizontal ? QTextEdit::NoWrap : QTextEdit::WidgetWidth;
   if (Editor()->lineWrapMode() != wrap) Editor()->setLineWrapMode(wrap);
 }
 
@@ -198,7 +211,8 @@ bool TextArea::ApplyProperty(const QString& name, const QString& value) {
   if (name == "Styled") SetStyled(DesignBool(value));
   else if (name == "ScrollbarVertical") SetScrollbars(DesignBool(value), Editor()->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
   else if (name == "ScrollbarHorizontal") SetScrollbars(Editor()->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff, DesignBool(value));
-  else if (name == "Multiline" || name == "HideSelection") {}
+  else if (name == "Multiline") SetMultiline(DesignBool(value));
+  else if (name == "HideSelection") {}
   else return TextEdit::ApplyProperty(name, value);
   return true;
 }

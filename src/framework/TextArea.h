@@ -38,6 +38,10 @@ class TextArea : public TextEdit {
   bool Styled() const { return mStyled; }
   void SetStyled(bool s) { mStyled = s; }
   void SetScrollbars(bool vertical, bool horizontal);
+  // A single-line area (design value Multiline off) never wraps: its text runs on in one
+  // line, however narrow the area.
+  bool Multiline() const { return mMultiline; }
+  void SetMultiline(bool m);
   int ScrollPosition() const;
   void SetScrollPosition(int line);
   // Styled runs: colour a range of text.
@@ -56,7 +60,9 @@ class TextArea : public TextEdit {
   void WatchSelection();
   void ShowHeldText() const;
   friend void ShowHeldTexts();
+  void ApplyWrap();
   bool mStyled = true;
+  bool mMultiline = true;
   int mLastAnchor = -1;
   int mLastPosition = -1;
   // A text set while a print job runs, given to the toolkit when the job ends.

@@ -2,8 +2,14 @@
 // contents window's hidden button: listing, choosing, reading, locking, adding, changing
 // and deleting reviews in Recall, the settings row kept, and leaving.
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <array>
 #include <functional>
 
@@ -220,6 +226,39 @@ TEST_F(ReviewTest, AfterADeleteNoRowIsChosenAndAClickOnAnyRowShowsIt) {
   hwtest::ClickRow(w.List1, deleted);
   EXPECT_EQ(w.txtTerm->Text(), next);
   EXPECT_TRUE(w.cmdDelete->Enabled());
+}
+
+// The title and text fields are single-line areas 32 pixels wide: a long paste, by Ctrl+V
+// into the title and by the window's Paste button into the text, stays one line (wrapped
+// at that width it made a line per few characters and froze the window for a minute).
+TEST_F(ReviewTest, ALongPasteIntoTheTitleOrTheTextStaysOneLine) {
+  frmReview& w = Open();
+  w.Show();
+  Pump(5);
+  w.cmdUnlock->Push();
+  const QString pasted = QString("the hose reel holds water ").repeated(400);
+  QApplication::clipboard()->setText(pasted);
+  auto lines = [](fw::TextArea* area) {
+    QTextDocument* doc = static_cast<QTextEdit*>(area->Widget())->document();
+    doc->documentLayout()->documentSize();
+    return doc->firstBlock().layout()->lineCount();
+  };
+  // Into empty fields (the settings row's title is shown at opening).
+  w.txtTerm->SetText("");
+  w.txtDef->SetText("");
+  QWidget* title = w.txtTerm->Widget();
+  title->setFocus();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "v");
+  QApplication::sendEvent(title, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, "v");
+  QApplication::sendEvent(title, &release);
+  Pump(5);
+  EXPECT_EQ(w.txtTerm->Text(), pasted);
+  EXPECT_EQ(lines(w.txtTerm), 1);
+  w.PushButton1->Push();
+  Pump(5);
+  EXPECT_EQ(w.txtDef->Text(), pasted);
+  EXPECT_EQ(lines(w.txtDef), 1);
 }
 
 TEST_F(ReviewTest, TheSettingsRowIsNeverWrittenOrDeleted) {
