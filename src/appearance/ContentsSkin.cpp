@@ -2,6 +2,8 @@
 // colour schemes, the backdrop stretched over the window, the colours of the two lists
 // and the window-size mode.
 
+#include <cmath>
+
 #include "appearance/FontSettings.h"
 #include "appearance/Skins.h"
 #include "contents/frmContents.h"
@@ -64,6 +66,28 @@ void MarkChosenRow(fw::Graphics& g, int textGrey) {
   g.FillRect(g.Width() - kFrame, 0, kFrame, g.Height());
 }
 
+// The relative luminance of a colour, as contrast ratios are worked out.
+double Luminance(const QColor& c) {
+  auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+// A frame along the chosen row's edges, black or white, whichever stands out more from
+// the other rows' colour (at least 4.5:1 against any colour): several skins give the
+// chosen row a fill close to the other rows' (1.35:1 under Bluff, 2.1:1 under Apple).
+// Only the first column has the left edge and only the last the right one, so a row of
+// several columns is framed as one.
+void FrameChosenRow(fw::Graphics& g, const QColor& rows, int column, int columns) {
+  const double l = Luminance(rows);
+  const bool black = (l + 0.05) / 0.05 >= 1.05 / (l + 0.05);
+  g.SetForeColor(black ? QColor(0, 0, 0) : QColor(255, 255, 255));
+  constexpr int kFrame = 2;
+  g.FillRect(0, 0, g.Width(), kFrame);
+  g.FillRect(0, g.Height() - kFrame, g.Width(), kFrame);
+  if (column == 0) g.FillRect(0, 0, kFrame, g.Height());
+  if (column == columns - 1) g.FillRect(g.Width() - kFrame, 0, kFrame, g.Height());
+}
+
 // The background of a list cell in the skin's colours; a skin without list colours,
 // or a name that is no skin, draws only the mark of the chosen row. The list draws no
 // background of its own either way.
@@ -75,6 +99,7 @@ bool PaintCellBackground(const frmContents& w, fw::ListBox* list, fw::EventArgs&
     e.g->SetForeColor(QColor(selected ? skin->listSelected : skin->listRow));
     // The context is clipped to the cell: a fill as large as the list covers the cell.
     e.g->FillRect(0, 0, list->Width(), list->Height());
+    if (selected) FrameChosenRow(*e.g, QColor(skin->listRow), e.column, list->ColumnCount());
   } else if (selected) {
     MarkChosenRow(*e.g, appearance::ListTextGrey(w.txtSkin->Text()));
   }

@@ -8,6 +8,7 @@
 #include "ContentsTestBase.h"
 #include "Fixtures.h"
 #include "SkinCases.h"
+#include "appearance/Skins.h"
 #include "framework/App.h"
 #include "framework/Graphics.h"
 #include "framework/Menu.h"
@@ -214,11 +215,15 @@ TEST_F(ContentsSkinTest, ListCellsTakeTheSkinsColoursInBothLists) {
             // Without list colours only the chosen row is marked.
             EXPECT_EQ(g->Calls().empty(), row != selected);
           } else {
-            ASSERT_EQ(g->Calls().size(), 2u);  // the colour, then one fill as large as the list
+            // The colour, then one fill as large as the list; the chosen row's frame
+            // follows (TheChosenRowStandsOutFromItsNeighboursUnderEverySkin).
+            ASSERT_EQ(g->Calls().size(), row == selected ? 7u : 2u);
+            EXPECT_EQ(g->Calls()[0].op, "ForeColor");
+            EXPECT_EQ(g->Calls()[0].args,
+                      QStringList{skincases::Rgb(row == selected ? c.selected : c.row).name()});
             EXPECT_EQ(g->Calls()[1].op, "FillRect");
             EXPECT_EQ(g->Calls()[1].args,
                       QStringList({"0", "0", QString::number(list->Width()), QString::number(list->Height())}));
-            EXPECT_EQ(g->ForeColor(), skincases::Rgb(row == selected ? c.selected : c.row));
           }
           auto t = fw::Graphics::Recording(list->Width(), 20);
           e.g = t.get();
@@ -275,6 +280,48 @@ TEST_F(ContentsSkinTest, TheChosenRowIsMarkedUnderASkinWithoutListColours) {
   EXPECT_GE(contrast(fill, QColor(80, 80, 80)), 4.5) << "the row's text reads on the mark";
   const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
   if (!dir.isEmpty()) EXPECT_TRUE(w.TopWidget()->grab().save(dir + "/contents-default-skin.png"));
+}
+
+// Under every skin the chosen chapter stands out from the rows above and below it at 3:1
+// or better where they meet, while the rows keep the skin's own list colours (the chosen
+// row's fill included).
+TEST_F(ContentsSkinTest, TheChosenRowStandsOutFromItsNeighboursUnderEverySkin) {
+  auto luminance = [](QColor c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+  };
+  auto contrast = [&](QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  frmContents& w = Open("UPDATE Settings1 SET skin = 'White';");
+  w.Show();
+  auto* tree = static_cast<QTreeWidget*>(w.List1->Widget());
+  ASSERT_GE(w.List1->ListCount(), 3);
+  for (const auto& c : kContents) {
+    SCOPED_TRACE(c.skin);
+    w.cmbSkin->SetListIndex(Row(c.skin));
+    w.List1->SetListIndex(1);
+    Pump(30);
+    const QImage img = tree->viewport()->grab().toImage();
+    const QRect chosen = tree->visualItemRect(tree->topLevelItem(1));
+    const int x = chosen.right() - 3;  // beyond the short chapter names
+    const QColor above(img.pixel(x, tree->visualItemRect(tree->topLevelItem(0)).center().y()));
+    const QColor below(img.pixel(x, tree->visualItemRect(tree->topLevelItem(2)).center().y()));
+    for (const auto& [edge, y] : {std::pair{"top", chosen.top()}, std::pair{"bottom", chosen.bottom()}}) {
+      const QColor mark(img.pixel(x, y));
+      const QColor next = std::string(edge) == "top" ? above : below;
+      EXPECT_GE(contrast(mark, next), 3.0) << edge << ": " << mark.name().toStdString() << " beside "
+                                           << next.name().toStdString();
+    }
+    const appearance::Skin* skin = appearance::FindSkin(c.skin);
+    ASSERT_NE(skin, nullptr);
+    if (skin->hasListBackground) {
+      EXPECT_EQ(QColor(img.pixel(x, chosen.center().y())), QColor(skin->listSelected));
+      EXPECT_EQ(above, QColor(skin->listRow));
+      EXPECT_EQ(below, QColor(skin->listRow));
+    }
+  }
 }
 
 TEST_F(ContentsSkinTest, PointingFingerOverTheChapterListOnly) {

@@ -1,10 +1,12 @@
-// The contents window's chapter panel for looking at: a chapter added, renamed and
-// deleted, a picture after each step.
+// The contents window for looking at: the chapter panel with a chapter added, renamed
+// and deleted, a picture after each step; the chapter list with a chosen row under every
+// skin.
 
 #include <QDir>
 
 #include "ContentsTestBase.h"
 #include "ScreenshotFolder.h"
+#include "appearance/Skins.h"
 #include "framework/App.h"
 #include "contents/frmContents.h"
 
@@ -46,6 +48,27 @@ TEST_F(ContentsScreenshots, ChapterAddedRenamedAndDeleted) {
   responder().AnswerNext(true);
   Click(w->cmdDelete);
   Shoot("5-deleted");
+}
+
+// The chapter list (with the incorrect-question list beside it) under each skin, its
+// second row chosen: one picture per skin, the part of the window the lists fill.
+TEST_F(ContentsScreenshots, ChosenChapterUnderEverySkin) {
+  w->Show();
+  for (const QString& skin : appearance::SkinNames()) {
+    for (int i = 0; i < w->cmbSkin->ListCount(); ++i)
+      if (w->cmbSkin->List(i) == skin) w->cmbSkin->SetListIndex(i);
+    w->List1->SetListIndex(1);
+    Pump(50);
+    auto inWindow = [&](fw::ListBox* l) {
+      QWidget* widget = l->Widget();
+      return QRect(widget->mapTo(w->TopWidget(), QPoint(0, 0)), widget->size());
+    };
+    const QRect lists = inWindow(w->List1).united(inWindow(w->List2)).adjusted(-8, -8, 8, 8);
+    QString name = skin;
+    name.replace(' ', '-');
+    ASSERT_TRUE(w->TopWidget()->grab(lists).save(QDir(shots::Folder()).filePath("contents-list-" + name + ".png")));
+    Pump(shots::HoldMs());
+  }
 }
 
 }  // namespace
