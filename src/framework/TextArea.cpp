@@ -81,6 +81,16 @@ TextArea::TextArea() : TextEdit(new TextAreaWidget(this)) {
   e->setAcceptRichText(false);
   e->setTabChangesFocus(true);
   QObject::connect(e, &QTextEdit::textChanged, e, [this] {
+    QTextDocument* doc = TE(mWidget)->document();
+    if (RefusesChange()) {
+      // What came from outside is taken back, step by step (a replacement comes as a
+      // removal and an insertion); nothing changed, no TextChange.
+      QSignalBlocker block(mWidget);
+      while (doc->availableUndoSteps() > mOwnUndoSteps && doc->isUndoAvailable()) doc->undo();
+      doc->clearUndoRedoStacks(QTextDocument::RedoStack);
+      return;
+    }
+    mOwnUndoSteps = doc->availableUndoSteps();
     EventArgs a;
     RaiseFromUser(events::kTextChange, a);
   });
@@ -126,6 +136,7 @@ void TextArea::SetText(const QString& t) {
 }
 
 void TextArea::AppendText(const QString& t) {
+  CodeEdit own(this);
   QString before = Text();
   ChangeText(
       [&] {
@@ -153,19 +164,34 @@ void TextArea::SetSelLength(int n) {
   c.setPosition(std::clamp(start + n, 0, int(Editor()->toPlainText().size())), QTextCursor::KeepAnchor);
   Editor()->setTextCursor(c);
 }
-void TextArea::SetSelText(const QString& t) { Editor()->textCursor().insertText(WithLineBreaks(t)); }
+void TextArea::SetSelText(const QString& t) {
+  CodeEdit own(this);
+  Editor()->textCursor().insertText(WithLineBreaks(t));
+}
 void TextArea::SetMaximumCharactersAllowed(int n) { mMaxChars = n; }
 bool TextArea::ReadOnly() const { return Editor()->isReadOnly(); }
 void TextArea::SetReadOnly(bool r) { Editor()->setReadOnly(r); }
 void TextArea::SetAlignment(int a) {
+  CodeEdit own(this);
   mAlignment = a;
   Editor()->setAlignment(HAlign(a));
 }
 void TextArea::Copy() { Editor()->copy(); }
-void TextArea::Paste() { Editor()->paste(); }
-void TextArea::Cut() { Editor()->cut(); }
+void TextArea::Paste() {
+  CodeEdit own(this);
+  Editor()->paste();
+}
+void TextArea::Cut() {
+  CodeEdit own(this);
+  Editor()->cut();
+}
 void TextArea::SelectAll() { Editor()->selectAll(); }
-void TextArea::Undo() { Editor()->undo(); }
+void TextArea::Undo() {
+  CodeEdit own(this);
+  Editor()->undo();
+}
+
+void TextArea::CodeEditDone() { mOwnUndoSteps = TE(mWidget)->document()->availableUndoSteps(); }
 
 void TextArea::SetScrollbars(bool vertical, bool horizontal) {
   Editor()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -193,6 +219,7 @@ int TextArea::ScrollPosition() const { return Editor()->verticalScrollBar()->val
 void TextArea::SetScrollPosition(int line) { Editor()->verticalScrollBar()->setValue(line); }
 
 void TextArea::SetRangeColor(int start, int length, const QColor& c) {
+  CodeEdit own(this);
   QSignalBlocker block(mWidget);
   QTextCursor cur(Editor()->document());
   cur.setPosition(start);
@@ -228,6 +255,7 @@ void TextArea::ShowHeldText() const {
   auto* e = static_cast<QTextEdit*>(mWidget.data());
   // As a set from code leaves it: no TextChange (raised when the text was set), no
   // SelChange.
+  CodeEdit own(const_cast<TextArea*>(this));
   QSignalBlocker block(e);
   e->setPlainText(mHeldShown);
   mHeldShown.clear();
@@ -266,6 +294,7 @@ QColor TextArea::SelTextColor() const {
 
 void TextArea::SetSelTextColor(const QColor& color) {
   // A colour is no change of the text: TextChange stays quiet.
+  CodeEdit own(this);
   QSignalBlocker block(mWidget);
   QTextCharFormat f;
   f.setForeground(color);
@@ -295,6 +324,7 @@ CharStyle StyleAt(const TextArea& area, int pos) {
 }
 
 void SetRangeStyle(TextArea& area, int start, int length, const CharStyle& style) {
+  TextArea::CodeEdit own(&area);
   QTextEdit* edit = area.Editor();
   QSignalBlocker block(edit);
   QTextCursor c(edit->document());

@@ -11,6 +11,8 @@ class QTextEdit;
 
 namespace fw {
 
+struct CharStyle;
+
 class TextArea : public TextEdit {
  public:
   TextArea();
@@ -60,6 +62,10 @@ class TextArea : public TextEdit {
   void WatchSelection();
   void ShowHeldText() const;
   friend void ShowHeldTexts();
+  friend void SetRangeStyle(TextArea& area, int start, int length, const CharStyle& style);
+  void CodeEditDone() override;
+  // The undo steps of the area's own edits; a refused change is undone down to them.
+  int mOwnUndoSteps = 0;
   void ApplyWrap();
   bool mStyled = true;
   bool mMultiline = true;

@@ -38,6 +38,7 @@ void TextEdit::UpdatePalette() {
 
 void TextEdit::ChangeText(const std::function<void()>& set, const QString& before) {
   {
+    CodeEdit own(this);
     QSignalBlocker block(mWidget);
     set();
   }

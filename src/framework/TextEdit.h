@@ -37,6 +37,25 @@ class TextEdit : public RectControl {
   void UpdatePalette();
   // Sets the text from code and raises TextChange when it changed.
   void ChangeText(const std::function<void()>& set, const QString& before);
+  // The layer's own edits of the widget's text (code setting, pasting, colouring). Any
+  // other change of a read-only field's text is refused and undone: the desktop's
+  // accessibility interface edits the toolkit's widget directly, whatever its flag.
+  class CodeEdit {
+   public:
+    explicit CodeEdit(TextEdit* e) : mEdit(e) { ++e->mCodeEdits; }
+    ~CodeEdit() {
+      if (--mEdit->mCodeEdits == 0) mEdit->CodeEditDone();
+    }
+    CodeEdit(const CodeEdit&) = delete;
+    CodeEdit& operator=(const CodeEdit&) = delete;
+
+   private:
+    TextEdit* mEdit;
+  };
+  // Whether a change of the widget's text now comes from outside and is refused.
+  bool RefusesChange() const { return mCodeEdits == 0 && ReadOnly(); }
+  virtual void CodeEditDone() {}
+  int mCodeEdits = 0;
   QColor mBackColor = Qt::white;
   int mAlignment = 0;
   int mMaxChars = 0;

@@ -39,20 +39,6 @@ class TextFieldWidget : public QLineEdit {
 
 static TextFieldWidget* TFW(QWidget* w) { return static_cast<TextFieldWidget*>(w); }
 
-TextField::TextField() : TextEdit(new TextFieldWidget(this)) {
-  auto* e = LE(mWidget);
-  // A field without a limit of its own takes the whole text (the toolkit's default cuts
-  // it at 32767 characters).
-  e->setMaxLength(kNoLengthLimit);
-  QObject::connect(e, &QLineEdit::textChanged, e, [this](const QString& t) {
-    mMayHaveHistory = true;
-    mText = t;
-    EventArgs a;
-    RaiseFromUser(events::kTextChange, a);
-  });
-  WatchSelection();
-}
-
 static bool HasLineEnd(const QString& t) { return t.contains(u'\r') || t.contains(u'\n'); }
 
 // A text as a single-line field shows it: each line end (CR, LF or both) as one space.
@@ -61,6 +47,27 @@ static QString OnOneLine(const QString& t) {
   QString flat = t;
   flat.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
   return flat;
+}
+
+TextField::TextField() : TextEdit(new TextFieldWidget(this)) {
+  auto* e = LE(mWidget);
+  // A field without a limit of its own takes the whole text (the toolkit's default cuts
+  // it at 32767 characters).
+  e->setMaxLength(kNoLengthLimit);
+  QObject::connect(e, &QLineEdit::textChanged, e, [this](const QString& t) {
+    if (RefusesChange()) {
+      // The field shows its own text again; nothing changed, no TextChange.
+      QSignalBlocker block(mWidget);
+      mPending = false;
+      LE(mWidget)->setText(OnOneLine(mText).left(LE(mWidget)->maxLength()));
+      return;
+    }
+    mMayHaveHistory = true;
+    mText = t;
+    EventArgs a;
+    RaiseFromUser(events::kTextChange, a);
+  });
+  WatchSelection();
 }
 
 QString TextField::Text() const {
@@ -131,7 +138,10 @@ void TextField::SetSelLength(int n) {
   QLineEdit* e = TFW(mWidget)->Editor();
   e->setSelection(SelStart(), n);
 }
-void TextField::SetSelText(const QString& t) { TFW(mWidget)->EditorForChange()->insert(t); }
+void TextField::SetSelText(const QString& t) {
+  CodeEdit own(this);
+  TFW(mWidget)->EditorForChange()->insert(t);
+}
 void TextField::SetMaximumCharactersAllowed(int n) {
   mMaxChars = n;
   TFW(mWidget)->Editor()->setMaxLength(n > 0 ? n : kNoLengthLimit);
@@ -143,10 +153,19 @@ void TextField::SetAlignment(int a) {
   LE(mWidget)->setAlignment(HAlign(a) | Qt::AlignVCenter);
 }
 void TextField::Copy() { TFW(mWidget)->Editor()->copy(); }
-void TextField::Paste() { TFW(mWidget)->EditorForChange()->paste(); }
-void TextField::Cut() { TFW(mWidget)->EditorForChange()->cut(); }
+void TextField::Paste() {
+  CodeEdit own(this);
+  TFW(mWidget)->EditorForChange()->paste();
+}
+void TextField::Cut() {
+  CodeEdit own(this);
+  TFW(mWidget)->EditorForChange()->cut();
+}
 void TextField::SelectAll() { TFW(mWidget)->Editor()->selectAll(); }
-void TextField::Undo() { TFW(mWidget)->EditorForChange()->undo(); }
+void TextField::Undo() {
+  CodeEdit own(this);
+  TFW(mWidget)->EditorForChange()->undo();
+}
 
 // ---- the selection-change event ---------------------------------------------------------
 // One SelChange after every change of the caret or the selection, by the user or by code,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <functional>
 #include <QAction>
 #include <QDBusVirtualObject>
 #include <QApplication>
@@ -105,6 +106,32 @@ class wndBlocking : public Window {
   }
 };
 
+// Fields the student reads but does not write (counts, scores), beside one that is
+// written.
+class wndFields : public Window {
+ public:
+  TextField* txtCount = nullptr;
+  TextArea* txtRead = nullptr;
+  TextField* txtFree = nullptr;
+
+  void Layout() override { SetSize(420, 200); }
+  void CreateControls() override {
+    static const DesignTable design = {
+        {"txtCount", "TextField", "", 10, 10, 80, 22, "", true, true, "TextChange", {{"ReadOnly", "1"}}},
+        {"txtRead", "TextArea", "", 10, 40, 200, 80, "", true, true, "TextChange", {{"ReadOnly", "1"}}},
+        {"txtFree", "TextField", "", 10, 130, 80, 22, "", true, true, "TextChange"},
+    };
+    ApplyDesign(design);
+    Bind(txtCount, "txtCount");
+    Bind(txtRead, "txtRead");
+    Bind(txtFree, "txtFree");
+    for (const char* name : {"txtCount", "txtRead", "txtFree"}) {
+      const QString n = name;
+      Wire(n, "TextChange", [n] { gLog << n; });
+    }
+  }
+};
+
 class AccessibleActions : public HwTest {
  protected:
   void SetUp() override {
@@ -202,6 +229,58 @@ TEST_F(AccessibleActions, WhatTheMouseCannotReachTheActionDoesNotReach) {
   Pump(150);
   EXPECT_EQ(gLog, QStringList{"cmdOK"});
   Get<wndBlocking>().Close();
+}
+
+// A read-only field refuses every text the accessibility interface sets or edits (a
+// screen reader's "set text contents" comes as a replacement of the whole text): it
+// keeps its text, also as the toolkit shows it, and raises no TextChange. Code still
+// sets it, and a field the student writes takes the interface's text.
+TEST_F(AccessibleActions, ReadOnlyFieldsRefuseTextsSetThroughTheInterface) {
+  wndFields& w = Get<wndFields>();
+  w.Show();
+  Pump(10);
+  w.txtCount->SetText("12");
+  w.txtRead->SetText("Read me");
+  gLog.clear();
+  struct Edit {
+    const char* what;
+    std::function<void(QAccessibleInterface*)> apply;
+  };
+  const Edit edits[] = {
+      {"set the value", [](QAccessibleInterface* i) { i->setText(QAccessible::Value, "999"); }},
+      {"replace everything",
+       [](QAccessibleInterface* i) {
+         i->editableTextInterface()->replaceText(0, i->textInterface()->characterCount(), "999");
+       }},
+      {"insert", [](QAccessibleInterface* i) { i->editableTextInterface()->insertText(1, "9"); }},
+      {"delete", [](QAccessibleInterface* i) { i->editableTextInterface()->deleteText(0, 1); }},
+  };
+  struct Field {
+    TextEdit* field;
+    QString text;
+  };
+  for (const Field& f : {Field{w.txtCount, "12"}, Field{w.txtRead, "Read me"}}) {
+    for (const Edit& e : edits) {
+      SCOPED_TRACE(f.field->Name().toStdString() + ": " + e.what);
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(f.field->Widget());
+      ASSERT_NE(iface, nullptr);
+      ASSERT_NE(iface->editableTextInterface(), nullptr);
+      e.apply(iface);
+      Pump(5);
+      EXPECT_EQ(f.field->Text(), f.text);
+      EXPECT_EQ(iface->text(QAccessible::Value), f.text);
+      EXPECT_TRUE(gLog.isEmpty()) << gLog.join(", ").toStdString();
+    }
+  }
+  w.txtCount->SetText("13");
+  EXPECT_EQ(w.txtCount->Text(), "13");
+  w.txtRead->SetSelStart(0);
+  w.txtRead->SetSelText("Now ");
+  EXPECT_EQ(w.txtRead->Text(), "Now Read me");
+  gLog.clear();
+  QAccessible::queryAccessibleInterface(w.txtFree->Widget())->setText(QAccessible::Value, "typed");
+  EXPECT_EQ(w.txtFree->Text(), "typed");
+  EXPECT_EQ(gLog, QStringList{"txtFree"});
 }
 
 // While a job yields, every user command that reaches the program is dropped, not run

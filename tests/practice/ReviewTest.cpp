@@ -3,6 +3,7 @@
 // and deleting reviews in Recall, the settings row kept, and leaving.
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -259,6 +260,23 @@ TEST_F(ReviewTest, ALongPasteIntoTheTitleOrTheTextStaysOneLine) {
   Pump(5);
   EXPECT_EQ(w.txtDef->Text(), pasted);
   EXPECT_EQ(lines(w.txtDef), 1);
+}
+
+// The review count is a read-only field: a text set through the desktop's accessibility
+// interface leaves it as it was.
+TEST_F(ReviewTest, TheCountRefusesATextSetThroughTheAccessibilityInterface) {
+  frmReview& w = Open();
+  w.Show();
+  Pump(5);
+  const QString count = w.txtCount->Text();
+  ASSERT_TRUE(w.txtCount->ReadOnly());
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.txtCount->Widget());
+  ASSERT_NE(iface, nullptr);
+  ASSERT_NE(iface->editableTextInterface(), nullptr);
+  iface->editableTextInterface()->replaceText(0, iface->textInterface()->characterCount(), "Chapter of a long name");
+  Pump(5);
+  EXPECT_EQ(w.txtCount->Text(), count);
+  EXPECT_EQ(iface->text(QAccessible::Value), count);
 }
 
 TEST_F(ReviewTest, TheSettingsRowIsNeverWrittenOrDeleted) {
