@@ -5,6 +5,7 @@
 
 #include "framework/App.h"
 #include "framework/Database.h"
+#include "framework/TerminationSignals.h"
 #include "framework/Window.h"
 #include "shell/MenuBars.h"
 #include "shell/frmSplash.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName("Larkspoint");
 
   fw::App::InitToolkit();
+  // A logout, Ctrl+C or `kill` ends the program through the same shut-down as a Quit.
+  fw::EndEventLoopOnTerminationSignals();
   fw::App& app = fw::App::Instance();
   // The application's bar, shown by every window that installs none of its own.
   app.SetDefaultMenuBar(MenuBar1());
@@ -22,9 +25,9 @@ int main(int argc, char** argv) {
     fw::Get<frmSplash>();
     return true;
   });
-  // However the program ends (Quit, Exit, the last window closed, the abort when the
-  // database cannot be opened), every connection is closed before it returns, so no
-  // side file stays beside the study database.
+  // However the program ends (Quit, Exit, the last window closed, a termination signal,
+  // the abort when the database cannot be opened), every connection is closed before it
+  // returns, so no side file stays beside the study database.
   if (!app.Quitting()) qapp.exec();
   app.DestroyOpenWindows();
   fw::Database::CloseAllConnections();
