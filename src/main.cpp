@@ -2,9 +2,12 @@
 // from there on everything runs in event handlers on the event loop.
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "framework/App.h"
 #include "framework/Database.h"
+#include "framework/SoundThread.h"
 #include "framework/TerminationSignals.h"
 #include "framework/Window.h"
 #include "shell/MenuBars.h"
@@ -31,5 +34,12 @@ int main(int argc, char** argv) {
   if (!app.Quitting()) qapp.exec();
   app.DestroyOpenWindows();
   fw::Database::CloseAllConnections();
+  // An audio back end that never answered still holds the sound thread, and its clean-up
+  // at exit would wait for it: with every window and connection closed, the process ends
+  // without the libraries' clean-up.
+  if (!fw::SoundThread::End()) {
+    std::fflush(nullptr);
+    std::_Exit(app.ExitCode());
+  }
   return app.ExitCode();
 }

@@ -4,9 +4,9 @@
 #include <QAudioSink>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QMediaDevices>
-#include <QPointer>
 #include <QThread>
 #include <atomic>
 #include <algorithm>
@@ -40,18 +40,15 @@ struct Playing {
   std::unique_ptr<QAudioSink> sink;
 };
 
-// The thread lives as long as the application; the outputs it made end on it.
+// The thread lives as long as the application; the outputs it made end on it. It is
+// deleted only once it has ended (see SoundThread::End).
 class Worker : public QThread {
  public:
-  explicit Worker(QObject* parent) : QThread(parent), context(new QObject) {
+  Worker() : context(new QObject) {
     setObjectName(QStringLiteral("sound"));
     // The thread object itself belongs to the UI thread: work is sent to this one.
     context->moveToThread(this);
     start();
-  }
-  ~Worker() override {
-    quit();
-    wait();
   }
   QObject* context;  // lives on the sound thread; calls queued to it run there
   std::map<std::uint64_t, std::unique_ptr<Playing>> playing;  // touched on this thread only
@@ -77,10 +74,22 @@ Cancels& UiCancels() {
   return c;
 }
 
+Worker* gWorker = nullptr;  // made on the first sound, in the application's lifetime
+
+// Owned by the application: a program that did not end the sound thread itself has it
+// ended when the application object goes.
+class Ender : public QObject {
+ public:
+  explicit Ender(QObject* app) : QObject(app) {}
+  ~Ender() override { (void)SoundThread::End(); }
+};
+
 Worker* TheWorker() {
-  static QPointer<Worker> worker;
-  if (!worker) worker = new Worker(QCoreApplication::instance());
-  return worker;
+  if (!gWorker) {
+    gWorker = new Worker;
+    new Ender(QCoreApplication::instance());
+  }
+  return gWorker;
 }
 
 // Ends a sound on the sound thread.
@@ -191,6 +200,17 @@ void SoundThread::Stop(std::uint64_t ticket) {
   cancels.erase(it);
   Worker* w = TheWorker();
   QMetaObject::invokeMethod(w->context, [w, ticket] { EndOnWorker(w, ticket); }, Qt::QueuedConnection);
+}
+
+bool SoundThread::End(int deadlineMs) {
+  if (!gWorker) return true;
+  gWorker->quit();
+  // A thread still held by the back end is left running, never joined: nothing of the
+  // student's work is on it.
+  if (!gWorker->wait(QDeadlineTimer(deadlineMs))) return false;
+  delete gWorker;
+  gWorker = nullptr;
+  return true;
 }
 
 void SoundThread::HoldSetUpsForTests(bool hold) { gHoldSetUps = hold; }

@@ -22,6 +22,13 @@ class SoundThread {
   // Ends the sound at once. A sound whose set-up finishes after this is never heard.
   static void Stop(std::uint64_t ticket);
 
+  // Ends the sound thread at the program's end, waiting at most deadlineMs for it; false
+  // when the audio back end still holds it (an audio server that takes the connection and
+  // never answers holds it for half a minute, asking for the output device). The back
+  // end's own clean-up at exit then waits for it too, so the caller ends the process
+  // without that clean-up. Later sounds start a new thread.
+  static bool End(int deadlineMs = 500);
+
   // Test seams: holding every sound's set-up on the sound thread until released (a slow
   // audio set-up), how many sounds have had their samples handed to an audio output, and
   // how many set-ups have ended (started or not).

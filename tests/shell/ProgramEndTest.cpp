@@ -2,14 +2,20 @@
 // database, with the start-up window open on it. A signal (a desktop logout's SIGTERM,
 // Ctrl+C's SIGINT in the terminal that started it, SIGHUP when that terminal goes) ends
 // it as its event loop's end does: the windows are taken down, every connection is
-// closed, and no side file stays beside the study database.
+// closed, and no side file stays beside the study database. Nor does an audio back end
+// that never answers hold the end.
 
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <cstring>
 #include <functional>
 
 #include "TestBase.h"
@@ -91,6 +97,33 @@ TEST_F(ProgramEndTest, EachTerminationSignalEndsTheProgramWithNoSideFileLeft) {
     ASSERT_TRUE(SignalAndAwaitEnd(program, c.sig, 20000)) << "the program did not end";
     ExpectEndedCleanly(program);
   }
+}
+
+// An audio server that takes the connection and never answers (its socket listens and
+// never accepts) holds the chime's set-up inside the audio back end for half a minute.
+// The program still ends at once, as cleanly.
+TEST_F(ProgramEndTest, AnAudioServerThatNeverAnswersDoesNotHoldTheEnd) {
+  const QByteArray path = QFile::encodeName(Home() + "/silent-audio");
+  const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(server, 0);
+  sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(size_t(path.size()), sizeof address.sun_path);
+  std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+  ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(server, 64), 0);
+  QProcessEnvironment env;
+  env.insert("PULSE_SERVER", "unix:" + QString::fromUtf8(path));
+  QProcess program;
+  Start(program, env);
+  Pump(1500);  // the chime's set-up has asked for the audio device by now
+  QElapsedTimer ending;
+  ending.start();
+  const bool ended = SignalAndAwaitEnd(program, SIGTERM, 10000);
+  close(server);
+  ASSERT_TRUE(ended) << "the program was still running 10 s later";
+  EXPECT_LT(ending.elapsed(), 5000);
+  ExpectEndedCleanly(program);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -311,6 +314,59 @@ TEST_F(SplashTest, LaunchNeverWaitsForTheChimesSetUp) {
   Pump(50);
   EXPECT_EQ(fw::SoundThread::SoundsStartedForTests(), started);
   EXPECT_FALSE(s.MoviePlayer1->IsPlaying());
+}
+
+// An audio back end that never answers holds the chime's set-up for good. The child: a
+// copy of this test program that opens the start-up window with the set-up held and
+// never released, pushes Exit and then ends as the program does (the application
+// object taken down with the sound thread).
+const char* const kStuckChimeChildVar = "HW_STUCK_CHIME_CHILD";
+
+class SplashStuckChimeChild : public SplashTest {};
+
+TEST_F(SplashStuckChimeChild, ExitsWhileTheChimesSetUpNeverReturns) {
+  if (qgetenv(kStuckChimeChildVar).isEmpty()) GTEST_SKIP() << "runs only as the stuck-chime test's child";
+  LayDictionary();
+  LaySound();
+  hwtest::InstallFixtureDatabase();
+  fw::SoundThread::HoldSetUpsForTests(true);  // never released: the back end never answers
+  frmSplash& s = Splash();
+  ASSERT_TRUE(AwaitChime(s));
+  Pump(50);  // the sound thread is inside the set-up
+  Run([&] { s.cmdExit->Push(); });
+  ASSERT_TRUE(fw::App::Instance().Quitting());
+  std::printf("EXIT PUSHED\n");
+  std::fflush(stdout);
+}
+
+TEST_F(SplashTest, ExitEndsTheProgramWhileTheChimesSetUpNeverReturns) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(kStuckChimeChildVar, "1");
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=SplashStuckChimeChild.ExitsWhileTheChimesSetUpNeverReturns"});
+  QByteArray out;
+  for (int i = 0; i < 600 && !out.contains("EXIT PUSHED") && child.state() != QProcess::NotRunning; ++i) {
+    child.waitForReadyRead(100);
+    out += child.readAllStandardOutput();
+  }
+  ASSERT_TRUE(out.contains("EXIT PUSHED")) << out.toStdString() << child.readAllStandardError().toStdString();
+  QElapsedTimer ending;
+  ending.start();
+  // The end of the test program (its leak check included) takes well under this; a
+  // thread joined without a deadline never lets it end.
+  const bool ended = child.waitForFinished(10000);
+  if (!ended) {
+    child.kill();
+    child.waitForFinished();
+  }
+  ASSERT_TRUE(ended) << "the program was still running 10 s after Exit";
+  out += child.readAllStandardOutput();
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0) << out.toStdString() << child.readAllStandardError().toStdString();
+  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+  std::printf("ended %lld ms after Exit\n", static_cast<long long>(ending.elapsed()));
 }
 
 TEST_F(SplashTest, OpeningConnectsToTheStudyDatabaseAndIgnoresAFailure) {
