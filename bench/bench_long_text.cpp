@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -22,6 +24,7 @@
 #include "framework/App.h"
 #include "framework/Control.h"
 #include "framework/FolderItem.h"
+#include "framework/Label.h"
 #include "framework/Window.h"
 #include "practice/frmReview.h"
 #include "printing/frmBuild.h"
@@ -174,6 +177,79 @@ void BM_PasteIntoAField(benchmark::State& state, int which) {
   QApplication::processEvents();
 }
 
+// Wrapped labels as the terminology window shows its term and definition, holding a
+// long caption: the label lays out and paints only the lines its box shows, the toolkit's
+// own label the whole text at every paint.
+class wndLongLabels : public fw::Window {
+ public:
+  void Layout() override { SetSize(640, 420); }
+  void CreateControls() override {
+    static const fw::DesignTable design = {
+        {"lblTerm", "Label", "", 20, 48, 298, 60, "", true, true, "",
+         {{"TextSize", "25"}, {"Alignment", "center"}, {"Multiline", "1"}}},
+        {"lblDef", "Label", "", 327, 29, 298, 322, "", true, true, "",
+         {{"TextSize", "20"}, {"Alignment", "left"}, {"Multiline", "1"}, {"TextInset", "23 0 52 0"}}},
+        {"lblRight", "Label", "", 20, 120, 200, 90, "", true, true, "",
+         {{"TextSize", "12"}, {"Alignment", "right"}, {"Multiline", "1"}}},
+    };
+    ApplyDesign(design);
+  }
+};
+
+// The toolkit's own label, set up as the layer sets up the label's widget.
+std::unique_ptr<QLabel> BareLike(QLabel* ours) {
+  auto bare = std::make_unique<QLabel>();
+  bare->setTextFormat(Qt::PlainText);
+  bare->setWordWrap(true);
+  bare->setAlignment(ours->alignment());
+  bare->setContentsMargins(ours->contentsMargins());
+  bare->setFont(ours->font());
+  bare->setPalette(ours->palette());
+  bare->resize(ours->size());
+  bare->setText(ours->text());
+  return bare;
+}
+
+struct Caption {
+  const char* label;
+  const char* kind;
+  QString text;
+};
+
+const std::vector<Caption>& Captions() {
+  static const std::vector<Caption> captions = [] {
+    QString words, lines;
+    while (words.size() < kLength) words += "the hose reel holds water ";
+    while (lines.size() < kLength) lines += "a line\rand the next\tone that wraps in the box\r";
+    return std::vector<Caption>{{"lblTerm", "words", words},
+                                {"lblDef", "words", words},
+                                {"lblDef", "lines", lines},
+                                {"lblRight", "words", words}};
+  }();
+  return captions;
+}
+
+void BM_LongWrappedCaptionPaint(benchmark::State& state, int which) {
+  const Caption& c = Captions()[size_t(which)];
+  auto& w = fw::Get<wndLongLabels>();
+  bench::Dispatched([&] {
+    w.Show();
+    w.Find<fw::Label>(c.label)->SetText(c.text);
+  });
+  QApplication::processEvents();
+  auto* shown = static_cast<QLabel*>(w.Find<fw::Label>(c.label)->Widget());
+  std::unique_ptr<QLabel> bare = BareLike(shown);
+  QImage target(shown->size(), QImage::Format_RGB32);
+  bench::Pair pair(std::string("paint of a wrapped caption of 100,000 characters: ") + c.label + " " + c.kind);
+  for (auto _ : state) {
+    pair.Ours([&] { shown->render(&target); });
+    pair.Reference([&] { bare->render(&target); });
+  }
+  pair.Report(state);
+  bench::Dispatched([&] { w.Close(); });
+  QApplication::processEvents();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,5 +272,11 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
   }
+  for (int i = 0; i < int(Captions().size()); ++i)
+    benchmark::RegisterBenchmark(
+        (std::string("BM_LongWrappedCaptionPaint/") + Captions()[size_t(i)].label + "/" + Captions()[size_t(i)].kind).c_str(),
+        [i](benchmark::State& s) { BM_LongWrappedCaptionPaint(s, i); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(7);
   return bench::RunQuietBenchmarks(argc, argv);
 }

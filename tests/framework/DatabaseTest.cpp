@@ -93,11 +93,42 @@ TEST_F(DatabaseTest, RefusesFilesThatAreNotStudyDatabasesAndNeverCreatesOne) {
   }
 }
 
+// The engine's own files, opened as the system opens a file the user may not write:
+// read-only. The permission alone does not do it for a user who can write anything (the
+// continuous build runs as root), so the engine is handed the read-only open directly.
+class ReadOnlyFiles {
+ public:
+  ReadOnlyFiles() {
+    sBase = sqlite3_vfs_find(nullptr);
+    mVfs = *sBase;
+    mVfs.zName = "read-only files";
+    mVfs.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+      if (flags & SQLITE_OPEN_MAIN_DB) flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+      return sBase->xOpen(sBase, name, file, flags, outFlags);
+    };
+    sqlite3_vfs_register(&mVfs, 1);
+  }
+  ~ReadOnlyFiles() { sqlite3_vfs_unregister(&mVfs); }
+
+ private:
+  static inline sqlite3_vfs* sBase = nullptr;
+  sqlite3_vfs mVfs;
+};
+
 TEST_F(DatabaseTest, RefusesAReadOnlyFile) {
   QFile::setPermissions(mPath, QFileDevice::ReadOwner);
-  fw::Database other(mPath);
-  if (QFileInfo(mPath).isWritable()) GTEST_SKIP() << "running as a user who can write anything";
-  EXPECT_FALSE(other.Connect());
+  {
+    ReadOnlyFiles readOnly;
+    fw::Database other(mPath);
+    EXPECT_FALSE(other.Connect());
+    EXPECT_TRUE(other.Error());
+    EXPECT_FALSE(other.IsConnected());
+    EXPECT_EQ(other.ErrorMessage(), "The database file is read-only");
+  }
+  // The engine's usual files again: the same file made writable connects.
+  QFile::setPermissions(mPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  fw::Database again(mPath);
+  EXPECT_TRUE(again.Connect()) << again.ErrorMessage().toStdString();
 }
 
 QByteArray Bytes(const QString& path) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "TestBase.h"
+#include "WindowDriving.h"
 #include "framework/Controls.h"
 #include "framework/Design.h"
 #include "shell/ElasticWindow.h"
@@ -257,9 +258,7 @@ TEST_F(MenuBarsTest, EditCommandsWorkOnTheFocusedTextField) {
   w.Show();
   auto* one = w.Find<fw::TextField>("txtOne");
   auto* two = w.Find<fw::TextField>("txtTwo");
-  two->SetFocus();
-  Pump(20);
-  if (!two->HasFocus()) GTEST_SKIP() << "the platform gives no keyboard focus here";
+  ASSERT_TRUE(hwtest::Focus(two));
 
   EXPECT_TRUE(Choose(w, "EditSelectAll"));
   EXPECT_EQ(two->SelText(), "second field");

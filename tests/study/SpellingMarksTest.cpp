@@ -9,6 +9,7 @@
 
 #include "../speller/SpellTestWindow.h"
 #include "SpellingStudyTest.h"
+#include "WindowDriving.h"
 #include "framework/Menu.h"
 #include "speller/RedozUvudori.h"
 #include "study/frmMain.h"
@@ -42,9 +43,7 @@ TEST_F(SpellingMarksTest, TheQuestionAndAnswersABAndDMarkTheirMisspeltWordsOnFoc
     w.txtNotes->SetFocus();
     Pump(5);
     c.field->SetText("the teh hoze");
-    c.field->SetFocus();
-    Pump(5);
-    if (!c.field->HasFocus()) GTEST_SKIP() << "the platform gives no keyboard focus here";
+    ASSERT_TRUE(hwtest::Focus(c.field));
     EXPECT_EQ(RedMask(c.field), c.mask) << c.field->Name().toStdString();
     EXPECT_TRUE(RedozUvudori_fieldsToCheck.empty());
   }
@@ -68,9 +67,7 @@ TEST_F(SpellingMarksTest, OnlyTheNotesShowAMenuSpellingItemsThenCopyPasteCutThat
   }
 
   // The word under the click is selected: Copy takes it, Paste puts it back, Cut removes it.
-  w.txtNotes->SetFocus();
-  Pump(5);
-  if (!w.txtNotes->HasFocus()) GTEST_SKIP() << "the platform gives no keyboard focus here";
+  ASSERT_TRUE(hwtest::Focus(w.txtNotes));
   auto choose = [&](const QString& name) {
     fw::EventArgs a;
     a.item = menu.Child(name);

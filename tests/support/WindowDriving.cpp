@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeWidget>
@@ -23,6 +24,19 @@ bool DoAccessibleAction(QWidget* widget, const QString& action) {
 }
 
 bool DoAccessibleAction(fw::RectControl* c, const QString& action) { return DoAccessibleAction(c->Widget(), action); }
+
+bool Focus(fw::RectControl* c) {
+  c->Widget()->window()->activateWindow();
+  c->SetFocus();
+  QElapsedTimer waited;
+  waited.start();
+  while (!c->HasFocus() && waited.elapsed() < 2000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    // A window activated meanwhile gives the focus to its own last focused control.
+    if (!c->HasFocus()) c->SetFocus();
+  }
+  return c->HasFocus();
+}
 
 void Type(fw::RectControl* c, const QString& text) {
   QWidget* w = c->Widget();

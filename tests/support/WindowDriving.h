@@ -20,6 +20,10 @@ namespace hwtest {
 // Types text at the end of what a control holds: a key press and a key release for each
 // character.
 void Type(fw::RectControl* c, const QString& text);
+// Gives a control the keyboard focus through the layer, its window made the active one
+// first, and waits (two seconds at most) for the platform to deliver both; whether the
+// control has the focus.
+bool Focus(fw::RectControl* c);
 // A double click with the mouse on a row of a list, as the toolkit delivers it.
 void DoubleClickRow(fw::ListBox* list, int row);
 // Runs an action of a widget's accessibility interface, as a screen reader does
