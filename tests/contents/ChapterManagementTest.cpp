@@ -254,6 +254,7 @@ TEST_F(ChapterPanelTest, DeleteThatFailsPartWayKeepsEverything) {
   // before it come back.
   ASSERT_TRUE(hwtest::RunSqlScript(
       mPath, "CREATE TRIGGER keep BEFORE DELETE ON Chapters BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
+  responder().ExpectWriteFailedMessage();
   Choose("Pumps");
   responder().AnswerNext(true);
   Click(w->cmdDelete);
@@ -379,6 +380,7 @@ TEST_F(ChapterPanelTest, RenameThatFailsLeavesTheLastSessionsChapter) {
                                    "UPDATE Settings1 SET Chapter = 'Pumps';"
                                    "CREATE TRIGGER no_settings BEFORE UPDATE ON Settings1 "
                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+  responder().ExpectWriteFailedMessage();
   Choose("Pumps");
   responder().AnswerNext(true);
   Commit(w->cmdInput, "Pump Operations");

@@ -1,6 +1,7 @@
 // The database layer: connecting without creating, record sets, bound values, Unicode
 // UPPER, several connections, and what a killed writer leaves behind.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -91,6 +92,30 @@ TEST_F(DatabaseTest, RefusesFilesThatAreNotStudyDatabasesAndNeverCreatesOne) {
     EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
     EXPECT_FALSE(QFileInfo::exists(path + "-shm"));
   }
+}
+
+// The student's "could not save" message fails a test that did not make a write fail,
+// even one that never reads the messages; a test that makes one fail on purpose says so.
+TEST_F(DatabaseTest, AWriteFailedMessageFailsATestThatDidNotExpectIt) {
+  ASSERT_FALSE(db.SQLExecute("INSERT INTO NoSuchTable VALUES (1)"));
+  fw::TellWriteFailed(db);
+  responder().ClearMessages();  // a test that looks at nothing
+  auto failures = [&] {
+    testing::TestPartResultArray results;
+    {
+      testing::ScopedFakeTestPartResultReporter reporter(
+          testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+      CheckWriteFailedMessages();
+    }
+    QStringList out;
+    for (int i = 0; i < results.size(); ++i) out << results.GetTestPartResult(i).message();
+    return out;
+  };
+  const QStringList unexpected = failures();
+  ASSERT_EQ(unexpected.size(), 1);
+  EXPECT_TRUE(unexpected[0].contains("The database could not save this change")) << unexpected[0].toStdString();
+  responder().ExpectWriteFailedMessage();
+  EXPECT_TRUE(failures().isEmpty());
 }
 
 // The engine's own files, opened as the system opens a file the user may not write:
@@ -816,6 +841,7 @@ TEST_F(DatabaseTest, AChangeIsStoredWholeOrTheStudentIsToldNothingWasStored) {
   for (const Case& c : {Case{"every statement succeeds", true}, Case{"the second statement fails", false}}) {
     SCOPED_TRACE(c.what);
     responder().ClearMessages();
+    if (!c.secondSucceeds) responder().ExpectWriteFailedMessage();
     const bool stored = fw::StoreWhole(db, [&] {
       if (!db.SQLExecute("update Mark set XX = 'W' where ID <= 5")) return false;
       fw::Transaction inner(db);  // joins the change

@@ -311,6 +311,7 @@ TEST_F(ReviewTest, AFailedWriteSaysSoAndLeavesTheListAndCount) {
                                    "CREATE TRIGGER refuse_add BEFORE INSERT ON Recall BEGIN SELECT RAISE(ABORT, 'no'); END;"
                                    "CREATE TRIGGER refuse_delete BEFORE DELETE ON Recall BEGIN SELECT RAISE(ABORT, 'no'); "
                                    "END;"));
+  responder().ExpectWriteFailedMessage();
   frmReview& w = Open();
   w.cmdUnlock->Push();
   w.cmdNew->Push();

@@ -96,6 +96,7 @@ TEST_F(ClearingTest, TheErasedMessageShowsOnlyWhenAnotherProgramFindsTheDataEras
 TEST_F(ClearingTest, ClearAllThatFailsSaysSoAndChangesNothing) {
   frmRemember& w = Open();
   ASSERT_TRUE(db.SQLExecute("CREATE TRIGGER keep BEFORE DELETE ON Remember BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+  responder().ExpectWriteFailedMessage();
   responder().AnswerNext(true);
   w.cmdErase->Push();
   EXPECT_TRUE(IsWriteFailedMessage(responder().Messages().last())) << responder().Messages().last().toStdString();

@@ -451,6 +451,7 @@ TEST_F(EditingTest, ADeleteThatFailsHalfwayLeavesTheBankAsItWasAndSaysSo) {
   ASSERT_TRUE(db.SQLExecute(
       "CREATE TRIGGER stop BEFORE UPDATE OF Call ON Questions WHEN NEW.Call = '3' "
       "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+  responder().ExpectWriteFailedMessage();
   ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET QNUM = '9' WHERE Call = '4'"));
   frmMain& w = StartSession("Pumps");
   ClickState(w);
@@ -487,6 +488,7 @@ TEST_F(EditingTest, AnEditWhoseWriteFailsKeepsTheTypedQuestionToStoreAgain) {
     w.txtAnswer->SetText("A");
     ASSERT_TRUE(db.SQLExecute(QString("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")
                                   .arg(c.trigger)));
+    responder().ExpectWriteFailedMessage();
     responder().ClearMessages();
     (adding ? w.cmdSave : w.cmdSave2)->Push();
     ASSERT_EQ(responder().Messages().size(), 1);

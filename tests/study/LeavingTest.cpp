@@ -308,6 +308,7 @@ TEST_F(LeavingTest, ExitWhoseWriteFailsStoresNothingAndTheSessionGoesOn) {
     const QString before = stored();
     ASSERT_TRUE(db.SQLExecute(QString("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")
                                   .arg(c.trigger)));
+    responder().ExpectWriteFailedMessage();
     responder().ClearMessages();
     m.cmdExit->Push();
     ASSERT_EQ(responder().Messages().size(), 1);

@@ -95,6 +95,7 @@ TEST_F(SavedSessionsTest, TheCompletedMessageShowsOnlyWhenAnotherProgramFindsThe
 TEST_F(SavedSessionsTest, ASaveThatFailsPartWayKeepsNothingAndSaysSo) {
   ASSERT_TRUE(db.SQLExecute("CREATE TRIGGER refuse BEFORE INSERT ON Clone WHEN NEW.Call = '12' "
                             "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+  responder().ExpectWriteFailedMessage();
   frmMain& m = BusySession();
   responder().ClearMessages();
   Save(m);

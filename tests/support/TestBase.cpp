@@ -11,6 +11,7 @@
 
 void ScriptedResponder::MsgBox(const QString& text) {
   mMessages << text;
+  if (IsWriteFailedMessage(text)) mWriteFailedShown << text;
   if (mWhileOpen) {
     auto f = std::move(mWhileOpen);
     mWhileOpen = nullptr;
@@ -126,8 +127,17 @@ void HwTest::SetUp() {
 void HwTest::TearDown() {
   fw::App::Instance().ResetForTests();
   Pump();
+  CheckWriteFailedMessages();
   fw::SetDialogResponder(nullptr);
   qputenv("HOME", mOldHome);
+}
+
+// A write that failed without the test making it fail is a fault the student would have
+// been told about, whatever else the test looked at.
+void HwTest::CheckWriteFailedMessages() {
+  if (mResponder.WriteFailedMessageExpected()) return;
+  for (const QString& text : mResponder.WriteFailedMessagesShown())
+    ADD_FAILURE() << "The program said a write failed, and the test did not make one fail: " << text.toStdString();
 }
 
 QString HwTest::Home() const { return mHome->path(); }

@@ -62,6 +62,8 @@ class ScriptedResponder : public fw::DialogResponder {
   // The test makes a write fail on purpose and expects the student to be told so.
   void ExpectWriteFailedMessage() { mWriteFailedExpected = true; }
   bool WriteFailedMessageExpected() const { return mWriteFailedExpected; }
+  // Every write-failed message shown, kept when the test clears the others.
+  const QStringList& WriteFailedMessagesShown() const { return mWriteFailedShown; }
 
   void MsgBox(const QString& text) override;
   bool AskYesNo(const QString& text) override;
@@ -90,6 +92,7 @@ class ScriptedResponder : public fw::DialogResponder {
   std::deque<std::optional<QString>> mTexts;
   std::function<void()> mWhileOpen;
   bool mWriteFailedExpected = false;
+  QStringList mWriteFailedShown;
 };
 
 // Whether a message is the one every failed write gives (its first line; the engine's
@@ -104,6 +107,9 @@ class HwTest : public ::testing::Test {
   void TearDown() override;
 
   ScriptedResponder& responder() { return mResponder; }
+  // Fails the test for each write-failed message shown while it did not expect one (run
+  // by TearDown).
+  void CheckWriteFailedMessages();
   // The temporary home of this test.
   QString Home() const;
   // Lets the event loop run for a while (timers, paints).

@@ -358,6 +358,7 @@ TEST_F(TermsLibraryTest, CreateCustomTestShowsTheBuilderAndExitCloses) {
 TEST_F(TermsLibraryTest, AFailedInsertSaysSoAndLeavesTheList) {
   ASSERT_TRUE(hwtest::RunSqlScript(
       mPath, "CREATE TRIGGER refuse_add BEFORE INSERT ON Terms BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+  responder().ExpectWriteFailedMessage();
   frmTerms& w = Open();
   w.cmdUnlock->Push();
   w.cmdNew->Push();
