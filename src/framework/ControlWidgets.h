@@ -87,12 +87,21 @@ class ControlEventFilter : public QObject {
 // shown (each a fit that measures the caption), and many never show.
 class LabelWidget : public QLabel {
  public:
+  // Whether the caption was fitted to the box, font and wrapping the label has now. A
+  // caption set again as it is then needs no new fit: the study window's stopwatch sets
+  // its caption every millisecond and it changes once a second.
+  bool FitIsCurrent() const { return mFitCurrent; }
+  // How many fits have measured a caption, for tests.
+  static inline int fitsMeasured = 0;
   void Fit() {
     if (!isVisible()) {
       mFitWaits = true;
+      mFitCurrent = false;
       return;
     }
     mFitWaits = false;
+    mFitCurrent = true;
+    ++fitsMeasured;
     if (wordWrap() || width() <= 0) return Restore();
     const QFont design = mFitted ? mDesign : font();
     if (Fits(design)) return Restore();
@@ -122,7 +131,7 @@ class LabelWidget : public QLabel {
   }
   void changeEvent(QEvent* e) override {
     // A font given from outside (the design's, or the container's) is the one to fit.
-    if (e->type() == QEvent::FontChange && !mSetting) mFitted = false;
+    if (e->type() == QEvent::FontChange && !mSetting) mFitted = mFitCurrent = false;
     QLabel::changeEvent(e);
   }
   void paintEvent(QPaintEvent* e) override {
@@ -152,6 +161,7 @@ class LabelWidget : public QLabel {
   bool mOwnFont = false;  // the design's font was the widget's own, not inherited
   bool mSetting = false;
   bool mFitWaits = false;  // a fit asked for while the label was out of sight
+  bool mFitCurrent = false;  // fitted since the caption, box, font or wrapping last changed
   QFont mDesign;
 };
 

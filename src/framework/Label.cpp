@@ -17,10 +17,15 @@ Label::Label() : RectControl(new LabelWidget) {
 }
 
 void Label::SetText(const QString& t) {
+  auto* label = static_cast<LabelWidget*>(mWidget.data());
+  // The caption it shows, fitted as things stand: nothing to lay out or measure again.
+  if (t == mText && label->FitIsCurrent()) return;
   mText = t;
-  static_cast<QLabel*>(mWidget.data())->setText(WithLineBreaks(t));
-  static_cast<LabelWidget*>(mWidget.data())->Fit();
+  label->setText(WithLineBreaks(t));
+  label->Fit();
 }
+
+int Label::FitsMeasuredForTests() { return LabelWidget::fitsMeasured; }
 void Label::SetAlignment(int a) {
   mAlignment = a;
   static_cast<QLabel*>(mWidget.data())->setAlignment(HAlign(a) | Qt::AlignTop);

@@ -19,6 +19,8 @@ class Label : public RectControl {
   void SetMultiline(bool m);
   void SetTextColor(const QColor& c) override;
   bool ApplyProperty(const QString& name, const QString& value) override;
+  // How many times a label's caption has been measured against its box so far.
+  static int FitsMeasuredForTests();
 
  private:
   QString mText;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
@@ -38,6 +40,7 @@ class wndRepeat : public Window {
         {"optL1", "RadioButton", "grpLeft", 230, 30, 60, 20, "L1", true, true, ""},
         {"optL2", "RadioButton", "grpLeft", 230, 60, 60, 20, "L2", true, true, ""},
         {"optR1", "RadioButton", "grpRight", 330, 30, 60, 20, "R1", true, true, ""},
+        {"lblCaption", "Label", "", 10, 170, 150, 20, "", true, true, ""},
     };
     ApplyDesign(design);
     Find("txtEdit")->On("SelChange", [] { ++selChanges; });
@@ -227,6 +230,43 @@ TEST_F(RepeatedValues, FontAndColourSetAgainKeepTheirValuesAndLaterChangesApply)
   a->SetTextColor(QColor(0, 0, 0));
   EXPECT_EQ(a->Widget()->font().pixelSize(), 9);
   EXPECT_EQ(a->Widget()->palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
+// A label measures its caption against its box when the caption, box or font changes;
+// the same caption set again (the study window's stopwatch, every millisecond) measures
+// nothing and leaves the label as it was, and a later change is fitted as always.
+TEST_F(RepeatedValues, ALabelSetToItsCaptionAgainMeasuresNothingAndLaterChangesFit) {
+  auto& w = Get<wndRepeat>();
+  w.Show();
+  Pump(20);
+  auto* l = w.Find<Label>("lblCaption");
+  auto* widget = static_cast<QLabel*>(l->Widget());
+  const QString wide = "a caption wider than its box";
+  auto fits = [&] { return QFontMetrics(widget->font()).horizontalAdvance(wide) <= widget->contentsRect().width(); };
+  l->SetText(wide);
+  ASSERT_TRUE(fits());
+  const QFont fitted = widget->font();
+  const int measured = Label::FitsMeasuredForTests();
+  for (int i = 0; i < 1000; ++i) l->SetText(wide);
+  EXPECT_EQ(Label::FitsMeasuredForTests(), measured);
+  EXPECT_EQ(widget->text(), wide);
+  EXPECT_EQ(widget->font(), fitted);
+
+  // A font given from outside (the toolkit's own font change): the same caption set
+  // again is fitted to it, as a new caption would be.
+  QFont large = widget->font();
+  large.setPixelSize(15);
+  widget->setFont(large);
+  ASSERT_FALSE(fits());
+  l->SetText(wide);
+  EXPECT_TRUE(fits());
+  EXPECT_EQ(l->Text(), wide);
+  // A box made wider, and a new caption: fitted as always.
+  l->SetWidth(400);
+  EXPECT_TRUE(fits());
+  l->SetText("00:01");
+  EXPECT_EQ(widget->text(), "00:01");
+  EXPECT_GT(Label::FitsMeasuredForTests(), measured + 2);
 }
 
 // A single-line field shows each line end (CR, LF or both) as one space and keeps the

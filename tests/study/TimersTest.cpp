@@ -7,6 +7,7 @@
 #include "TestBase.h"
 #include "framework/App.h"
 #include "framework/Clock.h"
+#include "framework/Label.h"
 #include "shell/MenuBars.h"
 #include "study/TimeFormat.h"
 #include "study/frmMain.h"
@@ -94,6 +95,21 @@ TEST_F(StudyTimersTest, StopwatchCountsFromTheClockNotFromTicks) {
   Tick();
   EXPECT_EQ(w->txtTimer2->Text(), "02:10");
   EXPECT_EQ(w->elapsedTime, 130);
+}
+
+// The stopwatch writes its caption at every tick of a millisecond; the caption changes
+// once a second, and only then is it measured against its box again.
+TEST_F(StudyTimersTest, TicksThatLeaveTheShownTimeAsItIsMeasureNothing) {
+  w->Show();
+  Pump(20);
+  ASSERT_TRUE(w->txtTimer2->IsShown());
+  const int before = fw::Label::FitsMeasuredForTests();
+  for (int tick = 0; tick < 2500; ++tick) {
+    Advance(0.001);
+    Tick();
+  }
+  EXPECT_EQ(w->txtTimer2->Text(), "00:02");
+  EXPECT_EQ(fw::Label::FitsMeasuredForTests() - before, 2);  // "00:01", "00:02"
 }
 
 TEST_F(StudyTimersTest, PauseArrowStopsAndResumesWithoutCountingThePause) {
