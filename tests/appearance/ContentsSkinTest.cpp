@@ -22,6 +22,16 @@ using skincases::kContents;
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 
+// The contrast ratio of two colours, as the accessibility guidelines measure it.
+double Contrast(QColor a, QColor b) {
+  auto luminance = [](QColor c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 class ContentsSkinTest : public ContentsTestBase {
  protected:
   // The colours a scheme gives three labels that stand for its groups: a plain one, one
@@ -256,14 +266,6 @@ TEST_F(ContentsSkinTest, ChosenSkinRepaintsTheListsInItsColours) {
 // chapter, in strong contrast with the other rows; the rows' text keeps its grey. With
 // HW_SCREENSHOT_DIR set, a picture of the window is left there.
 TEST_F(ContentsSkinTest, TheChosenRowIsMarkedUnderASkinWithoutListColours) {
-  auto luminance = [](QColor c) {
-    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-  };
-  auto contrast = [&](QColor a, QColor b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-  };
   frmContents& w = Open();
   ASSERT_EQ(w.txtSkin->Text(), "Larkspoint 1");
   w.Show();
@@ -275,9 +277,9 @@ TEST_F(ContentsSkinTest, TheChosenRowIsMarkedUnderASkinWithoutListColours) {
   const QRect other = tree->visualItemRect(tree->topLevelItem(2));
   const QColor mark(img.pixel(chosen.right() - 1, chosen.center().y()));
   const QColor plain(img.pixel(other.right() - 1, other.center().y()));
-  EXPECT_GE(contrast(mark, plain), 4.5) << mark.name().toStdString() << " on " << plain.name().toStdString();
+  EXPECT_GE(Contrast(mark, plain), 4.5) << mark.name().toStdString() << " on " << plain.name().toStdString();
   const QColor fill(img.pixel(chosen.right() - 4, chosen.center().y()));
-  EXPECT_GE(contrast(fill, QColor(80, 80, 80)), 4.5) << "the row's text reads on the mark";
+  EXPECT_GE(Contrast(fill, QColor(80, 80, 80)), 4.5) << "the row's text reads on the mark";
   const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
   if (!dir.isEmpty()) EXPECT_TRUE(w.TopWidget()->grab().save(dir + "/contents-default-skin.png"));
 }
@@ -286,14 +288,6 @@ TEST_F(ContentsSkinTest, TheChosenRowIsMarkedUnderASkinWithoutListColours) {
 // or better where they meet, while the rows keep the skin's own list colours (the chosen
 // row's fill included).
 TEST_F(ContentsSkinTest, TheChosenRowStandsOutFromItsNeighboursUnderEverySkin) {
-  auto luminance = [](QColor c) {
-    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-  };
-  auto contrast = [&](QColor a, QColor b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-  };
   frmContents& w = Open("UPDATE Settings1 SET skin = 'White';");
   w.Show();
   auto* tree = static_cast<QTreeWidget*>(w.List1->Widget());
@@ -311,7 +305,7 @@ TEST_F(ContentsSkinTest, TheChosenRowStandsOutFromItsNeighboursUnderEverySkin) {
     for (const auto& [edge, y] : {std::pair{"top", chosen.top()}, std::pair{"bottom", chosen.bottom()}}) {
       const QColor mark(img.pixel(x, y));
       const QColor next = std::string(edge) == "top" ? above : below;
-      EXPECT_GE(contrast(mark, next), 3.0) << edge << ": " << mark.name().toStdString() << " beside "
+      EXPECT_GE(Contrast(mark, next), 3.0) << edge << ": " << mark.name().toStdString() << " beside "
                                            << next.name().toStdString();
     }
     const appearance::Skin* skin = appearance::FindSkin(c.skin);

@@ -12,7 +12,20 @@
 
 namespace {
 
-using SpellDialogDesignTest = SpellDialogTest;
+class SpellDialogDesignTest : public SpellDialogTest {
+ protected:
+  // Gives the keyboard focus to the suggestion list while no suggestion is picked; tree
+  // is the list's widget.
+  void FocusUnpickedSuggestions(Dialog& d, QTreeWidget*& tree) {
+    tree = static_cast<QTreeWidget*>(d.suggestionsLst->Widget());
+    ASSERT_GT(d.suggestionsLst->ListCount(), 1);
+    ASSERT_EQ(d.suggestionsLst->ListIndex(), -1);
+    d.TopWidget()->activateWindow();
+    d.suggestionsLst->SetFocus();
+    Pump(20);
+    ASSERT_TRUE(tree->hasFocus());
+  }
+};
 
 TEST_F(SpellDialogDesignTest, WindowSettingsAndControlsAsDesigned) {
   StartOnFixture();
@@ -90,13 +103,8 @@ TEST_F(SpellDialogDesignTest, NoSuggestionIsDrawnAsChosenUntilOneIsPicked) {
   StartOnFixture();
   Walk({{Fields().area, "teh"}});
   const bool ran = Check([&](Dialog& d) {
-    auto* tree = static_cast<QTreeWidget*>(d.suggestionsLst->Widget());
-    ASSERT_GT(d.suggestionsLst->ListCount(), 1);
-    ASSERT_EQ(d.suggestionsLst->ListIndex(), -1);
-    d.TopWidget()->activateWindow();
-    d.suggestionsLst->SetFocus();
-    Pump(20);
-    ASSERT_TRUE(tree->hasFocus());
+    QTreeWidget* tree = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FocusUnpickedSuggestions(d, tree));
     const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
     if (!dir.isEmpty()) EXPECT_TRUE(d.TopWidget()->grab().save(dir + "/spell-check.png"));
     const QImage shown = tree->viewport()->grab().toImage();
@@ -117,13 +125,8 @@ TEST_F(SpellDialogDesignTest, NoSuggestionIsCurrentForAScreenReaderUntilOneIsPic
   StartOnFixture();
   Walk({{Fields().area, "teh"}});
   const bool ran = Check([&](Dialog& d) {
-    auto* tree = static_cast<QTreeWidget*>(d.suggestionsLst->Widget());
-    ASSERT_GT(d.suggestionsLst->ListCount(), 1);
-    ASSERT_EQ(d.suggestionsLst->ListIndex(), -1);
-    d.TopWidget()->activateWindow();
-    d.suggestionsLst->SetFocus();
-    Pump(20);
-    ASSERT_TRUE(tree->hasFocus());
+    QTreeWidget* tree = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FocusUnpickedSuggestions(d, tree));
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(tree);
     ASSERT_NE(list, nullptr);
     QAccessibleTableInterface* table = list->tableInterface();
