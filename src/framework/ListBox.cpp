@@ -48,9 +48,7 @@ class ListTree : public QTreeWidget {
     viewport()->update();
   }
 };
-}  // namespace
 
-namespace {
 // Runs an action after each resize of the widget it watches.
 class ResizeWatcher : public QObject {
  public:
