@@ -11,7 +11,7 @@ of the center's "Custom Title" choice and a text set into its title field. When 
 over it checks that neither acted, then sends them again and checks that both act.
 
 Run it inside the accessibility driver's display and bus, on a test or Release build:
-    ../shared/tools/with-a11y /usr/bin/python3 tools/bus_hold_check.py build/test/app/hosewise
+    tools/a11y/with-a11y /usr/bin/python3 tools/bus_hold_check.py build/test/app/hosewise
 It prints what it saw and ends with 0 when the hold held, 1 when it did not, 2 when it
 could not get as far as the job.
 """
@@ -23,12 +23,8 @@ import sys
 import tempfile
 import time
 
-# The driver lives in shared/tools beside the repository (or beside the folder of its
-# worktrees): the nearest one above this file.
-_here = os.path.dirname(os.path.abspath(__file__))
-while _here != "/" and not os.path.exists(os.path.join(_here, "shared", "tools", "ui.py")):
-    _here = os.path.dirname(_here)
-sys.path.insert(0, os.path.join(_here, "shared", "tools"))
+# The accessibility driver lives beside this script, in tools/a11y.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "a11y"))
 import pyatspi  # noqa: E402
 import ui  # noqa: E402
 

@@ -14,7 +14,7 @@ by a sanitizer) and sanitizer reports (lines of AddressSanitizer, LeakSanitizer 
 the program's output).
 
 Run it inside the accessibility driver's display and bus:
-    ../shared/tools/with-a11y /usr/bin/python3 tools/random_run.py build/test/app/hosewise 1500
+    tools/a11y/with-a11y /usr/bin/python3 tools/random_run.py build/test/app/hosewise 1500
 """
 import os
 import random
@@ -25,7 +25,8 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shared", "tools"))
+# The accessibility driver lives beside this script, in tools/a11y.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "a11y"))
 import pyatspi  # noqa: E402
 import ui  # noqa: E402
 
