@@ -64,14 +64,15 @@ bool frmMain::cmb2_Open(fw::EventArgs&) {
 
 // ---- the panel's commands ----
 
-// A typeface chosen or typed in the list is stored at once, with the size field's text.
+// A typeface chosen or typed in the list is stored at once, with the size field's text;
+// the typeface field shows it once the file holds it.
 bool frmMain::cmb2_Change(fw::EventArgs&) {
-  txtFont->SetText(cmb2->Text());
+  const QString typeface = cmb2->Text();
   const bool stored = fw::StoreWhole(KT9D, [&] {
     return data::Settings(KT9D).Write(
-        {{data::Settings::FontMain, txtFont->Text()}, {data::Settings::FontSize, txtFontSize->Text()}});
+        {{data::Settings::FontMain, typeface}, {data::Settings::FontSize, txtFontSize->Text()}});
   });
-  if (!stored) CallFonts();  // the panel shows the typeface the file still holds
+  if (stored) txtFont->SetText(typeface);
   return false;
 }
 
@@ -86,44 +87,45 @@ bool frmMain::recTextColor_MouseDown(fw::EventArgs&) {
   return false;
 }
 
+// The question fields take the panel's fonts once the file holds them; a refused change
+// puts the panel back to the stored fonts before the student is told.
 bool frmMain::cmdOk_Action(fw::EventArgs&) {
   canFont->SetVisible(false);
-  ApplyFontHolders();
   // Stored as typed: the size text is kept even when it reads as no number.
-  const bool stored = fw::StoreWhole(KT9D, [&] {
-    return data::Settings(KT9D).Write(
-        {{data::Settings::FontMain, txtFont->Text()}, {data::Settings::FontSize, txtFontSize->Text()}},
-        {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}});
-  });
-  if (!stored) CallFonts();  // the fields go back to the fonts the file still holds
+  const bool stored = fw::StoreWhole(
+      KT9D,
+      [&] {
+        return data::Settings(KT9D).Write(
+            {{data::Settings::FontMain, txtFont->Text()}, {data::Settings::FontSize, txtFontSize->Text()}},
+            {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}});
+      },
+      [this] { CallFonts(); });
+  if (stored) ApplyFontHolders();
   return false;
 }
 
 bool frmMain::cmdDefaults_Action(fw::EventArgs&) {
-  recTextColor->SetFillColor(QColor(0, 0, 0));
+  const QColor black(0, 0, 0);
   const bool stored = fw::StoreWhole(KT9D, [&] {
     return data::Settings(KT9D).Write(
         {{data::Settings::FontMain, "System"}, {data::Settings::FontSize, "0"}, {data::Settings::PrintSize, "10"}},
-        {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}});
+        {{data::Settings::TextColour, ColourValue(black)}});
   });
-  if (!stored) {
-    CallFonts();
-    return false;
-  }
+  if (!stored) return false;
+  recTextColor->SetFillColor(black);
   txtFont->SetText("System");
   txtFontSize->SetText("0");
   cmdOk->Push();
   return false;
 }
 
-// The colour chooser starts from black each time; a cancelled choice writes nothing.
+// The colour chooser starts from black each time; a cancelled choice writes nothing. The
+// swatch shows the colour once the file holds it.
 bool frmMain::cmdColor_Action(fw::EventArgs&) {
   const std::optional<QColor> chosen = fw::ChooseColor("Choose a color", QColor(0, 0, 0));
   if (!chosen) return false;
-  recTextColor->SetFillColor(*chosen);
-  const bool stored = fw::StoreWhole(KT9D, [&] {
-    return data::Settings(KT9D).Write({}, {{data::Settings::TextColour, ColourValue(SwatchColour(recTextColor))}});
-  });
-  if (!stored) CallFonts();
+  const bool stored = fw::StoreWhole(
+      KT9D, [&] { return data::Settings(KT9D).Write({}, {{data::Settings::TextColour, ColourValue(*chosen)}}); });
+  if (stored) recTextColor->SetFillColor(*chosen);
   return false;
 }

@@ -716,11 +716,14 @@ bool Transaction::Rollback() {
   return ok;
 }
 
-void TellWriteFailed(Database& db) {
+void TellWriteFailed(Database& db) { TellWriteFailed(db, {}); }
+
+void TellWriteFailed(Database& db, const std::function<void()>& putBack) {
   (void)db.Rollback();  // a failed rollback leaves its own reason to tell
   QString text = QStringLiteral("The database could not save this change, so nothing of it was stored.");
   const QString reason = db.ErrorMessage();
   if (!reason.isEmpty()) text += EndOfLine + EndOfLine + "(" + reason + ")";
+  if (putBack) putBack();
   MsgBox(text);
 }
 

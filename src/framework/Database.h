@@ -174,6 +174,10 @@ class Transaction {
 // first, so the file is never held while the message waits. Every window uses it for
 // every failed write.
 void TellWriteFailed(Database& db);
+// The same, for a window that must show what the file holds again before the student is
+// told: `putBack` runs after the rollback and after the engine's reason was taken, so its
+// own reads neither see the given-up change nor clear the reason.
+void TellWriteFailed(Database& db, const std::function<void()>& putBack);
 
 // Stores one change whole: runs `step` (the change's statements; true when each of them
 // succeeded) inside a transaction and commits it. When the transaction cannot begin, a
@@ -184,6 +188,16 @@ bool StoreWhole(Database& db, Step&& step) {
   Transaction write(db);
   if (write.Open() && std::forward<Step>(step)() && write.Commit()) return true;
   TellWriteFailed(db);
+  return false;
+}
+
+// The same, where the window shows the change only once it is stored: when it is not,
+// `putBack` shows what the file holds before the student is told (see TellWriteFailed).
+template <std::invocable Step>
+bool StoreWhole(Database& db, Step&& step, const std::function<void()>& putBack) {
+  Transaction write(db);
+  if (write.Open() && std::forward<Step>(step)() && write.Commit()) return true;
+  TellWriteFailed(db, putBack);
   return false;
 }
 

@@ -58,14 +58,13 @@ void frmMain::ApplyAnswerModeControls(const QString& mode, bool opening) {
   }
 }
 
+// The mode field and the controls show a mode once the file holds it; a mode the file
+// refuses leaves the window in the mode it had.
 void frmMain::ChooseAnswerMode(const QString& mode) {
   data::Settings settings(KT9D);
-  txtOption->SetText(mode);
-  const bool stored =
-      fw::StoreWhole(KT9D, [&] { return settings.Write({{data::Settings::AnswerMode, txtOption->Text().trimmed()}}); });
-  // The mode as stored; a mode the file refused leaves the window in the mode it had.
+  if (!fw::StoreWhole(KT9D, [&] { return settings.Write({{data::Settings::AnswerMode, mode.trimmed()}}); })) return;
   txtOption->SetText(settings.Text(data::Settings::AnswerMode));
-  if (stored) ApplyAnswerModeControls(mode, false);
+  ApplyAnswerModeControls(mode, false);
 }
 
 bool frmMain::_mnuUserAnswerButton_Action() {

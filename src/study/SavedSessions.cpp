@@ -57,18 +57,24 @@ bool frmMain::cmdClone_Action(fw::EventArgs&) {
     fw::DatabaseRecord row;
     for (const auto& [column, field] : columns) row.Column(QString::fromUtf8(column), field->Text().trimmed());
     stored = KT9D.InsertRecord("Clone", row);
+    if (!stored) break;  // the engine's reason stays the last error until the student is told
     rs->MoveNext();
     ShowQuestionFields();  // each question is shown as it is copied
   }
   stored = stored && save.Commit();
 
-  rs->MoveFirst();
-  UpdateDisplay();
-  StandOnShownRow();
-  if (stored)
+  const auto backOnFirst = [this] {
+    rs->MoveFirst();
+    UpdateDisplay();
+    StandOnShownRow();
+  };
+  if (stored) {
+    backOnFirst();
     fw::MsgBox("Cloning Operation Completed");
-  else
-    fw::TellWriteFailed(KT9D);
+  } else {
+    // The display's own reads would clear the engine's reason: it is taken first.
+    fw::TellWriteFailed(KT9D, backOnFirst);
+  }
   SetMouseCursor(fw::cursors::kArrow);
   return false;
 }

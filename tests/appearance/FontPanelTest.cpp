@@ -237,11 +237,21 @@ TEST_F(FontPanelTest, AFontChangeTheFileRefusesIsNotShownAsMade) {
          fw::SetDialogResponder(&responder());
        }},
   };
-  responder().ExpectWriteFailedMessage();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    responder().ExpectWriteFailedMessage();
     responder().ClearMessages();
+    // The panel, the swatch and the question fields while the message is open.
+    bool toldWhileStored = false;
+    responder().WhileMsgBoxOpen([&] {
+      toldWhileStored = true;
+      EXPECT_EQ(w.txtFont->Text(), "Courier");
+      EXPECT_EQ(w.txtFontSize->Text(), "14");
+      EXPECT_EQ(w.recTextColor->FillColor(), QColor(0, 0, 255));
+      ExpectAreas(w, "Courier", 14, QColor(0, 0, 255));
+    });
     c.change();
+    EXPECT_TRUE(toldWhileStored);
     ASSERT_EQ(responder().Messages().size(), 1);
     EXPECT_TRUE(IsWriteFailedMessage(responder().Messages()[0]));
     EXPECT_EQ(w.txtFont->Text(), "Courier");

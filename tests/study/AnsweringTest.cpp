@@ -312,13 +312,17 @@ TEST_F(AnsweringTest, AModeTheFileRefusesLeavesTheWindowInItsMode) {
     return s;
   };
   const std::vector<bool> before = shown();
-  responder().ExpectWriteFailedMessage();
   for (const char* item : {"OptionsDontTell", "OptionShowCorrect"}) {
     SCOPED_TRACE(item);
+    responder().ExpectWriteFailedMessage();
     responder().ClearMessages();
+    // What the student sees while the message is open, and after it.
+    QString optionWhileTold;
+    responder().WhileMsgBoxOpen([&] { optionWhileTold = m.txtOption->Text(); });
     m.HandleMenu(MenuBar2()->Child(item));
     ASSERT_EQ(responder().Messages().size(), 1);
     EXPECT_TRUE(IsWriteFailedMessage(responder().Messages()[0]));
+    EXPECT_EQ(optionWhileTold, "Use Answer Button");
     EXPECT_EQ(m.txtOption->Text(), "Use Answer Button");
     EXPECT_EQ(shown(), before);
   }

@@ -90,8 +90,8 @@ TEST_F(SavedSessionsTest, TheCompletedMessageShowsOnlyWhenAnotherProgramFindsThe
   EXPECT_EQ(seen, QStringList{"3"});
 }
 
-// A save whose insert fails part way keeps no row of the session and never says it was
-// completed.
+// A save whose insert fails part way keeps no row of the session, never says it was
+// completed, and tells the engine's reason.
 TEST_F(SavedSessionsTest, ASaveThatFailsPartWayKeepsNothingAndSaysSo) {
   ASSERT_TRUE(db.SQLExecute("CREATE TRIGGER refuse BEFORE INSERT ON Clone WHEN NEW.Call = '12' "
                             "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
@@ -101,6 +101,7 @@ TEST_F(SavedSessionsTest, ASaveThatFailsPartWayKeepsNothingAndSaysSo) {
   Save(m);
   ASSERT_EQ(responder().Messages().size(), 1);
   EXPECT_TRUE(IsWriteFailedMessage(responder().Messages()[0])) << responder().Messages()[0].toStdString();
+  EXPECT_TRUE(responder().Messages()[0].contains("refused by the test")) << responder().Messages()[0].toStdString();
   EXPECT_EQ(Rows(), 0);
   EXPECT_EQ(m.txtCorrect->Text(), "3");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
