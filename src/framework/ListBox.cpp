@@ -36,8 +36,24 @@ namespace {
 // The toolkit's tree makes its first row current when it takes the focus with no row
 // current, and the desktop's accessibility interface reports that row as the one the
 // user is on. No row is current here until the user or code picks one.
+//
+// A double click whose handler changed the rows (moved the word to another list, say)
+// ends there: the toolkit would take its second press as a press on whatever row now
+// lies under the pointer, and choose and focus a row nobody picked.
 class ListTree : public QTreeWidget {
  protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    mPressed = QPersistentModelIndex(indexAt(e->position().toPoint()));
+    QTreeWidget::mousePressEvent(e);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    // The row pressed first went away or moved from under the pointer.
+    if (mPressed != QPersistentModelIndex(indexAt(e->position().toPoint()))) {
+      e->accept();
+      return;
+    }
+    QTreeWidget::mouseDoubleClickEvent(e);
+  }
   void focusInEvent(QFocusEvent* e) override {
     if (currentIndex().isValid() || !selectedItems().isEmpty()) {
       QTreeWidget::focusInEvent(e);
@@ -47,6 +63,9 @@ class ListTree : public QTreeWidget {
     QAbstractScrollArea::focusInEvent(e);
     viewport()->update();
   }
+
+ private:
+  QPersistentModelIndex mPressed;  // the row under the pointer at the last press
 };
 
 // Runs an action after each resize of the widget it watches.

@@ -76,6 +76,29 @@ TEST_F(VocabBuilderTest, AMouseDoubleClickMovesExactlyOneWord) {
   EXPECT_EQ(w.txtCount->Text(), "2");
 }
 
+// After a real double click moves a word across, in either direction, no row of either
+// list is chosen or current: the row that took the moved word's place was not picked.
+TEST_F(VocabBuilderTest, AfterAMouseDoubleClickMovesAWordNoRowIsChosen) {
+  frmVocab& w = Open();
+  struct Case {
+    const char* what;
+    fw::ListBox* from;
+    const char* word;
+  } cases[] = {{"into the test", w.List1, "Backdraft"}, {"out of the test", w.List2, "Halyard"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int row = RowOf(c.from, c.word);
+    ASSERT_LT(row + 1, c.from->ListCount());  // a row follows it, to take its place
+    DoubleClickRow(c.from, row);
+    Pump();
+    EXPECT_EQ(Rows(c.from).indexOf(c.word), -1);
+    for (fw::ListBox* list : {w.List1, w.List2}) {
+      EXPECT_EQ(list->ListIndex(), -1) << list->Name().toStdString();
+      EXPECT_FALSE(static_cast<QTreeWidget*>(list->Widget())->currentIndex().isValid()) << list->Name().toStdString();
+    }
+  }
+}
+
 // A real double click on a word already in the test asks once; refused, nothing is
 // stored and nothing is asked again.
 TEST_F(VocabBuilderTest, AMouseDoubleClickOnADuplicateAsksOnce) {
