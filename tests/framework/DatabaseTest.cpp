@@ -116,6 +116,13 @@ TEST_F(DatabaseTest, AWriteFailedMessageFailsATestThatDidNotExpectIt) {
   EXPECT_TRUE(unexpected[0].contains("The database could not save this change")) << unexpected[0].toStdString();
   responder().ExpectWriteFailedMessage();
   EXPECT_TRUE(failures().isEmpty());
+  // The student told twice where the test made one write fail: the second is a fault.
+  fw::TellWriteFailed(db);
+  const QStringList doubled = failures();
+  ASSERT_EQ(doubled.size(), 1);
+  EXPECT_TRUE(doubled[0].contains("2 write-failed messages")) << doubled[0].toStdString();
+  responder().ExpectWriteFailedMessage();
+  EXPECT_TRUE(failures().isEmpty());
 }
 
 // The engine's own files, opened as the system opens a file the user may not write:
@@ -180,7 +187,9 @@ TEST_F(DatabaseTest, FileIsLeftAsFoundUntilItsFirstWriteAndWithoutSideFiles) {
     QTemporaryDir dir;
     const QString path = hwtest::MakeFixtureDatabase(dir.path());
     ASSERT_FALSE(path.isEmpty());
-    if (*c.setup) ASSERT_TRUE(hwtest::RunSqlScript(path, c.setup));
+    if (*c.setup) {
+      ASSERT_TRUE(hwtest::RunSqlScript(path, c.setup));
+    }
     ASSERT_EQ(FolderOf(path), QStringList{"KT9D.rsd"});
     const QByteArray before = Bytes(path);
 

@@ -325,6 +325,7 @@ TEST_F(ReviewTest, AFailedWriteSaysSoAndLeavesTheListAndCount) {
 
   Choose(w, "Water Supply");
   responder().AnswerNext(true);
+  responder().ExpectWriteFailedMessage();
   w.cmdDelete->Push();
   EXPECT_TRUE(IsWriteFailedMessage(responder().Messages().last())) << responder().Messages().last().toStdString();
   EXPECT_EQ(w.List1->ListCount(), 5);

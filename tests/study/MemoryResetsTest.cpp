@@ -158,9 +158,9 @@ TEST_F(MemoryResetsTest, EachResetAsksAndChangesExactlyItsColumns) {
 TEST_F(MemoryResetsTest, AResetWhoseWriteFailsChangesNothingAndSaysSo) {
   ASSERT_TRUE(db.SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON Questions "
                             "WHEN NEW.Call = '6' BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
-  responder().ExpectWriteFailedMessage();
   for (const ResetCase& c : kResets) {
     SCOPED_TRACE(c.trigger);
+    responder().ExpectWriteFailedMessage();
     fw::App::Instance().ResetForTests();
     frmMain& m = StartSession("Chief's Orders");
     Run([&] { m.cmdNext->Push(); });

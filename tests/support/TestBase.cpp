@@ -135,9 +135,16 @@ void HwTest::TearDown() {
 // A write that failed without the test making it fail is a fault the student would have
 // been told about, whatever else the test looked at.
 void HwTest::CheckWriteFailedMessages() {
-  if (mResponder.WriteFailedMessageExpected()) return;
-  for (const QString& text : mResponder.WriteFailedMessagesShown())
-    ADD_FAILURE() << "The program said a write failed, and the test did not make one fail: " << text.toStdString();
+  const int expected = mResponder.WriteFailedMessagesExpected();
+  const QStringList& shown = mResponder.WriteFailedMessagesShown();
+  if (expected == 0) {
+    for (const QString& text : shown)
+      ADD_FAILURE() << "The program said a write failed, and the test did not make one fail: " << text.toStdString();
+  } else if (shown.size() != expected) {
+    // A failed write is told once: a doubled message, or one never shown, is a fault.
+    ADD_FAILURE() << "The program showed " << shown.size() << " write-failed messages where the test made "
+                  << expected << " writes fail";
+  }
 }
 
 QString HwTest::Home() const { return mHome->path(); }

@@ -59,9 +59,10 @@ class ScriptedResponder : public fw::DialogResponder {
   // Work to do while a message box is open (a nested event loop in the real program).
   void WhileMsgBoxOpen(std::function<void()> f) { mWhileOpen = std::move(f); }
   bool AllowUnexpected = false;
-  // The test makes a write fail on purpose and expects the student to be told so.
-  void ExpectWriteFailedMessage() { mWriteFailedExpected = true; }
-  bool WriteFailedMessageExpected() const { return mWriteFailedExpected; }
+  // The test makes `count` more writes fail on purpose and expects the student to be told
+  // once for each: a message more or less fails the test.
+  void ExpectWriteFailedMessage(int count = 1) { mWriteFailedExpected += count; }
+  int WriteFailedMessagesExpected() const { return mWriteFailedExpected; }
   // Every write-failed message shown, kept when the test clears the others.
   const QStringList& WriteFailedMessagesShown() const { return mWriteFailedShown; }
 
@@ -91,7 +92,7 @@ class ScriptedResponder : public fw::DialogResponder {
   std::deque<QString> mSaveFiles;
   std::deque<std::optional<QString>> mTexts;
   std::function<void()> mWhileOpen;
-  bool mWriteFailedExpected = false;
+  int mWriteFailedExpected = 0;
   QStringList mWriteFailedShown;
 };
 
