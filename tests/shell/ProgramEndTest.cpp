@@ -5,6 +5,7 @@
 // closed, and no side file stays beside the study database. Nor does an audio back end
 // that never answers hold the end.
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -116,7 +117,18 @@ TEST_F(ProgramEndTest, AnAudioServerThatNeverAnswersDoesNotHoldTheEnd) {
   env.insert("PULSE_SERVER", "unix:" + QString::fromUtf8(path));
   QProcess program;
   Start(program, env);
-  Pump(1500);  // the chime's set-up has asked for the audio device by now
+  // The chime's set-up connects to the audio server: the connection waits in the
+  // socket's queue, never accepted, and the set-up waits with it.
+  bool connected = false;
+  QElapsedTimer waited;
+  waited.start();
+  while (!connected && waited.elapsed() < 10000) {
+    Pump(20);
+    pollfd pending = {server, POLLIN, 0};
+    connected = poll(&pending, 1, 0) == 1;
+  }
+  if (!connected) close(server);
+  ASSERT_TRUE(connected) << "the program never connected to the audio server";
   QElapsedTimer ending;
   ending.start();
   const bool ended = SignalAndAwaitEnd(program, SIGTERM, 10000);

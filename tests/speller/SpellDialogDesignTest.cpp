@@ -9,6 +9,7 @@
 
 #include "DesignListing.h"
 #include "SpellDialogFixture.h"
+#include "WindowDriving.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ class SpellDialogDesignTest : public SpellDialogTest {
     tree = static_cast<QTreeWidget*>(d.suggestionsLst->Widget());
     ASSERT_GT(d.suggestionsLst->ListCount(), 1);
     ASSERT_EQ(d.suggestionsLst->ListIndex(), -1);
-    d.TopWidget()->activateWindow();
-    d.suggestionsLst->SetFocus();
-    Pump(20);
+    ASSERT_TRUE(hwtest::Focus(d.suggestionsLst));
     ASSERT_TRUE(tree->hasFocus());
   }
 };
@@ -106,7 +105,9 @@ TEST_F(SpellDialogDesignTest, NoSuggestionIsDrawnAsChosenUntilOneIsPicked) {
     QTreeWidget* tree = nullptr;
     ASSERT_NO_FATAL_FAILURE(FocusUnpickedSuggestions(d, tree));
     const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) EXPECT_TRUE(d.TopWidget()->grab().save(dir + "/spell-check.png"));
+    if (!dir.isEmpty()) {
+      EXPECT_TRUE(d.TopWidget()->grab().save(dir + "/spell-check.png"));
+    }
     const QImage shown = tree->viewport()->grab().toImage();
     const QColor base = tree->palette().color(QPalette::Base);
     for (int row = 0; row < d.suggestionsLst->ListCount(); ++row) {
