@@ -281,7 +281,9 @@ TEST_F(ContentsSkinTest, TheChosenRowIsMarkedUnderASkinWithoutListColours) {
   const QColor fill(img.pixel(chosen.right() - 4, chosen.center().y()));
   EXPECT_GE(Contrast(fill, QColor(80, 80, 80)), 4.5) << "the row's text reads on the mark";
   const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) EXPECT_TRUE(w.TopWidget()->grab().save(dir + "/contents-default-skin.png"));
+  if (!dir.isEmpty()) {
+    EXPECT_TRUE(w.TopWidget()->grab().save(dir + "/contents-default-skin.png"));
+  }
 }
 
 // Under every skin the chosen chapter stands out from the rows above and below it at 3:1

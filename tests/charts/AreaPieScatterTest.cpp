@@ -163,15 +163,6 @@ TEST(ScatterChart, MarkersAtTheirValues) {
   EXPECT_EQ(empty.Draw(9)->Count(), 0);
 }
 
-namespace {
-// The centres of the top layer's first slice of every pie.
-std::vector<std::pair<double, double>> PieCentres(const fw::Group2D& g, int slicesPerPie) {
-  std::vector<std::pair<double, double>> out;
-  for (int i = 0; i < g.Count(); i += slicesPerPie) out.emplace_back(g.Item(i)->X, g.Item(i)->Y);
-  return out;
-}
-}  // namespace
-
 TEST(PieChart, OneCategoryFlatAnd3D) {
   Graph t(0, 0, 400, 300);
   t.Row("a", {1}, QColor(100, 150, 200));

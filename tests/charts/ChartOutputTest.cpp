@@ -208,8 +208,9 @@ TEST_F(ChartOutput, EveryTypeDrawsItsOwnChartOnTheContactSheet) {
     c.iChart123->ChartData = d;
     c.Redraw();
     charts.push_back(c.pblp->Image().convertToFormat(QImage::Format_RGB32));
-    if (kind > 0 && !dir.isEmpty())
+    if (kind > 0 && !dir.isEmpty()) {
       ASSERT_TRUE(c.pblp->Image().save(QDir(dir).filePath(QString("chart-type-%1.png").arg(kind, 2, 10, QChar('0')))));
+    }
   }
   for (int kind = 1; kind <= 17; ++kind) {
     SCOPED_TRACE(kind);
@@ -231,7 +232,9 @@ TEST_F(ChartOutput, EveryTypeDrawsItsOwnChartOnTheContactSheet) {
     }
   }
   ASSERT_TRUE(sheet.save(QDir(QStringLiteral(HW_APP_DIR)).filePath("../chart-contact-sheet.png")));
-  if (!dir.isEmpty()) ASSERT_TRUE(sheet.save(QDir(dir).filePath("chart-contact-sheet.png")));
+  if (!dir.isEmpty()) {
+    ASSERT_TRUE(sheet.save(QDir(dir).filePath("chart-contact-sheet.png")));
+  }
   if (dir.isEmpty()) return;
   c.iChart123->ChartType = 10;
   c.iChart123->ChartData = Chapters(10);

@@ -90,7 +90,9 @@ TEST(LineChart, ShapeCountsByMarkerKind) {
     for (int r = 0; r < c.series; ++r) t.Row("s", std::vector<double>(size_t(c.categories), r + 1.0), Qt::red, c.marker);
     auto g = t.Draw(c.threeD ? 14 : 5);
     EXPECT_EQ(g->Count(), c.count) << c.series << "x" << c.categories << " kind " << c.marker;
-    if (c.marker == 3 && !c.threeD) EXPECT_EQ(At<fw::StringShape>(*g, 1)->Text, "$");
+    if (c.marker == 3 && !c.threeD) {
+      EXPECT_EQ(At<fw::StringShape>(*g, 1)->Text, "$");
+    }
   }
 }
 
@@ -214,7 +216,9 @@ TEST(LineAndAreaCharts, LimitsDrawWithoutFailing) {
       EXPECT_EQ(g->Count(), threeD ? c.count3D : c.flatCount) << c.name << " kind " << kind;
       EXPECT_TRUE(AllFinite(*g)) << c.name << " kind " << kind;
       for (int i = 0; i < g->Count(); ++i) EXPECT_EQ(g->Item(i)->Kind(), "StringShape") << c.name;
-      if (g->Count() > 0 && threeD) EXPECT_NEAR(At<fw::StringShape>(*g, 0)->X, c.titleX3D, 1e-3) << c.name;
+      if (g->Count() > 0 && threeD) {
+        EXPECT_NEAR(At<fw::StringShape>(*g, 0)->X, c.titleX3D, 1e-3) << c.name;
+      }
     }
   }
 }

@@ -72,7 +72,9 @@ TEST_F(ContentsDesignTest, ShrinkingToTheMinimumAndBackRestoresTheDesign) {
   EXPECT_LT(w.List2->Width(), 519);
   // Nothing hidden comes into view at the small size either.
   for (const ExpectedControl& e : expected)
-    if (!e.shown) EXPECT_FALSE(w.Find<fw::RectControl>(e.name)->IsShown()) << e.name.toStdString();
+    if (!e.shown) {
+      EXPECT_FALSE(w.Find<fw::RectControl>(e.name)->IsShown()) << e.name.toStdString();
+    }
   w.SetSize(1280, 778);
   ExpectListing(w, expected);
 }

@@ -76,7 +76,9 @@ TEST_F(LastSessionTest, HighScoreCaptionsReadWholeInTheirBox) {
   Choose(w, "Pumps");
   auto* shown = static_cast<QLabel*>(w.lblScore->Widget());
   for (bool saved : {false, true}) {
-    if (saved) ASSERT_TRUE(w.SaveLastScore());
+    if (saved) {
+      ASSERT_TRUE(w.SaveLastScore());
+    }
     SCOPED_TRACE(w.lblScore->Text().toStdString());
     EXPECT_LE(QFontMetrics(shown->font()).horizontalAdvance(shown->text()), shown->contentsRect().width());
     EXPECT_EQ(QRect(w.lblScore->Left(), w.lblScore->Top(), w.lblScore->Width(), w.lblScore->Height()),

@@ -43,7 +43,9 @@ TEST_F(FolderItemTest, NamesFromTheDatabaseMustBeBare) {
   const FolderItem pictures(Home() + "/Pictures");
   for (const auto& c : cases) {
     EXPECT_EQ(FolderItem::IsBareName(c.name), c.bare) << c.name;
-    if (!c.bare) EXPECT_TRUE(pictures.Child(c.name).IsNull()) << c.name;
+    if (!c.bare) {
+      EXPECT_TRUE(pictures.Child(c.name).IsNull()) << c.name;
+    }
   }
   EXPECT_FALSE(pictures.Child("../secret.txt").Exists());
 }

@@ -164,7 +164,9 @@ TEST_F(ListPainting, ColumnsWithoutAGivenWidthShareWhatTheGivenOnesLeave) {
     const int share = shared ? (total - given) / shared : 0;
     for (int col = 0; col < 5; ++col) {
       const int want = c.expected[size_t(col)] < 0 ? share : c.expected[size_t(col)];
-      if (col < 4) EXPECT_EQ(Tree(w)->columnWidth(col), want) << "column " << col;  // the last may stretch
+      if (col < 4) {
+        EXPECT_EQ(Tree(w)->columnWidth(col), want) << "column " << col;  // the last may stretch
+      }
     }
   }
 }

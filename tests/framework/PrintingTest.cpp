@@ -91,7 +91,9 @@ TEST_F(PrintingTest, PageHeightsAreWholePointsAndGrowWithTheSize) {
     EXPECT_EQ(g->StringHeight("one line", 468), h);
     EXPECT_EQ(g->StringHeight("two\rlines", 0), 2 * h);
     EXPECT_GT(g->StringHeight(kLong, 468), 3 * h);
-    if (c.size == 30) EXPECT_GT(h, last);
+    if (c.size == 30) {
+      EXPECT_GT(h, last);
+    }
     last = h;
   }
 }

@@ -268,7 +268,9 @@ TEST_F(WindowLayer, RowsAddedTogetherAreTheRowsAddedOneByOne) {
       ASSERT_EQ(p->ListCount(), c.count) << c.name;
       for (int i = 0; i < c.texts.size(); ++i) EXPECT_EQ(p->List(already + i), c.texts[i]) << c.name << i;
       EXPECT_EQ(p->ListIndex(), c.listIndex) << c.name;
-      if (auto* combo = dynamic_cast<ComboBox*>(p)) EXPECT_EQ(combo->Text(), c.typed) << c.name;
+      if (auto* combo = dynamic_cast<ComboBox*>(p)) {
+        EXPECT_EQ(combo->Text(), c.typed) << c.name;
+      }
     }
     App::Instance().Dispatch([&] {
       w.Close();

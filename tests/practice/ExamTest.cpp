@@ -88,7 +88,9 @@ TEST_F(ExamTest, TheWhiteRulesAreThreePointsWide) {
   frmNR& w = Open();
   const auto grab = [&] { return w.ContentWidget()->grab().toImage(); };
   const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) ASSERT_TRUE(grab().save(dir + "/exam-window.png"));
+  if (!dir.isEmpty()) {
+    ASSERT_TRUE(grab().save(dir + "/exam-window.png"));
+  }
   for (fw::Line* line : {w.Line1, w.Line2}) {
     SCOPED_TRACE(line->Name().toStdString());
     const QImage shown = grab();

@@ -158,7 +158,9 @@ TEST_F(AnswerSheetsTest, TheOneColumnSheetUsesTheStandardLayoutWithChapterTitles
   EXPECT_EQ(t[3].text, "1)  A B C D");
   EXPECT_EQ(t[3].size, 10);
   for (const fw::DrawnText& d : t) {
-    if (d.x == 300) EXPECT_EQ(d.color, QColor(0, 0, 0xbb));
+    if (d.x == 300) {
+      EXPECT_EQ(d.color, QColor(0, 0, 0xbb));
+    }
   }
   // Later pages are titled with the chapter of their first question.
   QStringList titles;

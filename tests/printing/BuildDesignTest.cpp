@@ -47,7 +47,9 @@ TEST_F(BuildDesignTest, RescalingInPlaceAndBackToTheDesignSize) {
   EXPECT_EQ(w.txtTestTitle->Width(), 696);
   EXPECT_TRUE(w.Visible());  // passes run in place
   for (const ExpectedControl& e : expected)
-    if (!e.shown) EXPECT_FALSE(w.Find<fw::RectControl>(e.name)->IsShown()) << e.name.toStdString();
+    if (!e.shown) {
+      EXPECT_FALSE(w.Find<fw::RectControl>(e.name)->IsShown()) << e.name.toStdString();
+    }
   w.SetSize(1280, 479);
   hwtest::ExpectWindowListing(w, expected);
 }
@@ -69,8 +71,12 @@ TEST_F(BuildDesignTest, DesignValuesBeyondTheListing) {
       {w.StaticText2, 0}, {w.StaticText8, 0}, {w.txtTestTitle, 2}, {w.txtPrintFont, 3},
       {w.txtFontSize, 3}, {w.txtRanTest, 3},  {w.txtJep, 3},       {w.txtFont, 0}};
   for (auto [c, code] : aligned) {
-    if (auto* l = dynamic_cast<fw::Label*>(c)) EXPECT_EQ(l->Alignment(), code) << c->Name().toStdString();
-    if (auto* t = dynamic_cast<fw::TextField*>(c)) EXPECT_EQ(t->Alignment(), code) << c->Name().toStdString();
+    if (auto* l = dynamic_cast<fw::Label*>(c)) {
+      EXPECT_EQ(l->Alignment(), code) << c->Name().toStdString();
+    }
+    if (auto* t = dynamic_cast<fw::TextField*>(c)) {
+      EXPECT_EQ(t->Alignment(), code) << c->Name().toStdString();
+    }
   }
   EXPECT_EQ(w.StaticText7->Text(), "Text  Color");
   EXPECT_EQ(w.cmdBuild->Caption(), "Build Test ");
@@ -117,7 +123,9 @@ TEST_F(BuildDesignTest, TheFontPopupStandsWholeAboveTheDefaultsButton) {
     EXPECT_EQ(drawn.top(), 0);
     EXPECT_EQ(drawn.height(), std::min(pop->sizeHint().height(), w.popFont->Height()));
     EXPECT_LE(w.popFont->Top() + drawn.height(), w.cmdRestore->Top());
-    if (!dir.isEmpty()) ASSERT_TRUE(w.ContentWidget()->grab().save(dir + QString("/printing-center-%1.png").arg(width)));
+    if (!dir.isEmpty()) {
+      ASSERT_TRUE(w.ContentWidget()->grab().save(dir + QString("/printing-center-%1.png").arg(width)));
+    }
   }
   w.SetSize(1280, 479);
   EXPECT_EQ((QList<int>{w.popFont->Left(), w.popFont->Top(), w.popFont->Width(), w.popFont->Height()}),

@@ -100,7 +100,9 @@ TEST_F(PrintedTestsTest, EachStyleDrawsItsLinesWithTheirGaps) {
     EXPECT_EQ(body.mid(1, c.lines.size()), c.lines);
     EXPECT_EQ(body[perItem + 2], "B) ");
     EXPECT_EQ(body[perItem], "2) What does cavitation sound like in a pump?");
-    if (c.lines.last() == "Notes) ") EXPECT_EQ(body[2 * perItem - 1], "Notes) NTQ");
+    if (c.lines.last() == "Notes) ") {
+      EXPECT_EQ(body[2 * perItem - 1], "Notes) NTQ");
+    }
     // Each line starts where the one before ended, plus a line when it has a gap.
     const double line = Measure("System", 10, {}, true);
     std::vector<fw::DrawnText> drawn;

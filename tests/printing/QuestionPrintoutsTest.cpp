@@ -23,7 +23,9 @@ class QuestionPrintoutsTest : public PrintTestBase {
     // The supplied files stay reachable; the Pictures folder is this test's own.
     const QDir built(QStringLiteral(HW_APP_DIR));
     for (const QString& entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-      if (entry != "Pictures") ASSERT_TRUE(QFile::link(built.filePath(entry), QDir(mApp.path()).filePath(entry)));
+      if (entry != "Pictures") {
+        ASSERT_TRUE(QFile::link(built.filePath(entry), QDir(mApp.path()).filePath(entry)));
+      }
     ASSERT_TRUE(QDir(mApp.path()).mkpath("Pictures"));
     fw::App::Instance().SetApplicationFolder(mApp.path());
   }
@@ -126,7 +128,9 @@ TEST_F(QuestionPrintoutsTest, PictureItemsAreMeasuredWholeAndKeptOnOnePage) {
   EXPECT_EQ(pictures[0].args, (QStringList{"50", QString::number(dBottom), "700", "120"}));
   // The next item stands the picture and three lines below.
   for (const fw::DrawnText& t : g->Texts())
-    if (t.text.startsWith("4) ")) EXPECT_EQ(t.y, dBottom + 120 + 3 * Line(12));
+    if (t.text.startsWith("4) ")) {
+      EXPECT_EQ(t.y, dBottom + 120 + 3 * Line(12));
+    }
 
   // On a page just too short for the third item with its picture, that item moves whole to
   // page 2, titled with its chapter.
@@ -143,7 +147,9 @@ TEST_F(QuestionPrintoutsTest, PictureItemsAreMeasuredWholeAndKeptOnOnePage) {
         EXPECT_EQ(t.page, height == fits ? 1 : 2);
         EXPECT_EQ(t.y, height == fits ? third : 50);
       }
-      if (t.y == 20) EXPECT_EQ(t.text, t.page == 1 ? "Pump test" : "Pumps");
+      if (t.y == 20) {
+        EXPECT_EQ(t.text, t.page == 1 ? "Pump test" : "Pumps");
+      }
     }
   }
 }
@@ -185,7 +191,9 @@ TEST_F(QuestionPrintoutsTest, TheFirstPictureItemIsMeasuredAtTheBodySize) {
     fw::Graphics* g = Press(b.cmdPrintPictures, height);
     ASSERT_TRUE(g);
     for (const fw::DrawnText& t : g->Texts())
-      if (t.text == item) EXPECT_EQ(t.page, height == 50 + whole ? 1 : 2) << height;
+      if (t.text == item) {
+        EXPECT_EQ(t.page, height == 50 + whole ? 1 : 2) << height;
+      }
   }
 }
 

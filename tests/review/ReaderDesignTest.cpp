@@ -112,5 +112,7 @@ TEST_F(ReaderDesignTest, TheTextAreaHasNoFrame) {
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->frameWidth(), 0);
   const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) EXPECT_TRUE(r.TopWidget()->grab().save(dir + "/review-reader.png"));
+  if (!dir.isEmpty()) {
+    EXPECT_TRUE(r.TopWidget()->grab().save(dir + "/review-reader.png"));
+  }
 }

@@ -138,8 +138,12 @@ TEST_F(ReviewPrintTest, ShowAllPrintsTheCenterJobFirstAndEachDialogCancelsItsOwn
     frmBuild* center = fw::Existing<frmBuild>();
     ASSERT_NE(center, nullptr);
     EXPECT_TRUE(center->Visible());
-    if (c.first) EXPECT_TRUE(Texts(*responder().Printouts()[before]).contains("Answer -->  B"));
-    if (c.second) EXPECT_TRUE(Body(*responder().Printouts().back()).contains("Notes) NTQ"));
+    if (c.first) {
+      EXPECT_TRUE(Texts(*responder().Printouts()[before]).contains("Answer -->  B"));
+    }
+    if (c.second) {
+      EXPECT_TRUE(Body(*responder().Printouts().back()).contains("Notes) NTQ"));
+    }
   }
   // After Number the mark is gone and Print shows one dialog.
   r.cmdYes->Push();

@@ -61,7 +61,9 @@ TEST_F(LookupTest, VolumesThatDoNotOpenTurnTheCheckerOffAfterOneMessage) {
     RedozUvudori_reset();
     responder().ClearMessages();
     QFile::remove(DictFile().Path());
-    if (QFile::exists(c.path)) ASSERT_TRUE(QFile::copy(c.path, DictFile().Path()));
+    if (QFile::exists(c.path)) {
+      ASSERT_TRUE(QFile::copy(c.path, DictFile().Path()));
+    }
     RedozUvudori_initialize(DictFile());
     EXPECT_EQ(responder().Messages(), QStringList{"The spelling database could not be opened."});
     EXPECT_FALSE(RedozUvudoriDB);

@@ -271,7 +271,9 @@ TEST_F(SpellClicksTest, AnswersDuringAStepsYieldsChangeNothing) {
       EXPECT_FALSE(d.IsClosed());
     });
     fw::SetYieldObserver(nullptr);
-    if (meddle) EXPECT_GT(meddled, 5);
+    if (meddle) {
+      EXPECT_GT(meddled, 5);
+    }
     return shown;
   };
   const std::vector<QString> calm = run(false);

@@ -7,7 +7,9 @@
 
 frmContents& ContentsTestBase::Open(const QString& sql) {
   mPath = hwtest::InstallFixtureDatabase();
-  if (!sql.isEmpty()) EXPECT_TRUE(hwtest::RunSqlScript(mPath, sql));
+  if (!sql.isEmpty()) {
+    EXPECT_TRUE(hwtest::RunSqlScript(mPath, sql));
+  }
   return fw::Get<frmContents>();
 }
 
