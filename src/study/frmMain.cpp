@@ -1,5 +1,6 @@
 // frmMain: the window itself, its properties and its bar. The controls come from
-// MainWindowDesign.cpp; the handlers from the files of the subsystems.
+// MainWindowDesign.cpp; the handlers from the files named for what the student does
+// (Answering.cpp, SavedSessions.cpp, StudyTimers.cpp, …).
 
 #include "study/frmMain.h"
 
