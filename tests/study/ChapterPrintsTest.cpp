@@ -136,7 +136,9 @@ TEST_F(ChapterPrintsTest, EachPaperFormBreaksAtItsReserve) {
         if (t.text == first) page = t.page;
       EXPECT_EQ(page, height == exact ? 1 : 2) << height;
       // The page-graphics forms without head draw nothing but the items.
-      if (QString(c.button) == "cmdPrint2") EXPECT_EQ(g->Texts().size(), 20u);
+      if (QString(c.button) == "cmdPrint2") {
+        EXPECT_EQ(g->Texts().size(), 20u);
+      }
     }
   }
 }

@@ -37,7 +37,9 @@ class LeavingTest : public LevelButtonStudyTest {
   // presses the both-levels button.
   frmMain& StartSession(const QString& chapter) {
     ChooseInContents(chapter);
-    if (chapter != "All") EXPECT_EQ(fw::Get<frmContents>().txtChapter->Text(), chapter);
+    if (chapter != "All") {
+      EXPECT_EQ(fw::Get<frmContents>().txtChapter->Text(), chapter);
+    }
     return PushBothLevels();
   }
   QString Chapter(const QString& name, const QString& column) {

@@ -86,7 +86,9 @@ TEST_F(ReportsTest, ListPrintsTheChaptersFlaggedQuestionsThenTheClosingPage) {
     if (&t == &closing) continue;
     EXPECT_EQ(t.size, t.y == 20 ? 15 : 10);
     EXPECT_EQ(t.color, (t.y == 20 || (t.y == 730 && t.x == 50)) ? red : grey);
-    if (t.y != 20 && t.y != 730) EXPECT_EQ(t.wrap, 468);
+    if (t.y != 20 && t.y != 730) {
+      EXPECT_EQ(t.wrap, 468);
+    }
   }
   // Gaps: one line after the question, D, the choice and the correct answer, two after
   // the notes.

@@ -204,7 +204,9 @@ TEST_F(SearchTest, FindersShowTheTaggedQuestionsOfTheWholeBankFromPositionOne) {
     EXPECT_EQ(w.txtKey->Text(), "1");
     // Next walks the found set.
     w.cmdNext->Push();
-    if (c.calls.size() > 1) EXPECT_EQ(w.txtCall->Text(), c.calls[1]);
+    if (c.calls.size() > 1) {
+      EXPECT_EQ(w.txtCall->Text(), c.calls[1]);
+    }
     w.Close();
     fw::App::Instance().ResetForTests();
   }

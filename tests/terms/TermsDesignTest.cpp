@@ -132,7 +132,9 @@ TEST_F(TermsDesignTest, TheDefinitionTextStandsInsideThePictureCard) {
   w.lblDef->SetText(QString("A definition long enough to wrap over several lines of the card. ").repeated(3));
   const QImage shown = w.ContentWidget()->grab().toImage();
   const QString dir = qEnvironmentVariable("HW_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) ASSERT_TRUE(shown.save(dir + "/terms-window.png"));
+  if (!dir.isEmpty()) {
+    ASSERT_TRUE(shown.save(dir + "/terms-window.png"));
+  }
   w.lblDef->SetText("");
   const QImage bare = w.ContentWidget()->grab().toImage();
   // The text's pixels: where the two pictures differ, inside the label's box.

@@ -63,7 +63,9 @@ TEST_F(StudyScreenshots, AQuestionWithItsPicture) {
   QTemporaryDir app;
   const QDir built(QStringLiteral(HW_APP_DIR));
   for (const QString& entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-    if (entry != "Pictures") ASSERT_TRUE(QFile::link(built.filePath(entry), QDir(app.path()).filePath(entry)));
+    if (entry != "Pictures") {
+      ASSERT_TRUE(QFile::link(built.filePath(entry), QDir(app.path()).filePath(entry)));
+    }
   ASSERT_TRUE(QDir(app.path()).mkpath("Pictures"));
   ASSERT_TRUE(QFile::copy(built.filePath("Pictures/hydrant.jpg"), QDir(app.path()).filePath("Pictures/pump.png")));
   fw::App::Instance().SetApplicationFolder(app.path());
