@@ -1,0 +1,150 @@
+// Changes stored whole or not at all: transaction guards, joined guards, a step given up
+// inside another's change, and what a rollback puts back in record sets and cursors.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "ConnectedTest.h"
+#include "framework/Database.h"
+#include "framework/TableCursor.h"
+
+namespace {
+
+class TransactionTest : public ConnectedTest {
+ protected:
+  int Count(const QString& sql, const std::vector<QString>& params = {}) {
+    auto rs = db.SQLSelect(sql, params);
+    EXPECT_TRUE(rs) << db.ErrorMessage().toStdString();
+    return rs ? rs->RecordCount() : -1;
+  }
+};
+
+// A change is stored whole or not at all: when a later statement fails, the earlier
+// ones are rolled back, the student is told once with the engine's reason, and the
+// connection writes again at once. A guard opened inside the change joins it.
+TEST_F(TransactionTest, AChangeIsStoredWholeOrTheStudentIsToldNothingWasStored) {
+  const QString marked = "select * from Mark where XX = 'W'";
+  struct Case {
+    const char* what;
+    bool secondSucceeds;
+  };
+  for (const Case& c : {Case{"every statement succeeds", true}, Case{"the second statement fails", false}}) {
+    SCOPED_TRACE(c.what);
+    responder().ClearMessages();
+    if (!c.secondSucceeds) responder().ExpectWriteFailedMessage();
+    const bool stored = fw::StoreWhole(db, [&] {
+      if (!db.SQLExecute("update Mark set XX = 'W' where ID <= 5")) return false;
+      fw::Transaction inner(db);  // joins the change
+      return db.SQLExecute(c.secondSucceeds ? "update Mark set XX = 'W' where ID = 6" : "update Nowhere set X = 1") &&
+             inner.Commit();
+    });
+    EXPECT_EQ(stored, c.secondSucceeds);
+    EXPECT_EQ(Count(marked), c.secondSucceeds ? 6 : 0);
+    if (c.secondSucceeds) {
+      EXPECT_TRUE(responder().Messages().isEmpty());
+    } else {
+      ASSERT_EQ(responder().Messages().size(), 1);
+      EXPECT_TRUE(responder().Messages().first().contains("nothing of it was stored"));
+      EXPECT_TRUE(responder().Messages().first().contains("Nowhere")) << "the engine's reason";
+    }
+    ASSERT_TRUE(db.SQLExecute("update Mark set XX = ''"));  // writes again at once
+  }
+}
+
+// A step given up inside another guard's change ends the change: nothing after it is
+// stored, neither with the change nor on its own, until the guard that began it ends.
+TEST_F(TransactionTest, AGivenUpStepStopsEveryLaterWriteOfItsChange) {
+  const QString marked = "select * from Mark where XX = 'W'";
+  {
+    fw::Transaction change(db);
+    ASSERT_TRUE(db.SQLExecute("update Mark set XX = 'W' where ID = 1"));
+    {
+      fw::Transaction step(db);
+      EXPECT_FALSE(db.SQLExecute("update Nowhere set X = 1"));
+    }  // given up uncommitted
+    EXPECT_FALSE(db.SQLExecute("update Mark set XX = 'W' where ID = 2"));
+    fw::DatabaseRecord row;
+    row.Column("Terms", "after");
+    EXPECT_FALSE(db.InsertRecord("Vocab", row));
+    auto set = db.SQLSelect("select ID, XX from Mark where ID = 3");
+    set->Edit();
+    set->SetField("XX", "W");
+    EXPECT_FALSE(set->Update());
+    auto cursor = db.OpenCursor("Mark", {"ID", "XX"});
+    cursor->Edit();
+    cursor->SetField("XX", "W");
+    EXPECT_FALSE(cursor->Update());
+    fw::Transaction another(db);
+    EXPECT_FALSE(another.Open());
+    EXPECT_TRUE(db.ErrorMessage().contains("Nowhere")) << "the reason the change was given up stays";
+    EXPECT_FALSE(change.Commit());
+  }
+  EXPECT_EQ(Count(marked), 0);
+  EXPECT_EQ(Count("select * from Vocab where Terms = 'after'"), 0);
+  ASSERT_TRUE(db.SQLExecute("update Mark set XX = 'W' where ID = 4"));  // writes again once it ended
+  EXPECT_EQ(Count(marked), 1);
+}
+
+// A rollback, by a statement or by the engine, puts back what record sets and cursors
+// wrote into their rows inside the transaction; what an earlier transaction stored stays.
+TEST_F(TransactionTest, ARollbackPutsBackWhatSetsAndCursorsWroteInItsTransaction) {
+  auto set = db.SQLSelect("select ID, XX from Mark where ID <= 3");
+  auto cursor = db.OpenCursor("Mark", {"ID", "XX"});
+  auto write = [](auto& rows, const QString& value) {
+    rows->Edit();
+    rows->SetField("XX", value);
+    return rows->Update();
+  };
+  ASSERT_TRUE(write(set, "stored"));  // autocommit: stored at once
+  struct Case {
+    const char* how;
+    std::function<void()> rollBack;
+  } cases[] = {
+      {"the guard given up", [] {}},
+      {"the student told", [this] { fw::TellWriteFailed(db); }},
+      // The engine ends the transaction itself on this conflict.
+      {"the engine", [this] { EXPECT_FALSE(db.SQLExecute("insert or rollback into Vocab (ID) values (1), (1)")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    responder().ClearMessages();
+    set->MoveFirst();
+    {
+      fw::Transaction change(db);
+      ASSERT_TRUE(write(set, "first"));
+      ASSERT_TRUE(write(set, "again"));
+      set->MoveNext();
+      ASSERT_TRUE(set->DeleteRecord());
+      ASSERT_TRUE(write(cursor, "marked"));
+      auto gone = db.SQLSelect("select ID, XX from Mark where ID = 3");
+      ASSERT_TRUE(write(gone, "gone"));
+      gone.reset();  // a set that goes away before the rollback
+      c.rollBack();
+    }
+    set->MoveFirst();
+    EXPECT_EQ(set->Field("XX"), "stored");
+    EXPECT_EQ(cursor->Field("XX"), "");
+    set->MoveNext();
+    EXPECT_TRUE(write(set, "")) << "the deleted row is back";
+    EXPECT_EQ(Count("select * from Mark where XX <> ''"), 1);
+  }
+  // Committed, a transaction's writes stay through a later rollback.
+  set->MoveFirst();
+  {
+    fw::Transaction change(db);
+    ASSERT_TRUE(write(set, "committed"));
+    ASSERT_TRUE(change.Commit());
+  }
+  {
+    fw::Transaction change(db);
+    ASSERT_TRUE(db.SQLExecute("update Mark set XX = 'x' where ID = 9"));
+  }
+  EXPECT_EQ(set->Field("XX"), "committed");
+  EXPECT_EQ(Count("select * from Mark where XX = 'committed'"), 1);
+  responder().ExpectWriteFailedMessage();
+}
+
+}  // namespace
