@@ -341,36 +341,20 @@ Refusal CheckFile(sqlite3* db, bool verify) {
   return {SQLITE_CORRUPT, result.isEmpty() ? QStringLiteral("the integrity check failed") : result, true};
 }
 
-// Whether a connection of this program has the file open. Then nothing may open the
-// file outside the engine: closing any descriptor of a file drops every lock the
-// process holds on it, and another program's connection would then take itself for the
-// last one, fold the log and delete the side files this program still writes into.
-// Compared by device and inode (stat opens nothing), so another path to the same file
-// counts too.
-bool HeldByThisProgram(const QString& path) {
-  struct stat wanted {};
-  if (::stat(QFile::encodeName(path).constData(), &wanted) != 0) return false;
-  for (const Connection* c : LiveConnections()) {
-    if (!c->db) continue;
-    const char* name = sqlite3_db_filename(c->db, "main");
-    struct stat open {};
-    if (name && *name && ::stat(name, &open) == 0 && open.st_dev == wanted.st_dev && open.st_ino == wanted.st_ino)
-      return true;
-  }
-  return false;
-}
-
 // A file in WAL mode gets its -wal and -shm files beside it at the first read. While no
 // connection has made them yet, a file that is then refused must not leave them behind.
 // Reads the header with a descriptor of its own: only for a file no connection of this
-// program holds.
+// program holds. The engine keeps the side files beside the file itself, a symbolic
+// link to it resolved (every link on the way), so they are looked for there.
 bool WalFileWithoutSideFiles(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray head = f.read(20);
   if (head.size() < 20 || !head.startsWith(QByteArray("SQLite format 3\0", 16))) return false;
   if (head[18] != 2 && head[19] != 2) return false;
-  return !QFileInfo::exists(path + "-wal") && !QFileInfo::exists(path + "-shm");
+  const QString resolved = QFileInfo(path).canonicalFilePath();
+  const QString beside = resolved.isEmpty() ? path : resolved;
+  return !QFileInfo::exists(beside + "-wal") && !QFileInfo::exists(beside + "-shm");
 }
 
 // Checks the file as it lies, through a connection that creates no file and takes no
@@ -388,6 +372,19 @@ Refusal CheckFileAsItLies(const QString& path, bool verify) {
 }
 
 }  // namespace
+
+// Compared by device and inode (stat opens nothing) with those each connection noted as
+// it opened, so another path to the same file counts too, and a file that now lies at a
+// connection's path (or the file moved away from it) is told apart.
+bool HeldByThisProgram(const QString& path) {
+  if (path.isEmpty()) return false;
+  struct stat wanted {};
+  if (::stat(QFile::encodeName(path).constData(), &wanted) != 0) return false;
+  for (const Connection* c : LiveConnections())
+    if (c->db && c->identity && c->identity->first == wanted.st_dev && c->identity->second == wanted.st_ino)
+      return true;
+  return false;
+}
 
 bool Database::Connect() {
   Close();
@@ -418,12 +415,16 @@ bool Database::Connect() {
   if (rc != SQLITE_OK) return Fail(rc, conn->db ? sqlite3_errmsg(conn->db) : sqlite3_errstr(rc));
   if (sqlite3_db_readonly(conn->db, "main") == 1)
     return Fail(SQLITE_READONLY, QStringLiteral("The database file is read-only"));
+  // The file the engine opened, under the name it opened (links resolved).
+  struct stat opened {};
+  const char* name = sqlite3_db_filename(conn->db, "main");
+  if (name && *name && ::stat(name, &opened) == 0) conn->identity = std::pair(opened.st_dev, opened.st_ino);
   sqlite3_extended_result_codes(conn->db, 1);
   sqlite3_busy_timeout(conn->db, 5000);
   // Every rollback, by a statement or by the engine, puts back what record sets wrote
-  // inside the transaction.
+  // inside the transaction and gives up the change of a guard that is still on.
   sqlite3_rollback_hook(
-      conn->db, [](void* c) { static_cast<Connection*>(c)->PutBackWritten(); }, conn.get());
+      conn->db, [](void* c) { static_cast<Connection*>(c)->RolledBack(); }, conn.get());
 
   if (!checkedFirst) {
     const Refusal r = CheckFile(conn->db, mVerifyOnConnect);
@@ -643,19 +644,40 @@ bool Database::Commit() {
   if (!SQLExecute(QStringLiteral("COMMIT"))) return false;
   // A failed commit leaves the transaction open (or the engine rolled it back, which put
   // the writes back already); only a stored one ends their record.
-  if (sqlite3_get_autocommit(mConn->db)) mConn->written.clear();
+  if (sqlite3_get_autocommit(mConn->db)) mConn->ForgetWritten();
   return true;
 }
 
 bool Database::Rollback() {
-  if (!IsConnected() || sqlite3_get_autocommit(mConn->db)) return true;
-  // The reason the transaction is given up stays the error to tell.
-  const int code = mConn->code;
-  const QString message = mConn->message;
-  if (!SQLExecute(QStringLiteral("ROLLBACK"))) return false;
-  mConn->code = code;
-  mConn->message = message;
-  return true;
+  if (!IsConnected()) return true;
+  Connection& c = *mConn;
+  if (sqlite3_get_autocommit(c.db)) {
+    c.rollbackFailed = false;
+    return true;
+  }
+  // Never refused, also when the change was given up: it is what ends it. The reason the
+  // transaction is given up stays the error to tell.
+  const int code = c.code;
+  const QString message = c.message;
+  int rc;
+  {
+    Statement st(c, QStringLiteral("ROLLBACK"));
+    rc = st.rc == SQLITE_OK ? sqlite3_step(st.stmt) : st.rc;
+  }
+  if (rc == SQLITE_DONE || sqlite3_get_autocommit(c.db)) {
+    c.rollbackFailed = false;
+    c.code = code;
+    c.message = message;
+    return true;
+  }
+  // The transaction is still open: nothing may store into it or commit it.
+  c.Fail(rc);
+  c.rollbackFailed = true;
+  c.rollbackFailedCode = c.code;
+  c.rollbackFailedMessage = QStringLiteral("the change could not be rolled back (%1), so no change is stored until it is")
+                                .arg(c.message);
+  c.message = c.rollbackFailedMessage;
+  return false;
 }
 
 bool Database::InTransaction() const { return IsConnected() && !sqlite3_get_autocommit(mConn->db); }
@@ -663,7 +685,15 @@ bool Database::InTransaction() const { return IsConnected() && !sqlite3_get_auto
 // ---------------------------------------------------------------- Transaction
 
 Transaction::Transaction(Database& db) : mDb(db) {
-  if (db.InTransaction()) return;  // joins the open one
+  if (db.InTransaction()) {
+    // A transaction left open by a rollback that failed is nobody's change: it is rolled
+    // back before a new one begins, and while that still fails, no change begins.
+    if (!db.mConn->rollbackFailed) return;  // joins the open one
+    if (!db.Rollback()) {
+      mDone = true;
+      return;
+    }
+  }
   mOuter = db.Begin();
   mDone = !mOuter;
   if (mOuter) {
@@ -682,6 +712,7 @@ void Transaction::EndGuard() {
   if (!mGuarded) return;
   mGuarded->guarded = false;
   mGuarded->givenUp = false;
+  mGuarded->givenUpWhy = false;
   mGuarded.reset();
 }
 
@@ -708,11 +739,12 @@ bool Transaction::Commit() {
 
 bool Transaction::Rollback() {
   mDone = true;
-  const bool joined = !mOuter && mDb.mConn && mDb.mConn->guarded;
+  // A step given up inside another guard's change: the rollback hook gives the whole
+  // change up, so the rest of it is not stored either, not even on its own.
   const bool ok = mDb.Rollback();
-  // A step given up inside another guard's change: the rest of that change is not
-  // stored either, not even on its own.
-  if (joined) mDb.mConn->GiveUp();
+  // The guard that began the change ends with it; a rollback that failed keeps the
+  // connection refusing writes until one succeeds.
+  if (mOuter) EndGuard();
   return ok;
 }
 

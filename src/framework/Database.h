@@ -143,8 +143,13 @@ class Database {
 // guard, and its going out of scope uncommitted rolls the whole transaction back. Then
 // the outer guard's Commit fails and every write on the connection is refused until the
 // outer guard ends, so a failed step can never be stored by an outer one, neither with
-// it nor on its own after it. A rollback puts back what record sets and cursors wrote
-// into their rows inside the transaction, so windows show what the file holds.
+// it nor on its own after it. The same holds for every rollback while a guard is on
+// (the engine's own, the student's message), since the connection's rollback hook gives
+// the change up. A rollback is never refused; one that failed leaves the connection
+// refusing every write and every new change, telling why, until a rollback succeeds
+// (each new guard tries again), so nothing joins or commits the transaction it left
+// open. A rollback puts back what record sets and cursors wrote into their rows inside
+// the transaction, so windows show what the file holds.
 class Transaction {
  public:
   explicit Transaction(Database& db);
@@ -168,6 +173,14 @@ class Transaction {
   bool mOuter = false;  // this guard began the transaction
   bool mDone = false;   // committed or rolled back through this guard
 };
+
+// Whether the path names a file that a connection of the program has open, itself or
+// through links (compared by device and inode, as noted when each connection opened).
+// Code that opens a file the student picked or the database names refuses such a file
+// as it refuses one it cannot read, without opening it: closing any descriptor of the
+// study file drops every lock the program holds on it, and another program's SQLite
+// would then take itself for the last user and delete the program's -wal and -shm.
+bool HeldByThisProgram(const QString& path);
 
 // Tells the student that a write failed and nothing of it was stored (one message box,
 // with the engine's reason). A transaction still open on the connection is rolled back

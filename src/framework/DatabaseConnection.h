@@ -3,6 +3,7 @@
 // sets. Only the layer's database files include this; window code sees Database.h.
 
 #include <sqlite3.h>
+#include <sys/types.h>
 
 #include <QByteArray>
 #include <QString>
@@ -57,44 +58,78 @@ struct Connection {
   std::unordered_map<QString, sqlite3_stmt*> updates;
 
   // What record sets and cursors wrote into their rows in memory inside the open
-  // transaction, newest last: each entry puts one write of one owner back. A rollback of
+  // transaction, oldest first: each entry puts one write of one owner back. A rollback of
   // the transaction, by a statement or by the engine itself, runs them (newest first), so
-  // that every set shows what the file holds; a commit forgets them.
+  // that every set shows what the file holds; a commit forgets them. An owner that went
+  // away leaves an empty entry.
   struct Written {
     const void* owner;
     std::function<void()> putBack;
   };
   std::vector<Written> written;
+  // Where each owner's entries lie in `written`: an owner going away empties only its
+  // own, at the cost of its own entries, however many others wrote in the transaction
+  // (a walk that makes and ends a record set per row would otherwise go over the whole
+  // record at every row).
+  std::unordered_map<const void*, std::vector<size_t>> writtenBy;
   // Notes a write into memory; only one inside a transaction can be rolled back.
   void Wrote(const void* owner, std::function<void()> putBack) {
-    if (db && !sqlite3_get_autocommit(db)) written.push_back({owner, std::move(putBack)});
+    if (!db || sqlite3_get_autocommit(db)) return;
+    writtenBy[owner].push_back(written.size());
+    written.push_back({owner, std::move(putBack)});
   }
   // An owner going away takes its entries with it.
   void Forget(const void* owner) {
-    std::erase_if(written, [owner](const Written& w) { return w.owner == owner; });
+    const auto own = writtenBy.find(owner);
+    if (own == writtenBy.end()) return;
+    for (const size_t at : own->second) written[at] = {nullptr, nullptr};
+    writtenBy.erase(own);
+  }
+  void ForgetWritten() {
+    written.clear();
+    writtenBy.clear();
   }
   void PutBackWritten() {
     std::vector<Written> undo = std::move(written);
-    written.clear();
-    for (auto it = undo.rbegin(); it != undo.rend(); ++it) it->putBack();
+    ForgetWritten();
+    for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+      if (it->putBack) it->putBack();
   }
 
-  // A transaction guard began the open transaction (see Transaction), and a step inside
-  // it gave the change up: the transaction is rolled back, and no statement that writes
-  // runs on this connection until that guard ends, so nothing after the failed step is
-  // stored on its own.
+  // A transaction guard began the open transaction (see Transaction), and the change was
+  // given up inside it: the transaction was rolled back, by a joined guard, by the
+  // student's message or by the engine itself, and no statement that writes runs on this
+  // connection until that guard ends, so nothing after the failed step is stored on its
+  // own. The connection's rollback hook gives the change up, so every rollback counts.
   bool guarded = false;
   bool givenUp = false;
   int givenUpCode = SQLITE_OK;
   QString givenUpMessage;  // why the step was given up, told for every refused write
-  void GiveUp() {
+  bool givenUpWhy = false;  // the reason is still to come (the failing statement's error)
+  // Called by the rollback hook; the failing statement's error, set once the engine
+  // returns from it, becomes the reason when none is known yet.
+  void RolledBack() {
+    PutBackWritten();
+    rollbackFailed = false;
+    if (!guarded || givenUp) return;
     givenUp = true;
-    givenUpCode = code == SQLITE_OK ? SQLITE_ABORT : code;
-    givenUpMessage = message.isEmpty() ? QStringLiteral("the change was given up after one of its steps failed")
-                                       : message;
+    givenUpWhy = code == SQLITE_OK;
+    givenUpCode = givenUpWhy ? SQLITE_ABORT : code;
+    givenUpMessage = givenUpWhy ? QStringLiteral("the change was given up after one of its steps failed") : message;
   }
-  // Whether a write must be refused now; the error then tells why the change was given up.
+  // A ROLLBACK that failed left the transaction open: nothing may join it, store into it
+  // or commit it. Every write and every new change is refused, telling why, until a
+  // rollback succeeds (each new change and each rollback tries again).
+  bool rollbackFailed = false;
+  int rollbackFailedCode = SQLITE_OK;
+  QString rollbackFailedMessage;
+  // Whether a write must be refused now; the error then tells why.
   bool RefusesWrites() {
+    if (rollbackFailed) {
+      code = rollbackFailedCode;
+      message = rollbackFailedMessage;
+      return true;
+    }
     if (!givenUp) return false;
     code = givenUpCode;
     message = givenUpMessage;
@@ -109,10 +144,19 @@ struct Connection {
     updates.clear();
   }
   QString path;
+  // The file the engine opened, by device and inode, noted as the connection opened: the
+  // file is known by them also through a link, after its folder was renamed or when
+  // another file now lies at its path.
+  std::optional<std::pair<dev_t, ino_t>> identity;
   bool damageReported = false;
   bool Fail(int rc) {
     code = rc;
     message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    if (givenUp && givenUpWhy) {
+      givenUpWhy = false;
+      givenUpCode = code;
+      givenUpMessage = message;
+    }
     ReportDamage();
     return false;
   }

@@ -1,5 +1,6 @@
 #include "framework/ExportPicture.h"
 
+#include "framework/Database.h"
 #include "framework/Dialogs.h"
 #include "framework/Errors.h"
 
@@ -10,6 +11,8 @@ bool ExportPicture(const PicturePtr& picture) {
   QString path = SaveFile("Save Picture", "Untitled.png");
   if (path.isEmpty()) return false;
   if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
+  // Never written over the study file (nor opened outside the engine).
+  if (HeldByThisProgram(path)) return false;
   return picture->Image().save(path, "PNG");
 }
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "framework/Database.h"
 #include "framework/App.h"
 
 namespace fw {
@@ -65,13 +66,13 @@ bool FolderItem::Delete() const {
 bool FolderItem::MoveToTrash() const { return Exists() && QFile::moveToTrash(mPath); }
 
 bool FolderItem::CopyFileTo(const FolderItem& destination) const {
-  return Exists() && !destination.IsNull() && !destination.Exists() &&
+  return Exists() && !destination.IsNull() && !destination.Exists() && !HeldByThisProgram(mPath) &&
          QFile::copy(mPath, destination.mPath);
 }
 
 QStringList FolderItem::ReadLines(bool* ok) const {
   QFile f(mPath);
-  if (mPath.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+  if (mPath.isEmpty() || HeldByThisProgram(mPath) || !f.open(QIODevice::ReadOnly)) {
     if (ok) *ok = false;
     return {};
   }
@@ -86,14 +87,14 @@ QStringList FolderItem::ReadLines(bool* ok) const {
 
 bool FolderItem::AppendLine(const QString& line) const {
   QFile f(mPath);
-  if (mPath.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  if (mPath.isEmpty() || HeldByThisProgram(mPath) || !f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
   const QByteArray bytes = (line + '\n').toUtf8();
   return f.write(bytes) == bytes.size();
 }
 
 bool FolderItem::WriteLines(const QStringList& lines) const {
   QFile f(mPath);
-  if (mPath.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  if (mPath.isEmpty() || HeldByThisProgram(mPath) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   QByteArray bytes;
   for (const QString& l : lines) bytes += (l + '\n').toUtf8();
   return f.write(bytes) == bytes.size();

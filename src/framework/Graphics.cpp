@@ -16,6 +16,7 @@
 #include <QTextLayout>
 #include <map>
 
+#include "framework/Database.h"
 #include "framework/App.h"
 #include "framework/Errors.h"
 #include "framework/LineEnds.h"
@@ -44,7 +45,8 @@ Picture::Picture(int width, int height)
 
 std::shared_ptr<Picture> Picture::Open(const QString& path) {
   QFileInfo fi(path);
-  if (!fi.exists() || !fi.isFile()) return nullptr;
+  // The study file is never opened outside the engine: it is no picture either.
+  if (!fi.exists() || !fi.isFile() || HeldByThisProgram(path)) return nullptr;
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);  // some names carry no extension
   QImage img = reader.read();

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
+#include "framework/Database.h"
 #include "framework/LineEnds.h"
 #include "framework/SoundThread.h"
 
@@ -40,7 +41,7 @@ MoviePlayer::~MoviePlayer() {
 bool MoviePlayer::OpenSound(const QString& path) {
   Stop();
   mSource.clear();
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
+  if (path.isEmpty() || !QFileInfo(path).isFile() || HeldByThisProgram(path)) return false;
   mSoundOnly = true;
   mSource = path;
   return true;
@@ -52,7 +53,8 @@ bool MoviePlayer::OpenFile(const QString& path) {
   mSoundOnly = false;
   mSource.clear();
   mPlaying = false;
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;  // a missing movie is silent
+  // A missing movie is silent, and so is the study file (never opened outside the engine).
+  if (path.isEmpty() || !QFileInfo(path).isFile() || HeldByThisProgram(path)) return false;
   if (!mMedia) {
     mMedia = std::make_unique<Media>();
     mMedia->player.setAudioOutput(&mMedia->audio);

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "framework/Database.h"
 #include "framework/MacRoman.h"
 
 namespace fw {
@@ -116,7 +117,7 @@ QStringList SplitLines(const QString& text) {
 
 QStringList ReadTextLines(const FolderItem& file, const TextEncoding& enc, bool* ok) {
   QFile f(file.Path());
-  if (file.IsNull() || !f.open(QIODevice::ReadOnly)) {
+  if (file.IsNull() || HeldByThisProgram(file.Path()) || !f.open(QIODevice::ReadOnly)) {
     if (ok) *ok = false;
     return {};
   }
@@ -126,7 +127,7 @@ QStringList ReadTextLines(const FolderItem& file, const TextEncoding& enc, bool*
 
 bool AppendTextLine(const FolderItem& file, const QString& line, const TextEncoding& enc) {
   QFile f(file.Path());
-  if (file.IsNull() || !f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  if (file.IsNull() || HeldByThisProgram(file.Path()) || !f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
   const QByteArray bytes = enc.Encode(line) + '\n';
   return f.write(bytes) == bytes.size();
 }

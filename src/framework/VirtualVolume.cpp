@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "framework/Database.h"
 #include "framework/UstarFormat.h"
 
 namespace fw {
@@ -26,7 +27,7 @@ qint64 Octal(const char* field, size_t width) {
 }  // namespace
 
 std::shared_ptr<VirtualVolume> VirtualVolume::Open(const FolderItem& file) {
-  if (file.IsNull() || file.Directory()) return nullptr;
+  if (file.IsNull() || file.Directory() || HeldByThisProgram(file.Path())) return nullptr;
   QFile f(file.Path());
   if (!f.open(QIODevice::ReadOnly)) return nullptr;
   auto vol = std::make_shared<VirtualVolume>();

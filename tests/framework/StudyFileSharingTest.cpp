@@ -12,10 +12,12 @@
 #include <sys/types.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -25,6 +27,12 @@
 #include "TestBase.h"
 #include "Fixtures.h"
 #include "framework/Database.h"
+#include "framework/ExportPicture.h"
+#include "framework/FolderItem.h"
+#include "framework/Graphics.h"
+#include "framework/MoviePlayer.h"
+#include "framework/TextEncoding.h"
+#include "framework/VirtualVolume.h"
 
 namespace {
 
@@ -172,6 +180,141 @@ TEST_F(StudyFileSharingTest, TwoProgramsWritingInTurnLoseNothing) {
   EXPECT_TRUE(SideFiles()) << "the first program's end removed the second one's log";
   second.Kill();
   EXPECT_EQ(Stored(), expected);
+  EXPECT_EQ(Probe({"PRAGMA integrity_check"}), QStringList{"ok"});
+}
+
+// A crash leaves the log beside the study file, the side files beside the file itself.
+// The file reached through a symbolic link opens whole, with every commit the log
+// holds, as through its real path: links to it, a link to a link, a relative link.
+TEST_F(StudyFileSharingTest, AFileReachedThroughALinkOpensWithTheLogACrashLeft) {
+  const QString elsewhere = Home() + "/Elsewhere";
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  const struct {
+    const char* what;
+    std::function<QString()> link;  // makes the link; the path to open
+  } cases[] = {
+      {"a link in another folder",
+       [&] { return QFile::link(mFile, elsewhere + "/Study.rsd") ? elsewhere + "/Study.rsd" : QString(); }},
+      {"a link to a link",
+       [&] {
+         return QFile::link(elsewhere + "/Study.rsd", elsewhere + "/Again.rsd") ? elsewhere + "/Again.rsd" : QString();
+       }},
+      {"a relative link",
+       [&] {
+         const QString target = QDir(elsewhere).relativeFilePath(mFile);
+         return QFile::link(target, elsewhere + "/Relative.rsd") ? elsewhere + "/Relative.rsd" : QString();
+       }},
+  };
+  int round = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString row = QString("crash-%1").arg(++round);
+    {
+      Holder program(Home());
+      ASSERT_EQ(program.Ask("connect"), "ok");
+      ASSERT_EQ(program.Ask("insert " + row), "ok " + row);
+      program.Kill();
+    }
+    ASSERT_TRUE(QFileInfo::exists(mFile + "-wal")) << "the crash left its log";
+    const QString link = c.link();
+    ASSERT_FALSE(link.isEmpty());
+    fw::Database linked(link);
+    ASSERT_TRUE(linked.Connect()) << linked.ErrorMessage().toStdString();
+    EXPECT_EQ(linked.SQLSelect("SELECT Terms FROM Vocab WHERE Def = 'shared' ORDER BY rowid DESC")->Field("Terms"),
+              row);
+    linked.Close();
+    EXPECT_EQ(Stored().size(), round);
+  }
+  EXPECT_EQ(Probe({"PRAGMA integrity_check"}), QStringList{"ok"});
+}
+
+// A file the student picks (a picture, a video, any file chosen in a dialog) or the
+// database names may be the study file itself, or a link to it. Every way the program
+// opens such a file refuses it as it refuses a file it cannot read, without opening it:
+// the program keeps its locks, so another program's open and close leaves its log and
+// its commits alone. The file is known by what the connection opened, also after its
+// folder was renamed; a file that now lies at its old path is another file.
+TEST_F(StudyFileSharingTest, AFilePickedThatIsTheStudyFileIsRefusedWithoutOpeningIt) {
+  const QString elsewhere = Home() + "/Elsewhere";
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  ASSERT_TRUE(QFile::link(mFile, elsewhere + "/Picked.png"));
+  const fw::TextEncoding utf8(fw::TextEncoding::Kind::Utf8);
+  const struct {
+    const char* what;
+    std::function<bool(const QString&)> refused;
+  } openers[] = {
+      {"a picture", [](const QString& p) { return fw::Picture::Open(p) == nullptr; }},
+      {"a video", [](const QString& p) { return !fw::MoviePlayer().OpenFile(p); }},
+      {"a sound", [](const QString& p) { return !fw::MoviePlayer().OpenSound(p); }},
+      {"lines read", [](const QString& p) {
+         bool ok = true;
+         fw::FolderItem(p).ReadLines(&ok);
+         return !ok;
+       }},
+      {"lines read in an encoding", [&](const QString& p) {
+         bool ok = true;
+         fw::ReadTextLines(fw::FolderItem(p), utf8, &ok);
+         return !ok;
+       }},
+      {"a line added", [](const QString& p) { return !fw::FolderItem(p).AppendLine("added"); }},
+      {"a line added in an encoding",
+       [&](const QString& p) { return !fw::AppendTextLine(fw::FolderItem(p), "added", utf8); }},
+      {"lines written", [](const QString& p) { return !fw::FolderItem(p).WriteLines({"written"}); }},
+      {"a copy", [this](const QString& p) {
+         const fw::FolderItem copy(Home() + "/Copy.rsd");
+         const bool refused = !fw::FolderItem(p).CopyFileTo(copy);
+         QFile::remove(copy.Path());
+         return refused;
+       }},
+      {"a packed volume", [](const QString& p) { return fw::VirtualVolume::Open(fw::FolderItem(p)) == nullptr; }},
+      {"a picture saved", [this](const QString& p) {
+         responder().NextSaveFile(p);
+         return !fw::ExportPicture(std::make_shared<fw::Picture>(4, 4));
+       }},
+  };
+  const QString folder = QFileInfo(mFile).absolutePath();
+  const QString moved = folder + " moved";
+  const struct {
+    const char* what;
+    QString path;
+    bool renamed;  // the study file's folder is renamed while the file is open
+  } paths[] = {
+      {"the file itself", mFile, false},
+      {"a link to it", elsewhere + "/Picked.png", false},
+      {"the file after its folder was renamed", moved + "/KT9D.rsd", true},
+  };
+  int round = 0;
+  for (const auto& where : paths) {
+    for (const auto& opener : openers) {
+      // A picture is saved under a name ending in .png: the file itself is not one.
+      if (QString(opener.what) == "a picture saved" && !where.path.endsWith(".png")) continue;
+      SCOPED_TRACE(std::string(opener.what) + " from " + where.what);
+      const QString row = QString("kept-%1").arg(++round);
+      fw::Database window(mFile);
+      ASSERT_TRUE(window.Connect()) << window.ErrorMessage().toStdString();
+      ASSERT_TRUE(window.SQLExecute("INSERT INTO Vocab (Terms, Def) VALUES (?, 'shared')", row));
+      if (where.renamed) {
+        ASSERT_TRUE(QDir().rename(folder, moved));
+      }
+      EXPECT_TRUE(opener.refused(where.path));
+      if (where.renamed) {
+        // Another file at the study file's old path is not the study file.
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(fw::FolderItem(mFile).WriteLines({"not the study file"}));
+        bool ok = false;
+        EXPECT_EQ(fw::FolderItem(mFile).ReadLines(&ok), QStringList{"not the study file"});
+        EXPECT_TRUE(ok);
+        ASSERT_TRUE(QFile::remove(mFile));
+        ASSERT_TRUE(QDir().rmdir(folder));
+        ASSERT_TRUE(QDir().rename(moved, folder));
+      }
+      ASSERT_EQ(Stored().size(), round) << "another program read the file";
+      EXPECT_TRUE(SideFiles()) << "another program's close removed the program's log";
+      window.Close();
+    }
+  }
+  // The file picked by its path: the side files the program made go as it closes.
+  EXPECT_FALSE(QFileInfo::exists(mFile + "-wal"));
   EXPECT_EQ(Probe({"PRAGMA integrity_check"}), QStringList{"ok"});
 }
 

@@ -2,8 +2,10 @@
 // inside another's change, and what a rollback puts back in record sets and cursors.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QString>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -19,6 +21,25 @@ class TransactionTest : public ConnectedTest {
     auto rs = db.SQLSelect(sql, params);
     EXPECT_TRUE(rs) << db.ErrorMessage().toStdString();
     return rs ? rs->RecordCount() : -1;
+  }
+  // Makes every ROLLBACK on the test's connection fail as it is prepared (an authorizer
+  // denies it, as running out of memory would fail it), or lets it run again. Setting the
+  // authorizer also makes the kept statements be prepared anew.
+  void RefuseRollbacks(bool refuse) {
+    sqlite3_set_authorizer(
+        db.Handle(),
+        refuse ? +[](void*, int action, const char* operation, const char*, const char*, const char*) {
+          return action == SQLITE_TRANSACTION && operation && std::strcmp(operation, "ROLLBACK") == 0 ? SQLITE_DENY
+                                                                                                       : SQLITE_OK;
+        }
+               : nullptr,
+        nullptr);
+  }
+  // What another connection finds in the file.
+  int Stored(const QString& sql) {
+    fw::Database other(mPath);
+    EXPECT_TRUE(other.Connect());
+    return other.SQLSelect(sql)->RecordCount();
   }
 };
 
@@ -145,6 +166,109 @@ TEST_F(TransactionTest, ARollbackPutsBackWhatSetsAndCursorsWroteInItsTransaction
   EXPECT_EQ(set->Field("XX"), "committed");
   EXPECT_EQ(Count("select * from Mark where XX = 'committed'"), 1);
   responder().ExpectWriteFailedMessage();
+}
+
+// Any rollback while a guard's change is on gives the whole change up, not only one
+// through a joined guard: the engine's own (a conflict resolved by ROLLBACK, a trigger's
+// RAISE(ROLLBACK)) and the student's message. Nothing the step still runs is stored, not
+// even on its own, and the reason stays the error until the guard ends.
+TEST_F(TransactionTest, EveryRollbackInsideAChangeStopsEveryLaterWriteOfIt) {
+  ASSERT_TRUE(db.SQLExecute("create temp trigger refuse before insert on Vocab when new.Terms = 'refused' "
+                            "begin select raise(rollback, 'refused by a trigger'); end"));
+  const struct {
+    const char* how;
+    const char* reason;
+    std::function<void()> rollBack;
+  } cases[] = {
+      {"a conflict resolved by ROLLBACK", "UNIQUE",
+       [this] { EXPECT_FALSE(db.SQLExecute("insert or rollback into Vocab (ID) values (1), (1)")); }},
+      {"a trigger's RAISE(ROLLBACK)", "refused by a trigger",
+       [this] { EXPECT_FALSE(db.SQLExecute("insert into Vocab (Terms) values ('refused')")); }},
+      {"the student told", "Nowhere",
+       [this] {
+         EXPECT_FALSE(db.SQLExecute("update Nowhere set X = 1"));
+         responder().ExpectWriteFailedMessage();
+         fw::TellWriteFailed(db);
+       }},
+  };
+  const QString marked = "select * from Mark where XX = 'W'";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    {
+      fw::Transaction change(db);
+      ASSERT_TRUE(db.SQLExecute("update Mark set XX = 'W' where ID = 1"));
+      c.rollBack();
+      EXPECT_FALSE(db.SQLExecute("update Mark set XX = 'W' where ID = 2"));
+      fw::DatabaseRecord row;
+      row.Column("Terms", "after");
+      EXPECT_FALSE(db.InsertRecord("Vocab", row));
+      fw::Transaction step(db);
+      EXPECT_FALSE(step.Open());
+      EXPECT_TRUE(db.ErrorMessage().contains(c.reason)) << db.ErrorMessage().toStdString();
+      EXPECT_FALSE(change.Commit());
+    }
+    EXPECT_EQ(Stored(marked), 0);
+    EXPECT_EQ(Stored("select * from Vocab where Terms = 'after'"), 0);
+    ASSERT_TRUE(db.SQLExecute("update Mark set XX = 'W' where ID = 4"));  // writes again once it ended
+    EXPECT_EQ(Stored(marked), 1);
+    ASSERT_TRUE(db.SQLExecute("update Mark set XX = ''"));
+  }
+}
+
+// A rollback is never refused, also after a step of the change was given up. A ROLLBACK
+// that fails leaves the transaction open: no later change joins it or commits it, each
+// is refused and the student is told why, until a rollback succeeds; then the
+// connection stores again, and nothing of the given-up change is in the file.
+TEST_F(TransactionTest, ARollbackIsNeverRefusedAndOneThatFailedLeavesNoTransactionToJoin) {
+  const QString marked = "select * from Mark where XX = 'W'";
+  const QString later = "select * from Mark where XX = 'later'";
+  auto storeLater = [this](const char* id) {
+    return fw::StoreWhole(db, [&] { return db.SQLExecute("update Mark set XX = 'later' where ID = ?", id); });
+  };
+
+  // The step's rollback fails; the change's own rollback runs.
+  {
+    fw::Transaction change(db);
+    ASSERT_TRUE(db.SQLExecute("update Mark set XX = 'W' where ID = 1"));
+    RefuseRollbacks(true);
+    {
+      fw::Transaction step(db);
+      EXPECT_FALSE(db.SQLExecute("update Nowhere set X = 1"));
+    }
+    RefuseRollbacks(false);
+    EXPECT_FALSE(change.Commit());
+    EXPECT_FALSE(db.InTransaction()) << "the change's rollback was refused";
+  }
+  EXPECT_TRUE(storeLater("2"));
+  EXPECT_EQ(Stored(later), 1) << "a change reported stored is in the file";
+  EXPECT_EQ(Stored(marked), 0);
+
+  // Every rollback fails: the transaction stays open, and nothing joins or commits it.
+  RefuseRollbacks(true);
+  {
+    fw::Transaction change(db);
+    ASSERT_TRUE(db.SQLExecute("update Mark set XX = 'W' where ID = 3"));
+    fw::Transaction step(db);
+    EXPECT_FALSE(db.SQLExecute("update Nowhere set X = 1"));
+    EXPECT_FALSE(step.Rollback());
+  }
+  EXPECT_TRUE(db.InTransaction());
+  responder().ExpectWriteFailedMessage();
+  responder().ClearMessages();
+  EXPECT_FALSE(storeLater("4"));
+  ASSERT_EQ(responder().Messages().size(), 1);
+  EXPECT_TRUE(responder().Messages().first().contains("could not be rolled back")) << "the student is told why";
+  EXPECT_FALSE(db.SQLExecute("update Mark set XX = 'later' where ID = 5"));
+  EXPECT_FALSE(db.Commit());
+  EXPECT_EQ(Stored(marked), 0);
+  EXPECT_EQ(Stored(later), 1);
+
+  // Once a rollback runs again, the next change rolls the open one back and is stored.
+  RefuseRollbacks(false);
+  EXPECT_TRUE(storeLater("6"));
+  EXPECT_FALSE(db.InTransaction());
+  EXPECT_EQ(Stored(later), 2);
+  EXPECT_EQ(Stored(marked), 0);
 }
 
 }  // namespace
