@@ -88,12 +88,20 @@ bool frmContents::SaveLastScore(fw::Database& db) {
 bool frmContents::AddTimes() { return AddTimes(KT9D); }
 
 bool frmContents::AddTimes(fw::Database& db) {
+  // The session's time is added to the chapter's time as stored now, read on the
+  // caller's connection inside its change (Exit's transaction holds the file for
+  // writing from its start): another copy of the program may have added its own session
+  // since this window read the chapter, and that time stays.
+  const fw::RecordSetPtr chapter = FindChapter(db, txtChapter->Text());
+  if (chapter && !chapter->Eof()) {
+    txtMinutes->SetText(chapter->Field("Minutes"));
+    txtHours->SetText(chapter->Field("Hours"));
+  }
   const contents::StudyTime t =
       contents::AddSessionTime(txtMinutes->Text(), txtHours->Text(), txtNewMinutes->Text(), txtNewHours->Text());
   txtMinutes->SetText(FormatWhole(t.minutes));
   txtHours->SetText(FormatWhole(t.hours));
-  return StoreChapter(db, FindChapter(db, txtChapter->Text()),
-                      {{"Minutes", txtMinutes->Text().trimmed()}, {"Hours", txtHours->Text().trimmed()}});
+  return StoreChapter(db, chapter, {{"Minutes", txtMinutes->Text().trimmed()}, {"Hours", txtHours->Text().trimmed()}});
 }
 
 void frmContents::GetTotalTime() {

@@ -109,6 +109,31 @@ TEST_F(LeavingTest, StudyTimeAddsHoursAndMinutesAndDropsTheSeconds) {
   EXPECT_EQ(Chapter("Pumps", "Hours"), "4");
 }
 
+// Two copies of the program study the same chapter: the other copy's Exit adds its time
+// after this one chose the chapter. This Exit adds its own session to the time stored
+// then, so neither session is lost.
+TEST_F(LeavingTest, StudyTimeAddsToTheTimeStoredAtExitNotTheTimeReadAtTheChoice) {
+  const struct {
+    const char *chosen, *meanwhile, *session, *minutes, *hours;
+  } cases[] = {
+      {"5", "10", "5", "15", "0"},   // 5, another copy's 5, this copy's 5
+      {"50", "55", "8", "3", "1"},   // the other copy's time carries this one into an hour
+      {"20", "", "7", "7", "0"},     // the other copy's reset of the chapter's time
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.chosen) + " then " + c.meanwhile);
+    SetChapter("Pumps", "Minutes", c.chosen);
+    SetChapter("Pumps", "Hours", "0");
+    frmMain& m = StartSession("Pumps");
+    SetChapter("Pumps", "Minutes", c.meanwhile);  // another copy of the program, on its own connection
+    m.txtMinutes->SetText(c.session);
+    m.cmdExit->Push();
+    EXPECT_EQ(Chapter("Pumps", "Minutes"), c.minutes);
+    EXPECT_EQ(Chapter("Pumps", "Hours"), c.hours);
+    EXPECT_EQ(fw::Get<frmContents>().txtMinutes->Text(), c.minutes) << "the contents window shows the time stored";
+  }
+}
+
 TEST_F(LeavingTest, ExitEmptiesEveryMarkAlsoOfPositionsNotVisited) {
   frmMain& m = StartSession("Pumps");
   ASSERT_TRUE(db.SQLExecute("UPDATE Mark SET XX = 'X' WHERE ID IN (1, 2, 3, 500, 20000)"));
