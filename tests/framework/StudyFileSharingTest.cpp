@@ -5,10 +5,12 @@
 //
 // The program's side is a child copy of this test executable driven line by line through
 // its standard input: "connect" opens one more connection (as a window does), "close"
-// closes the last one, "insert K" stores one row through a transaction guard, "quit"
-// closes everything as the program's end does. It answers each line with "ok ..." or
+// closes the last one, "insert K" stores one row through a transaction guard, "raw SQL"
+// runs statements on a plain SQLite connection of its own (kept open), "quit" closes
+// everything as the program's end does. It answers each line with "ok ..." or
 // "failed ...". The other program is hw_sql_probe, a plain SQLite client.
 
+#include <sqlite3.h>
 #include <sys/types.h>
 
 #include <QCoreApplication>
@@ -63,6 +65,14 @@ TEST(StudyFileSharingChild, ServesItsParent) {
           write.Open() && db.SQLExecute("INSERT INTO Vocab (Terms, Def) VALUES (?, 'shared')", command.mid(7)) &&
           write.Commit();
       answer = stored ? "ok " + command.mid(7) : "failed " + db.ErrorMessage();
+    } else if (command.startsWith("raw ")) {
+      static sqlite3* raw = nullptr;
+      if (!raw) sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+      char* error = nullptr;
+      answer = sqlite3_exec(raw, command.mid(4).toUtf8().constData(), nullptr, nullptr, &error) == SQLITE_OK
+                   ? "ok"
+                   : "failed " + QString::fromUtf8(error ? error : "");
+      sqlite3_free(error);
     } else if (command == "quit") {
       windows.clear();
       fw::Database::CloseAllConnections();
@@ -183,9 +193,10 @@ TEST_F(StudyFileSharingTest, TwoProgramsWritingInTurnLoseNothing) {
   EXPECT_EQ(Probe({"PRAGMA integrity_check"}), QStringList{"ok"});
 }
 
-// A crash leaves the log beside the study file, the side files beside the file itself.
-// The file reached through a symbolic link opens whole, with every commit the log
-// holds, as through its real path: links to it, a link to a link, a relative link.
+// A crash leaves the log beside the study file, the side files beside the file itself;
+// here the log holds a table the file itself lacks yet. The file reached through a
+// symbolic link opens whole, with every commit the log holds, as through its real path:
+// links to it, a link to a link, a relative link.
 TEST_F(StudyFileSharingTest, AFileReachedThroughALinkOpensWithTheLogACrashLeft) {
   const QString elsewhere = Home() + "/Elsewhere";
   ASSERT_TRUE(QDir().mkpath(elsewhere));
@@ -209,10 +220,12 @@ TEST_F(StudyFileSharingTest, AFileReachedThroughALinkOpensWithTheLogACrashLeft) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const QString row = QString("crash-%1").arg(++round);
+    Probe({"DROP TABLE Vocab"});
     {
       Holder program(Home());
-      ASSERT_EQ(program.Ask("connect"), "ok");
-      ASSERT_EQ(program.Ask("insert " + row), "ok " + row);
+      ASSERT_EQ(program.Ask("raw PRAGMA journal_mode=WAL; CREATE TABLE Vocab (ID INTEGER PRIMARY KEY, Terms TEXT, Def TEXT, Extra TEXT); "
+                            "INSERT INTO Vocab (Terms, Def) VALUES ('" + row + "', 'shared')"),
+                "ok");
       program.Kill();
     }
     ASSERT_TRUE(QFileInfo::exists(mFile + "-wal")) << "the crash left its log";
@@ -223,7 +236,7 @@ TEST_F(StudyFileSharingTest, AFileReachedThroughALinkOpensWithTheLogACrashLeft) 
     EXPECT_EQ(linked.SQLSelect("SELECT Terms FROM Vocab WHERE Def = 'shared' ORDER BY rowid DESC")->Field("Terms"),
               row);
     linked.Close();
-    EXPECT_EQ(Stored().size(), round);
+    EXPECT_EQ(Stored(), QStringList{row});
   }
   EXPECT_EQ(Probe({"PRAGMA integrity_check"}), QStringList{"ok"});
 }
