@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "framework/TextEdit.h"
+#include "framework/Database.h"
 #include "framework/Dialogs.h"
 #include "framework/EventYield.h"
 #include "framework/Graphics.h"
@@ -31,6 +32,9 @@ std::shared_ptr<Graphics> RealPrintDialog() {
   QPrintDialog dialog(printer.get(), nullptr);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   if (dialog.exec() != QDialog::Accepted) return nullptr;
+  // A file printed to is never the study file: it would be written over outside the
+  // engine. It is refused as a cancelled dialog is.
+  if (!printer->outputFileName().isEmpty() && HeldByThisProgram(printer->outputFileName())) return nullptr;
   return PrinterPage(std::move(printer));
 }
 

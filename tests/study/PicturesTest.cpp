@@ -196,4 +196,29 @@ TEST_F(PicturesTest, OpenNotesFollowTheQuestionOnView) {
   EXPECT_EQ(w.txtNotes->Text(), "NTQ");
 }
 
+// A picture or a video the bank names that is the study file itself (here a link to it in
+// the media folders) shows nothing, as an unreadable one does, and is never opened: the
+// program keeps its locks, so another program's open and close leaves its log alone.
+TEST_F(PicturesTest, APictureOrVideoThatIsTheStudyFileShowsNothingAndIsNeverOpened) {
+  ASSERT_TRUE(QFile::link(mDb, AppPath("Pictures/study.png")));
+  ASSERT_TRUE(QFile::link(mDb, AppPath("Video/study.mp4")));
+  frmMain& w = OpenSession("Pumps");
+  ASSERT_TRUE(w.KT9D.SQLExecute("update Mark set XX = ''"));  // the program's log is in use
+  ASSERT_TRUE(QFileInfo::exists(mDb + "-wal"));
+
+  w.txtImage->SetText("study.png");
+  w.cmdPicture->Push();
+  EXPECT_FALSE(w.Canvas4->Visible());
+  w.txtVideo->SetText("study.mp4");
+  w.cmdVideo->Push();
+  EXPECT_FALSE(w.mov1->Visible());
+  EXPECT_TRUE(w.mov1->Source().isEmpty());
+
+  bool ok = false;
+  hwtest::ReadAsAnotherProgram(mDb, {"SELECT COUNT(*) FROM Questions"}, &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(QFileInfo::exists(mDb + "-wal")) << "another program's close removed the program's log";
+  EXPECT_TRUE(responder().Messages().isEmpty());
+}
+
 }  // namespace
