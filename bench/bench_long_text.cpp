@@ -3,7 +3,11 @@
 // painted again, in the program's own windows (the keys go through the layer, the
 // spelling check and the window's handlers) against the honest floor: a bare Qt widget of
 // the same kind, place, size, font, wrap mode and scroll bars in a bare shown window,
-// holding the same text and given the same keys. The text is one paragraph of real words.
+// holding the same text and given the same keys. The text is one paragraph of real words,
+// and for every area that wraps its lines also one word of 100,000 letters: the toolkit's
+// own text edit, wrapping at words where it can, measures the rest of such a word again
+// for every line it fills (seconds for the paste, and for every key after it), so the floor
+// of that case is the bare widget breaking its lines anywhere, which shows the same lines.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +25,7 @@
 
 #include "BenchBank.h"
 #include "BenchPairs.h"
+#include "contents/frmContents.h"
 #include "framework/App.h"
 #include "framework/Control.h"
 #include "framework/FolderItem.h"
@@ -28,8 +33,10 @@
 #include "framework/Window.h"
 #include "practice/frmReview.h"
 #include "printing/frmBuild.h"
+#include "shell/MenuBars.h"
 #include "speller/RedozUvudori.h"
 #include "speller/RedozUvudoriTA.h"
+#include "study/frmMain.h"
 #include "study/frmTeach.h"
 #include "terms/frmTerms.h"
 
@@ -37,11 +44,17 @@ namespace {
 
 constexpr int kLength = 100000;
 
-QString LongText() {
+// The text pasted: a paragraph of real words, or one word.
+enum class Kind { Words, OneWord };
+
+QString LongText(Kind kind) {
+  if (kind == Kind::OneWord) return QString(kLength, QLatin1Char('h'));
   QString text;
   while (text.size() < kLength) text += QStringLiteral("the hose reel holds water ");
   return text.left(kLength);
 }
+
+const char* KindName(Kind kind) { return kind == Kind::OneWord ? "one word" : "words"; }
 
 void Key(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   QKeyEvent press(QEvent::KeyPress, key, mods, text);
@@ -59,7 +72,7 @@ void Painted(QWidget*) { QApplication::processEvents(); }
 struct Bare {
   std::unique_ptr<QWidget> top = std::make_unique<QWidget>();
   QWidget* field = nullptr;
-  explicit Bare(fw::RectControl* like) {
+  Bare(fw::RectControl* like, Kind kind) {
     QWidget* source = like->Widget()->window();
     QWidget* w = like->Widget();
     top->resize(source->size());
@@ -69,6 +82,9 @@ struct Bare {
       e->setAcceptRichText(false);
       e->setTabChangesFocus(true);
       e->setLineWrapMode(area->lineWrapMode());
+      // One word wider than the line breaks where the line is full in either wrap mode;
+      // breaking anywhere gives the same lines at the toolkit's least cost.
+      if (kind == Kind::OneWord) e->setWordWrapMode(QTextOption::WrapAnywhere);
       e->setVerticalScrollBarPolicy(area->verticalScrollBarPolicy());
       e->setHorizontalScrollBarPolicy(area->horizontalScrollBarPolicy());
       e->setFrameShape(area->frameShape());
@@ -95,6 +111,7 @@ struct Bare {
 struct Field {
   const char* name;
   std::function<fw::RectControl*()> open;  // opens the window, gives the field
+  bool wraps = false;                      // a multi-line area that wraps its lines
 };
 
 fw::RectControl* ShownField(fw::Window& w, fw::RectControl* c) {
@@ -105,19 +122,65 @@ fw::RectControl* ShownField(fw::Window& w, fw::RectControl* c) {
   return c;
 }
 
+// The study window on a chapter, unlocked for editing as the Questions menu unlocks it.
+// A study window that another window made without a session (the printing center reads
+// its fields) is closed first.
+frmMain& EditingStudyWindow() {
+  const QString chapter = QStringLiteral("Chapter 7");
+  frmMain* open = fw::Existing<frmMain>();
+  if (open && !open->IsClosed() && open->txtK->Text() != chapter) open->Close();
+  open = fw::Existing<frmMain>();
+  if (!open || open->IsClosed()) bench::ChooseChapter(chapter).cmdL3->Push();
+  frmMain& m = fw::Get<frmMain>();
+  m.HandleMenu(MenuBar2()->Child("QuestionsLockQuestions"));
+  m.HandleMenu(MenuBar2()->Child("QuestionsUnlockQuestions"));
+  return m;
+}
+
+fw::RectControl* StudyField(RedozUvudoriTA* frmMain::*field) {
+  frmMain& m = EditingStudyWindow();
+  return ShownField(m, m.*field);
+}
+
 const std::vector<Field>& Fields() {
   static const std::vector<Field> fields = {
       {"review title (txtTerm)", [] { auto& w = fw::Get<frmReview>(); return ShownField(w, w.txtTerm); }},
       {"review text (txtDef)", [] { auto& w = fw::Get<frmReview>(); return ShownField(w, w.txtDef); }},
       {"terms term (txtTerm)", [] { auto& w = fw::Get<frmTerms>(); return ShownField(w, w.txtTerm); }},
-      {"terms definition (txtDef)", [] { auto& w = fw::Get<frmTerms>(); return ShownField(w, w.txtDef); }},
+      {"terms definition (txtDef)", [] { auto& w = fw::Get<frmTerms>(); return ShownField(w, w.txtDef); }, true},
       {"terms search (txtSearch)", [] { auto& w = fw::Get<frmTerms>(); return ShownField(w, w.txtSearch); }},
-      {"teach text (txtTeach)", [] { auto& w = fw::Get<frmTeach>(); return ShownField(w, w.txtTeach); }},
+      {"teach text (txtTeach)", [] { auto& w = fw::Get<frmTeach>(); return ShownField(w, w.txtTeach); }, true},
       {"printing center title (txtTestTitle)",
        [] { auto& w = fw::Get<frmBuild>(); return ShownField(w, w.txtTestTitle); }},
+      {"study question (txtQuestion)", [] { return StudyField(&frmMain::txtQuestion); }, true},
+      {"study answer A (txtA)", [] { return StudyField(&frmMain::txtA); }, true},
+      {"study answer B (txtB)", [] { return StudyField(&frmMain::txtB); }, true},
+      {"study answer C (txtC)", [] { return StudyField(&frmMain::txtC); }, true},
+      {"study answer D (txtD)", [] { return StudyField(&frmMain::txtD); }, true},
+      {"study notes (txtNotes)", [] { return StudyField(&frmMain::txtNotes); }, true},
   };
   return fields;
 }
+
+// The cases: every field with words, every area that wraps also with one word.
+struct Case {
+  int field;
+  Kind kind;
+};
+
+const std::vector<Case>& Cases() {
+  static const std::vector<Case> cases = [] {
+    std::vector<Case> all;
+    for (int i = 0; i < int(Fields().size()); ++i) {
+      all.push_back({i, Kind::Words});
+      if (Fields()[size_t(i)].wraps) all.push_back({i, Kind::OneWord});
+    }
+    return all;
+  }();
+  return cases;
+}
+
+std::string CaseName(const Case& c) { return std::string(Fields()[size_t(c.field)].name) + ", " + KindName(c.kind); }
 
 void EmptyOurs(fw::RectControl* c) {
   bench::Dispatched([&] { c->SetText(""); });
@@ -137,17 +200,17 @@ void Type(QWidget* target, QWidget* top) {
 // The focus widget of a field's window: the widget the keys go to.
 QWidget* KeyTarget(fw::RectControl* c) { return c->Widget(); }
 
-void BM_KeyInALongField(benchmark::State& state, int which) {
-  const Field& f = Fields()[size_t(which)];
+void BM_KeyInALongField(benchmark::State& state, const Case& c) {
+  const Field& f = Fields()[size_t(c.field)];
   fw::RectControl* ours = nullptr;
   bench::Dispatched([&] { ours = f.open(); });
-  QApplication::clipboard()->setText(LongText());
+  QApplication::clipboard()->setText(LongText(c.kind));
   EmptyOurs(ours);
   Paste(KeyTarget(ours), ours->Widget()->window());
   if (ours->Text().size() < kLength) return state.SkipWithError("the paste did not reach the field");
-  Bare bare(ours);
+  Bare bare(ours, c.kind);
   Paste(bare.field, bare.top.get());
-  bench::Pair pair(std::string("one key into 100,000 characters: ") + f.name);
+  bench::Pair pair("one key into 100,000 characters: " + CaseName(c));
   for (auto _ : state) {
     pair.Ours([&] { Type(KeyTarget(ours), ours->Widget()->window()); });
     pair.Reference([&] { Type(bare.field, bare.top.get()); });
@@ -157,13 +220,13 @@ void BM_KeyInALongField(benchmark::State& state, int which) {
   QApplication::processEvents();
 }
 
-void BM_PasteIntoAField(benchmark::State& state, int which) {
-  const Field& f = Fields()[size_t(which)];
+void BM_PasteIntoAField(benchmark::State& state, const Case& c) {
+  const Field& f = Fields()[size_t(c.field)];
   fw::RectControl* ours = nullptr;
   bench::Dispatched([&] { ours = f.open(); });
-  QApplication::clipboard()->setText(LongText());
-  Bare bare(ours);
-  bench::Pair pair(std::string("paste of 100,000 characters: ") + f.name);
+  QApplication::clipboard()->setText(LongText(c.kind));
+  Bare bare(ours, c.kind);
+  bench::Pair pair("paste of 100,000 characters: " + CaseName(c));
   for (auto _ : state) {
     EmptyOurs(ours);
     pair.Ours([&] { Paste(KeyTarget(ours), ours->Widget()->window()); });
@@ -262,13 +325,13 @@ int main(int argc, char** argv) {
   QFile::copy(QString(HW_APP_DIR) + "/" + kBaseDictionaryFolder + "/" + kBaseDictionaryName, copy);
   RedozUvudori_initialize(fw::FolderItem(copy));
   if (!RedozUvudoriDB) return 1;
-  for (int i = 0; i < int(Fields().size()); ++i) {
-    benchmark::RegisterBenchmark((std::string("BM_KeyInALongField/") + Fields()[size_t(i)].name).c_str(),
-                                 [i](benchmark::State& s) { BM_KeyInALongField(s, i); })
+  for (const Case& c : Cases()) {
+    benchmark::RegisterBenchmark(("BM_KeyInALongField/" + CaseName(c)).c_str(),
+                                 [c](benchmark::State& s) { BM_KeyInALongField(s, c); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(15);
-    benchmark::RegisterBenchmark((std::string("BM_PasteIntoAField/") + Fields()[size_t(i)].name).c_str(),
-                                 [i](benchmark::State& s) { BM_PasteIntoAField(s, i); })
+    benchmark::RegisterBenchmark(("BM_PasteIntoAField/" + CaseName(c)).c_str(),
+                                 [c](benchmark::State& s) { BM_PasteIntoAField(s, c); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
   }

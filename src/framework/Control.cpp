@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QObject>
+#include <QTextDocument>
 
 #include "framework/App.h"
 #include "framework/ControlWidgets.h"
@@ -391,8 +392,16 @@ void RectControl::SetTextColor(const QColor& c) {
   mWidget->setPalette(p);
 }
 
-QString RectControl::HelpTag() const { return mWidget->toolTip(); }
-void RectControl::SetHelpTag(const QString& t) { mWidget->setToolTip(t); }
+// The toolkit shows a tip that looks like markup as markup; a tip is shown as written,
+// so such a text goes to it escaped, and the text as set is kept beside it.
+QString RectControl::HelpTag() const {
+  const QVariant asSet = mWidget->property("hwHelpTag");
+  return asSet.isValid() ? asSet.toString() : mWidget->toolTip();
+}
+void RectControl::SetHelpTag(const QString& t) {
+  mWidget->setProperty("hwHelpTag", t);
+  mWidget->setToolTip(Qt::mightBeRichText(t) ? Qt::convertFromPlainText(t, Qt::WhiteSpaceNoWrap) : t);
+}
 
 void RectControl::SetFocus() { mWidget->setFocus(Qt::OtherFocusReason); }
 bool RectControl::HasFocus() const { return mWidget->hasFocus(); }

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 #include "framework/App.h"
@@ -15,12 +16,20 @@ namespace {
 
 QWidget* ActiveParent() { return QApplication::activeWindow(); }
 
+// A box's text is shown as written: the names it carries come from the student or the
+// study file, and the toolkit would otherwise take a text holding a tag for markup (bold
+// text, entities, pictures read from any path on disk).
+void ShowAsWritten(QMessageBox& box, const QString& text) {
+  box.setTextFormat(Qt::PlainText);
+  box.setText(WithLineBreaks(text));
+}
+
 class QtResponder : public DialogResponder {
  public:
   void MsgBox(const QString& text) override {
     QMessageBox box(ActiveParent());
     box.setWindowTitle(QString());
-    box.setText(WithLineBreaks(text));
+    ShowAsWritten(box, text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
   }
@@ -28,7 +37,7 @@ class QtResponder : public DialogResponder {
     QMessageBox box(ActiveParent());
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(QString());
-    box.setText(WithLineBreaks(text));
+    ShowAsWritten(box, text);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
   }
@@ -44,11 +53,17 @@ class QtResponder : public DialogResponder {
     return QFileDialog::getOpenFileName(ActiveParent(), title, folder, filters.join(";;"));
   }
   std::optional<QString> AskText(const QString& prompt, const QString& initial) override {
-    bool ok = false;
-    QString t = QInputDialog::getText(ActiveParent(), QString(), WithLineBreaks(prompt), QLineEdit::Normal,
-                                      initial, &ok);
-    if (!ok) return std::nullopt;
-    return t;
+    QInputDialog dialog(ActiveParent());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(QString());
+    // The prompt is shown as written, like a message box's text: no markup, and each "&"
+    // doubled, as the label shows a single one as the mark of a shortcut to the entry
+    // field it labels.
+    dialog.setLabelText(WithLineBreaks(prompt).replace('&', "&&"));
+    dialog.setTextValue(initial);
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
   }
   QString SaveFile(const QString& title, const QString& suggestedName) override {
     return QFileDialog::getSaveFileName(ActiveParent(), title, suggestedName);
@@ -76,6 +91,7 @@ auto Modal(F f) {
 }  // namespace
 
 void SetDialogResponder(DialogResponder* responder) { gResponder = responder; }
+DialogResponder& ToolkitDialogs() { return gQt; }
 DialogResponder* CurrentDialogResponder() { return gResponder; }
 
 void MsgBox(const QString& text) {

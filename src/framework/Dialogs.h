@@ -38,6 +38,8 @@ class DialogResponder {
 // Installs a responder (tests); nullptr restores the real dialogs.
 void SetDialogResponder(DialogResponder* responder);
 DialogResponder* CurrentDialogResponder();
+// The real dialogs, whatever responder is installed (tests that look at what they show).
+DialogResponder& ToolkitDialogs();
 
 void MsgBox(const QString& text);
 // A question with the question icon, an empty title and the buttons Yes and No.

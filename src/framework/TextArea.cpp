@@ -40,6 +40,37 @@ static bool HasOwnColor(const QTextDocument* doc, int start, int end, const QCol
 
 static QTextEdit* TE(QWidget* w) { return static_cast<QTextEdit*>(w); }
 
+// The toolkit wraps a line at a word's end, and inside a word only where the word alone
+// is wider than the line; to find that out it measures the rest of the word again for
+// every line it fills, so a word of n characters takes time n² to lay out: one pasted
+// word of 100,000 characters took seconds, and so did every key after it (each key lays
+// its paragraph out again). A word this long is wider than a line of any area and broken
+// inside in either mode, so while the text holds one the area breaks its lines anywhere,
+// which measures each line once and shows that word in the same lines. Ordinary words
+// of such a text may then break inside too; a text without one wraps at words as ever.
+static constexpr int kLongestWrappedWord = 2048;
+
+// Whether a text holds a run of more than kLongestWrappedWord characters with no place
+// to break a line (blanks that do not break count as letters).
+static bool HoldsOverlongWord(const QString& text) {
+  int run = 0;
+  for (const QChar c : text) {
+    const bool breaks = c.isSpace() && c != QChar::Nbsp && c != QChar(0x2007) && c != QChar(0x202F);
+    run = breaks ? 0 : run + 1;
+    if (run > kLongestWrappedWord) return true;
+  }
+  return false;
+}
+
+// Chooses the wrap mode for what the document now holds. Run when its contents change:
+// the toolkit tells of a change before it lays the change out, so a pasted or set text
+// is laid out once, in the mode it gets here.
+static void FitWrapModeToWords(QTextEdit* e) {
+  const auto mode = HoldsOverlongWord(e->document()->toRawText()) ? QTextOption::WrapAnywhere
+                                                                    : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  if (e->wordWrapMode() != mode) e->setWordWrapMode(mode);
+}
+
 // A text area whose contextual menu the window can build (ConstructContextualMenu, shown
 // when the handler answers true) and answer (ContextualMenuAction); without a handler the
 // toolkit's editing menu shows.
@@ -80,6 +111,7 @@ TextArea::TextArea() : TextEdit(new TextAreaWidget(this)) {
   auto* e = TE(mWidget);
   e->setAcceptRichText(false);
   e->setTabChangesFocus(true);
+  QObject::connect(e->document(), &QTextDocument::contentsChange, e, [e] { FitWrapModeToWords(e); });
   QObject::connect(e, &QTextEdit::textChanged, e, [this] {
     QTextDocument* doc = TE(mWidget)->document();
     if (RefusesChange()) {

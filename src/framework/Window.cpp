@@ -97,8 +97,10 @@ void Window::Construct(std::type_index type) {
 
 // ---- properties ----------------------------------------------------------------------------
 
-QString Window::Title() const { return mTop->windowTitle(); }
-void Window::SetTitle(const QString& t) { mTop->setWindowTitle(t); }
+// The toolkit takes "[*]" in a title for its unsaved-changes mark and drops it; a title
+// carries names (a chapter's), so each "[*]" is doubled, which it shows as one.
+QString Window::Title() const { return QString(mTop->windowTitle()).replace("[*][*]", "[*]"); }
+void Window::SetTitle(const QString& t) { mTop->setWindowTitle(QString(t).replace("[*]", "[*][*]")); }
 
 int Window::Left() const { return mTop->x(); }
 int Window::Top() const { return mTop->y(); }

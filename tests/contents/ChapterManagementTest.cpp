@@ -4,6 +4,8 @@
 // compared trimmed and without regard to case; each command changes everything or
 // nothing.
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -11,15 +13,19 @@
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <chrono>
 
 #include "ContentsTestBase.h"
 #include "Fixtures.h"
+#include "RealDialogs.h"
 #include "TestBase.h"
 #include "contents/ChapterNames.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
 #include "framework/Database.h"
+#include "framework/LineEnds.h"
 
 namespace {
 
@@ -339,6 +345,40 @@ TEST_F(ChapterPanelTest, RenameRefusals) {
     EXPECT_EQ(ChapterRows("Pumps"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Chapters WHERE UPPER(Chapter) = 'ALL'"), 0);
     Click(w->cmdCancel);
+  }
+}
+
+// A chapter's name is the student's: every question and message that names it shows it
+// as typed, whatever it looks like, and a name naming a file (here a named pipe, which
+// would block its reader for good) makes the program read nothing.
+TEST_F(ChapterPanelTest, QuestionsNamingAChapterShowItsNameAsTyped) {
+  QTemporaryDir dir;
+  const QString pipe = dir.path() + "/picture";
+  ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  responder().ShowRealDialogs = true;
+  const QString names[] = {"<b>Pumps</b>", "&amp; Ladders <i>", "<img src=\"" + pipe + "\">",
+                           "O'Brien's \"Hose\" %1", "<p>Hose</p> &lt;"};
+  QString current = "Pumps";
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    PipeWatchdog watchdog(pipe.toLocal8Bit(), std::chrono::seconds(5));
+    responder().ClearMessages();
+    Choose(current);
+    responder().AnswerNext(true);
+    Commit(w->cmdInput, name);  // rename, asked
+    ASSERT_EQ(Questions(name), 4);
+    current = name;
+    Choose(current);
+    responder().AnswerNext(false);
+    Click(w->cmdDelete);  // delete, asked and answered No
+    EXPECT_FALSE(watchdog.Stop()) << "the program read the file the name points at";
+    ASSERT_EQ(responder().Messages().size(), 2);
+    ASSERT_EQ(responder().ShownByRealDialogs().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_TRUE(responder().Messages()[i].contains(name)) << responder().Messages()[i].toStdString();
+      EXPECT_EQ(responder().ShownByRealDialogs()[i].toStdString(),
+                fw::WithLineBreaks(responder().Messages()[i]).toStdString());
+    }
   }
 }
 

@@ -8,9 +8,11 @@
 #include "framework/App.h"
 #include "framework/Graphics.h"
 #include "framework/Printing.h"
+#include "RealDialogs.h"
 
 void ScriptedResponder::MsgBox(const QString& text) {
   mMessages << text;
+  if (ShowRealDialogs) mShown << ShownByRealDialog([&] { fw::ToolkitDialogs().MsgBox(text); });
   if (IsWriteFailedMessage(text)) mWriteFailedShown << text;
   if (mWhileOpen) {
     auto f = std::move(mWhileOpen);
@@ -21,6 +23,7 @@ void ScriptedResponder::MsgBox(const QString& text) {
 
 bool ScriptedResponder::AskYesNo(const QString& text) {
   mMessages << text;
+  if (ShowRealDialogs) mShown << ShownByRealDialog([&] { (void)fw::ToolkitDialogs().AskYesNo(text); });
   if (mAnswers.empty()) {
     if (!AllowUnexpected) ADD_FAILURE() << "Unexpected question: " << text.toStdString();
     return false;

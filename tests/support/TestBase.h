@@ -38,7 +38,10 @@ class ScriptedResponder : public fw::DialogResponder {
  public:
   // Every text shown by a message box or question, in order.
   const QStringList& Messages() const { return mMessages; }
-  void ClearMessages() { mMessages.clear(); }
+  void ClearMessages() {
+    mMessages.clear();
+    mShown.clear();
+  }
   // Answers for the next questions (Yes = true); a question with no answer queued fails.
   void AnswerNext(bool yes) { mAnswers.push_back(yes); }
   // Colour, file and text answers.
@@ -59,6 +62,10 @@ class ScriptedResponder : public fw::DialogResponder {
   // Work to do while a message box is open (a nested event loop in the real program).
   void WhileMsgBoxOpen(std::function<void()> f) { mWhileOpen = std::move(f); }
   bool AllowUnexpected = false;
+  // Message boxes and questions are also shown by the real dialogs, and what their text
+  // label shows a person is kept, in order (the scripted answers still decide).
+  bool ShowRealDialogs = false;
+  const QStringList& ShownByRealDialogs() const { return mShown; }
   // The test makes `count` more writes fail on purpose and expects the student to be told
   // once for each: a message more or less fails the test.
   void ExpectWriteFailedMessage(int count = 1) { mWriteFailedExpected += count; }
@@ -84,6 +91,7 @@ class ScriptedResponder : public fw::DialogResponder {
   int mPrintDialogs = 0;
   QColor mColorPreset;
   QStringList mMessages;
+  QStringList mShown;
   std::deque<bool> mAnswers;
   std::deque<std::optional<QColor>> mColors;
   std::deque<QString> mFiles;
