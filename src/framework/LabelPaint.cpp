@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextBoundaryFinder>
 
 #include "framework/ControlWidgets.h"
 
@@ -31,6 +32,38 @@ QString StartThatFills(const QString& text, const QFontMetrics& fm, const QRect&
   return text;
 }
 
+// What a left-aligned box shows of a word longer than this is its start: so many
+// characters are wider than any box, and the rest of the word lies beyond its right edge.
+constexpr qsizetype kLongestWordShown = 1024;
+
+// The text with every stretch that has no place to break a line (as the toolkit breaks
+// lines) cut to its first kLongestWordShown characters. Such a stretch fills a line of its
+// own whether whole or cut, so the lines and what the box shows of them stay; the toolkit
+// would lay a word of 100,000 letters out whole at every paint. The text itself when no
+// stretch is that long.
+QString WithOverlongWordsCut(const QString& text) {
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  QString cut;
+  qsizetype kept = 0;  // the text up to here is in cut
+  qsizetype from = 0;
+  while (from < text.size()) {
+    qsizetype to = breaks.toNextBoundary();
+    if (to < 0) to = text.size();
+    qsizetype wordEnd = to;  // the blanks after the word stay
+    while (wordEnd > from && text[wordEnd - 1].isSpace()) --wordEnd;
+    if (wordEnd - from > kLongestWordShown) {
+      qsizetype end = from + kLongestWordShown;
+      if (text[end - 1].isHighSurrogate()) ++end;  // a character is never cut in two
+      cut += QStringView(text).mid(kept, end - kept);
+      kept = wordEnd;
+    }
+    from = to;
+  }
+  if (kept == 0) return text;
+  cut += QStringView(text).mid(kept);
+  return cut;
+}
+
 }  // namespace
 
 // The toolkit lays a wrapped label's whole text out at every paint, also the lines far
@@ -52,7 +85,12 @@ bool PaintStartOfLongWrappedText(QLabel* label) {
   const int flags = int(QStyle::visualAlignment(direction, label->alignment())) | Qt::TextWordWrap |
                     Qt::TextExpandTabs |
                     (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-  const QString shown = StartThatFills(text, fm, box, flags, box.height() + 3 * fm.lineSpacing());
+  // An overlong word's line shows the word's start only where the line starts at the box's
+  // left edge.
+  const bool leftAligned = (QStyle::visualAlignment(direction, label->alignment()) & Qt::AlignLeft) &&
+                           direction == Qt::LeftToRight;
+  const QString shown = StartThatFills(leftAligned ? WithOverlongWordsCut(text) : text, fm, box, flags,
+                                       box.height() + 3 * fm.lineSpacing());
   QPainter painter(label);
   QStyleOption opt;
   opt.initFrom(label);

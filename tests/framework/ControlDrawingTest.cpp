@@ -275,6 +275,11 @@ TEST_F(ControlDrawing, ALongWrappedCaptionPaintsTheLinesItsBoxShowsAsTheToolkitD
       {"lblRight", words},
       // One word does not wrap: its one line is the whole text, which the toolkit paints.
       {"lblRight", oneWord},
+      // A left-aligned box shows the start of such a line, and the lines after it.
+      {"lblDef", oneWord},
+      {"lblDef", "the hose " + oneWord + " reel holds\rwater " + words},
+      {"lblDef", QString("hose-").repeated(20000)},
+      {"lblTerm", oneWord},
       {"lblTerm", "short enough to be painted whole by the toolkit"},
   };
   auto& w = Get<wndLongLabels>();
