@@ -51,16 +51,31 @@ bool App::Dispatch(const std::function<bool()>& fn) {
   --mDepth;
   if (mDepth == 0) {
     RunDeferred();
-    EmptyGraveyard();
+    if (mToolkitEvents > 0)
+      EmptyGraveyardLater();
+    else
+      EmptyGraveyard();
   }
   return result;
+}
+
+bool App::DispatchToolkitEvent(const std::function<bool()>& fn) {
+  ++mToolkitEvents;
+  struct Leave {
+    int& n;
+    ~Leave() { --n; }
+  } leave{mToolkitEvents};
+  return Dispatch(fn);
 }
 
 void App::LeaveHandler() {
   --mDepth;
   if (mDepth == 0) {
     RunDeferred();
-    EmptyGraveyard();
+    if (mToolkitEvents > 0)
+      EmptyGraveyardLater();
+    else
+      EmptyGraveyard();
   }
 }
 
@@ -133,6 +148,19 @@ void App::DestroyOpenWindows() {
 void App::Bury(Window* w) {
   if (std::find(mGraveyard.begin(), mGraveyard.end(), w) == mGraveyard.end()) mGraveyard.push_back(w);
   if (mDepth == 0) EmptyGraveyard();
+}
+
+void App::EmptyGraveyardLater() {
+  if (mGraveyard.empty() || mGraveyardPosted) return;
+  mGraveyardPosted = true;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [this] {
+        mGraveyardPosted = false;
+        // A handler running now (a modal dialog's loop) empties it when it returns.
+        if (mDepth == 0) EmptyGraveyard();
+      },
+      Qt::QueuedConnection);
 }
 
 void App::EmptyGraveyard() {

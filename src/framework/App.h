@@ -28,6 +28,10 @@ class App {
   // Runs a handler nested in the caller: errors and Quit pass to the caller,
   // unless nothing is running yet, in which case this is a Dispatch.
   bool Raise(const std::function<bool()>& fn);
+  // A Dispatch of an event the toolkit is delivering (a click, a key, a list's change).
+  // The toolkit may still work on the widgets of that event once the handler returns, so
+  // a window the handler closed is deleted only when the toolkit is back in its event loop.
+  bool DispatchToolkitEvent(const std::function<bool()>& fn);
 
   int HandlerDepth() const { return mDepth; }
   // Marks code that must count as a running handler (a modal dialog's nested loop):
@@ -75,8 +79,12 @@ class App {
   App() = default;
   void RunDeferred();
   void EmptyGraveyard();
+  // Empties the graveyard from the event loop, once no handler runs.
+  void EmptyGraveyardLater();
 
   int mDepth = 0;
+  int mToolkitEvents = 0;  // toolkit deliveries under way (DispatchToolkitEvent)
+  bool mGraveyardPosted = false;
   bool mQuitting = false;
   int mExitCode = 0;
   std::vector<Timer*> mDeferred;

@@ -63,8 +63,16 @@ bool Control::Raise(const QString& event) {
 bool Control::RaiseFromUser(const QString& event, EventArgs& args) {
   auto it = mHandlers.find(event);
   if (it == mHandlers.end()) return false;
+  // A closed window has ended: what the toolkit still delivers to its widgets before they
+  // go (the rest of a click, keys, the focus leaving) runs none of its handlers.
+  if (mOwner && mOwner->IsClosed()) return false;
   EventHandler h = it->second;
-  return App::Instance().Dispatch([&] { return h(args); });
+  return App::Instance().DispatchToolkitEvent([&] { return h(args); });
+}
+
+bool Control::Watch::Ended() const {
+  // The window is asked only while the control lives (a window ends with its controls).
+  return mLife.expired() || (mControl->Owner() && mControl->Owner()->IsClosed());
 }
 
 // ---- the key text of the framework ------------------------------------------------------
@@ -146,41 +154,47 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* ev) {
     a.x = p.x();
     a.y = p.y();
   };
+  // A handler may close its window: once one ran, nothing of the control or the watched
+  // widget is touched unless both are still there, and an event of a control that ended
+  // counts as handled, so the toolkit delivers it no further.
+  const Control::Watch control(c);
+  const QPointer<QObject> alive(watched);
+  auto ended = [&] { return !alive || control.Ended(); };
   switch (ev->type()) {
     case QEvent::MouseButtonPress: {
       auto* me = static_cast<QMouseEvent*>(ev);
       if (me->button() == Qt::RightButton && c->IsWired(events::kConstructContextualMenu)) return false;
       if (!c->IsWired(events::kMouseDown)) return false;
       pos(me);
-      QPointer<QObject> alive(watched);
-      if (c->RaiseFromUser(events::kMouseDown, a)) return true;
+      const bool handled = c->RaiseFromUser(events::kMouseDown, a);
+      if (handled || ended()) return true;
       if (watched != c->Widget()) return false;  // a list's rows take their own presses
-      if (alive) KeepPress(watched, ev);
+      KeepPress(watched, ev);
       return true;
     }
     case QEvent::MouseButtonRelease:
       if (!c->IsWired(events::kMouseUp)) return false;
       pos(static_cast<QMouseEvent*>(ev));
       c->RaiseFromUser(events::kMouseUp, a);
-      return false;
+      return ended();
     case QEvent::MouseButtonDblClick: {
-      QPointer<QObject> alive(watched);
       if (c->IsWired(events::kDoubleClick)) {
         pos(static_cast<QMouseEvent*>(ev));
         c->RaiseFromUser(events::kDoubleClick, a);
+        if (ended()) return true;
       }
       // The second press of a double click stays with a control that answers presses,
       // as the first one does.
       if (!c->IsWired(events::kMouseDown) || watched != c->Widget()) return false;
-      if (alive) KeepPress(watched, ev);
+      KeepPress(watched, ev);
       return true;
     }
     case QEvent::Enter:
       if (watched == c->Widget()) c->RaiseFromUser(events::kMouseEnter, a);
-      return false;
+      return ended();
     case QEvent::Leave:
       if (watched == c->Widget()) c->RaiseFromUser(events::kMouseExit, a);
-      return false;
+      return ended();
     case QEvent::KeyPress: {
       if (!c->IsWired(events::kKeyDown)) return false;
       auto* ke = static_cast<QKeyEvent*>(ev);
@@ -188,19 +202,20 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* ev) {
       if (LoneModifier(ke) || MenuShortcut(c, ke)) return false;
       a.key = KeyText(ke);
       NoteKeyModifiers(ke->modifiers().testFlag(Qt::ControlModifier));
-      return c->RaiseFromUser(events::kKeyDown, a);
+      const bool handled = c->RaiseFromUser(events::kKeyDown, a);
+      return handled || ended();
     }
     case QEvent::KeyRelease:
       if (!c->IsWired(events::kKeyUp)) return false;
       a.key = KeyText(static_cast<QKeyEvent*>(ev));
       c->RaiseFromUser(events::kKeyUp, a);
-      return false;
+      return ended();
     case QEvent::FocusIn:
       if (watched == c->Widget()) c->RaiseFromUser(events::kGotFocus, a);
-      return false;
+      return ended();
     case QEvent::FocusOut:
       if (watched == c->Widget()) c->RaiseFromUser(events::kLostFocus, a);
-      return false;
+      return ended();
     default:
       return false;
   }

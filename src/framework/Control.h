@@ -68,6 +68,19 @@ class Control {
   // Called by the window when the control is registered.
   void Attach(Window* owner, const QString& name, int index);
 
+  // Whether the control is still there after a handler ran: a handler may close its
+  // window, which ends the window and its controls. Taken before the handler runs.
+  class Watch {
+   public:
+    explicit Watch(const Control* c) : mControl(c), mLife(c->mLife) {}
+    // The control is gone, or its window was closed.
+    bool Ended() const;
+
+   private:
+    const Control* mControl;
+    std::weak_ptr<void> mLife;
+  };
+
  protected:
   // True while this control's event comes from the toolkit (a user's action).
   bool RaiseFromUser(const QString& event, EventArgs& args);
@@ -77,6 +90,7 @@ class Control {
   Window* mOwner = nullptr;
   int mIndex = -1;
   std::map<QString, EventHandler> mHandlers;
+  std::shared_ptr<int> mLife = std::make_shared<int>(0);
 };
 
 // A control that occupies a rectangle of the window.

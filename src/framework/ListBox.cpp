@@ -586,7 +586,10 @@ class CellClickFilter : public QObject {
     a.column = index.column();
     a.x = at.x() - cell.left();
     a.y = at.y() - cell.top();
-    return mList->RaiseFromUser(events::kCellClick, a);
+    // A click whose handler closed the list's window goes no further.
+    const Control::Watch list(mList);
+    const bool handled = mList->RaiseFromUser(events::kCellClick, a);
+    return handled || list.Ended();
   }
 
  private:

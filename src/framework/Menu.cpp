@@ -111,7 +111,7 @@ static QAction* MakeAction(MenuItem* item, QWidget* parent, Window* w) {
       // A menu item chosen while a job yields (by the desktop's accessibility interface:
       // the mouse and keys are dropped before they reach a menu) is dropped as well.
       if (UserCommandsHeld()) return;
-      App::Instance().Dispatch([w, item] { return w->HandleMenu(item); });
+      App::Instance().DispatchToolkitEvent([w, item] { return w->HandleMenu(item); });
     });
   }
   return a;

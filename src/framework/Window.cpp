@@ -567,7 +567,7 @@ void Window::NotifyActivate(bool active) {
 }
 
 bool Window::NotifyMouseDown(int x, int y) {
-  return App::Instance().Dispatch([&] { return Event_MouseDown(x, y); });
+  return App::Instance().DispatchToolkitEvent([&] { return Event_MouseDown(x, y); });
 }
 
 namespace {
@@ -602,14 +602,14 @@ bool Window::NotifyKeyDown(const QString& key, bool isReturn, bool isEscape) {
       if (!b->IsShown() || !b->Widget()->isEnabled()) continue;
       if (b->Parent() && OutermostOf(b) != panel) continue;
       EventArgs a;
-      return App::Instance().Dispatch([&] { return b->Raise(events::kAction, a) || true; });
+      return App::Instance().DispatchToolkitEvent([&] { return b->Raise(events::kAction, a) || true; });
     }
   }
-  return App::Instance().Dispatch([&] { return Event_KeyDown(key); });
+  return App::Instance().DispatchToolkitEvent([&] { return Event_KeyDown(key); });
 }
 
 void Window::NotifyCloseRequest() {
-  App::Instance().Dispatch(
+  App::Instance().DispatchToolkitEvent(
       [this] {
         Close();
         return true;

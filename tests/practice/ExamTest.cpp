@@ -197,6 +197,21 @@ TEST_F(ExamTest, LaunchOpensASessionOnTheChapterAndItsScoreIsCredited) {
   }
 }
 
+// A double click with the mouse on a chapter launches its session as Launch does: the
+// exam window closes from inside the list's own click, and the program goes on.
+TEST_F(ExamTest, ADoubleClickOnAChapterWithTheMouseLaunchesItsSession) {
+  frmNR& w = Open();
+  w.Show();
+  Pump(5);
+  hwtest::DoubleClickRow(w.List1, RowOf(w.List1, "NR - Trauma"));
+  Pump(5);
+  EXPECT_EQ(fw::Existing<frmNR>(), nullptr);
+  frmMain* m = fw::Existing<frmMain>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->Visible());
+  EXPECT_EQ(m->txtChapter->Text(), "NR - Trauma");
+}
+
 TEST_F(ExamTest, ReadQueuesTheExplanationAndExitShowsTheContentsWindow) {
   frmNR& w = Open();
   w.cmdRead->Push();

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTreeWidget>
 
 #include "framework/Controls.h"
@@ -58,9 +59,11 @@ void MouseOnRow(fw::ListBox* list, int row, std::initializer_list<QEvent::Type> 
   ASSERT_NE(tree, nullptr);
   tree->scrollToItem(tree->topLevelItem(row));
   const QPoint at = tree->visualItemRect(tree->topLevelItem(row)).center();
-  QWidget* port = tree->viewport();
+  // A handler may close the list's window on the way: the rest of the click goes nowhere.
+  QPointer<QWidget> port = tree->viewport();
   const QPointF global = port->mapToGlobal(QPointF(at));
   for (QEvent::Type type : events) {
+    if (!port) return;
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent ev(type, QPointF(at), global, Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(port, &ev);
