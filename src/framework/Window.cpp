@@ -13,6 +13,7 @@
 #include "framework/LineEnds.h"
 #include "framework/Menu.h"
 #include "framework/Printing.h"
+#include "framework/TextEdit.h"
 
 namespace fw {
 
@@ -52,6 +53,12 @@ class ContentArea : public QWidget {
     mWindow->NotifyPainted();
   }
   void mousePressEvent(QMouseEvent* e) override {
+    // A press a text field or area passed on (a contextual click there opens the field's
+    // own menu) is no press on the window.
+    if (dynamic_cast<TextEdit*>(mWindow->ControlOfWidget(childAt(e->position().toPoint())))) {
+      QWidget::mousePressEvent(e);
+      return;
+    }
     if (!mWindow->NotifyMouseDown(int(e->position().x()), int(e->position().y()))) QWidget::mousePressEvent(e);
   }
   Window* mWindow;

@@ -1,6 +1,7 @@
 // The study window's Help and Edit > Select All menu items, the contextual click on the
 // window, and the Terminology and Print buttons.
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -169,6 +170,34 @@ TEST_F(MenuHandlersTest, AContextualClickOnAClickableLabelStaysWithTheLabel) {
     QApplication::sendEvent(label, &release);
     EXPECT_EQ(w.lblState->Text(), c.after);
     EXPECT_EQ(w.txtSet->Text(), "1");
+    w.Close();
+    fw::App::Instance().ResetForTests();
+  }
+}
+
+// A contextual click inside the notes or the question, which have a context menu of their
+// own, stays there: only a click on the window itself moves on.
+TEST_F(MenuHandlersTest, AContextualClickInsideTheNotesOrTheQuestionDoesNotMoveOn) {
+  for (const char* name : {"txtNotes", "txtQuestion"}) {
+    SCOPED_TRACE(name);
+    frmMain& w = OpenSession("Pumps");
+    w.Show();
+    w.lblState->SetText("Locked");
+    if (QString(name) == "txtNotes") w.cmdNotes->Push();  // the notes show
+    ASSERT_TRUE(w.Find<fw::RectControl>(name)->IsShown());
+    QWidget* field = w.Find<fw::RectControl>(name)->Widget();
+    auto* area = qobject_cast<QAbstractScrollArea*>(field);
+    QWidget* inside = area ? area->viewport() : field;
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, inside->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(inside, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, inside->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(inside, &release);
+    EXPECT_EQ(w.txtSet->Text(), "1");
+    Click(w, Qt::RightButton, Qt::NoModifier);
+    EXPECT_EQ(w.txtSet->Text(), "2");
     w.Close();
     fw::App::Instance().ResetForTests();
   }
