@@ -116,10 +116,15 @@ TextArea::TextArea() : TextEdit(new TextAreaWidget(this)) {
     QTextDocument* doc = TE(mWidget)->document();
     if (RefusesChange()) {
       // What came from outside is taken back, step by step (a replacement comes as a
-      // removal and an insertion); nothing changed, no TextChange.
+      // removal and an insertion), which keeps the text's colours; where the steps do not
+      // reach it, the area shows its own text again. Nothing changed, no TextChange.
       QSignalBlocker block(mWidget);
       while (doc->availableUndoSteps() > mOwnUndoSteps && doc->isUndoAvailable()) doc->undo();
       doc->clearUndoRedoStacks(QTextDocument::RedoStack);
+      if (doc->toRawText() != mOwnText) {
+        CodeEdit own(this);
+        TE(mWidget)->setPlainText(mOwnText);
+      }
       return;
     }
     mOwnUndoSteps = doc->availableUndoSteps();
@@ -165,6 +170,12 @@ void TextArea::SetText(const QString& t) {
         TE(mWidget)->setPlainText(shown);
       },
       before);
+  NoteOwnText();
+}
+
+void TextArea::NoteOwnText() {
+  // Only a read-only area refuses changes; the text is noted when it becomes one.
+  if (ReadOnly()) mOwnText = TE(mWidget)->document()->toRawText();
 }
 
 void TextArea::AppendText(const QString& t) {
@@ -177,6 +188,7 @@ void TextArea::AppendText(const QString& t) {
         c.insertText(WithLineBreaks(t));
       },
       before);
+  NoteOwnText();
 }
 
 int TextArea::SelStart() const { return Editor()->textCursor().selectionStart(); }
@@ -197,30 +209,35 @@ void TextArea::SetSelLength(int n) {
   Editor()->setTextCursor(c);
 }
 void TextArea::SetSelText(const QString& t) {
-  CodeEdit own(this);
-  Editor()->textCursor().insertText(WithLineBreaks(t));
+  {
+    CodeEdit own(this);
+    Editor()->textCursor().insertText(WithLineBreaks(t));
+  }
+  NoteOwnText();
 }
 void TextArea::SetMaximumCharactersAllowed(int n) { mMaxChars = n; }
 bool TextArea::ReadOnly() const { return Editor()->isReadOnly(); }
-void TextArea::SetReadOnly(bool r) { Editor()->setReadOnly(r); }
+void TextArea::SetReadOnly(bool r) {
+  Editor()->setReadOnly(r);
+  NoteOwnText();
+}
 void TextArea::SetAlignment(int a) {
   CodeEdit own(this);
   mAlignment = a;
   Editor()->setAlignment(HAlign(a));
 }
 void TextArea::Copy() { Editor()->copy(); }
+// Paste, Cut and Undo are the student's editing commands (the Edit menu, a window's own
+// button): they do nothing to a read-only area.
 void TextArea::Paste() {
-  CodeEdit own(this);
-  Editor()->paste();
+  if (!ReadOnly()) Editor()->paste();
 }
 void TextArea::Cut() {
-  CodeEdit own(this);
-  Editor()->cut();
+  if (!ReadOnly()) Editor()->cut();
 }
 void TextArea::SelectAll() { Editor()->selectAll(); }
 void TextArea::Undo() {
-  CodeEdit own(this);
-  Editor()->undo();
+  if (!ReadOnly()) Editor()->undo();
 }
 
 void TextArea::CodeEditDone() { mOwnUndoSteps = TE(mWidget)->document()->availableUndoSteps(); }
@@ -291,6 +308,7 @@ void TextArea::ShowHeldText() const {
   QSignalBlocker block(e);
   e->setPlainText(mHeldShown);
   mHeldShown.clear();
+  const_cast<TextArea*>(this)->NoteOwnText();
 }
 
 // ---- the styled selection colour and the selection-change event ------------------------

@@ -66,6 +66,12 @@ class TextArea : public TextEdit {
   void CodeEditDone() override;
   // The undo steps of the area's own edits; a refused change is undone down to them.
   int mOwnUndoSteps = 0;
+  // The text a read-only area shows: the one code set last, or what it held when it
+  // became read-only. A refused change always ends on it (an outside insertion that
+  // continues the last edit merges into that edit's undo step, so undoing is not enough).
+  QString mOwnText;
+  void NoteOwnText();
+  QString ShownText() const;
   void ApplyWrap();
   bool mStyled = true;
   bool mMultiline = true;

@@ -153,18 +153,17 @@ void TextField::SetAlignment(int a) {
   LE(mWidget)->setAlignment(HAlign(a) | Qt::AlignVCenter);
 }
 void TextField::Copy() { TFW(mWidget)->Editor()->copy(); }
+// Paste, Cut and Undo are the student's editing commands (the Edit menu, a window's own
+// button): they do nothing to a read-only field.
 void TextField::Paste() {
-  CodeEdit own(this);
-  TFW(mWidget)->EditorForChange()->paste();
+  if (!ReadOnly()) TFW(mWidget)->EditorForChange()->paste();
 }
 void TextField::Cut() {
-  CodeEdit own(this);
-  TFW(mWidget)->EditorForChange()->cut();
+  if (!ReadOnly()) TFW(mWidget)->EditorForChange()->cut();
 }
 void TextField::SelectAll() { TFW(mWidget)->Editor()->selectAll(); }
 void TextField::Undo() {
-  CodeEdit own(this);
-  TFW(mWidget)->EditorForChange()->undo();
+  if (!ReadOnly()) TFW(mWidget)->EditorForChange()->undo();
 }
 
 // ---- the selection-change event ---------------------------------------------------------

@@ -24,7 +24,8 @@ void RedozUvudori_CMreplace(const QString& choice) {
       } else {
         speller::Store().UserDictionaryChanged();
       }
-    } else {
+    } else if (!theField->ReadOnly()) {
+      // A correction is an edit of the student's: a read-only area keeps its word.
       theField->SetSelText(choice);
     }
     theField->SetSelTextColor(fw::TextArea::SystemTextColor());

@@ -2,7 +2,9 @@
 // score and study time handed to the contents window for the chapter actually studied,
 // the emptied session marks, and the contents window coming back refreshed.
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QString>
 #include <QTreeWidget>
@@ -11,6 +13,7 @@
 #include "Fixtures.h"
 #include "StudyTestBase.h"
 #include "TestBase.h"
+#include "WindowDriving.h"
 #include "contents/frmContents.h"
 #include "data/StudyDatabase.h"
 #include "framework/App.h"
@@ -354,6 +357,67 @@ TEST_F(LeavingTest, ExitWhoseWriteFailsStoresNothingAndTheSessionGoesOn) {
               "100|10|2");
     EXPECT_EQ(Value("SELECT Score FROM Remember ORDER BY rowid DESC"), "100");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every read-only field and area of the study window is pasted into by every route a
+// student has (the Edit menu's Paste and Cut, the keys, a drop, the accessibility
+// interface's set, insert and replace); Exit then stores the session's own counts and
+// score, never a pasted figure.
+TEST_F(LeavingTest, ExitStoresTheSessionsOwnFiguresWhateverWasPastedIntoReadOnlyFields) {
+  frmMain& m = StartSession("Pumps");
+  m.Show();
+  // Pumps: the answers are B, C, A, D. Right, then wrong.
+  for (fw::RadioButton* option : {m.optB, m.optA}) {
+    option->SetValue(true);
+    m.cmdAnswer2->Push();
+    m.cmdNext->Push();
+    Pump(20);
+  }
+  const QString pasted = "777" + QString(100000, '7');
+  auto edit = [&](const char* item) { m.HandleMenu(MenuBar2()->Child(item)); };
+  int reached = 0;
+  for (int i = 0; i < m.ControlCount(); ++i) {
+    auto* field = dynamic_cast<fw::TextEdit*>(m.Control(i));
+    if (!field || !field->ReadOnly()) continue;
+    SCOPED_TRACE(field->Name().toStdString());
+    const QString own = field->Text();
+    QApplication::clipboard()->setText(pasted);
+    if (field->IsShown() && hwtest::Focus(field)) {
+      ++reached;
+      field->SelectAll();
+      edit("EditPaste");
+      field->SelectAll();
+      edit("EditCut");
+      edit("EditPaste");
+      field->SelectAll();
+      for (int key : {Qt::Key_V, Qt::Key_X}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+        QApplication::sendEvent(field->Widget(), &press);
+      }
+      QKeyEvent typed(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+      QApplication::sendEvent(field->Widget(), &typed);
+    }
+    field->Paste();  // a window's own Paste button
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(field->Widget());
+    ASSERT_NE(access, nullptr);
+    access->setText(QAccessible::Value, pasted);
+    if (QAccessibleEditableTextInterface* e = access->editableTextInterface()) {
+      e->insertText(0, "777");
+      e->replaceText(0, access->textInterface()->characterCount(), pasted);
+    }
+    Pump(1);
+    EXPECT_EQ(field->Text(), own);
+  }
+  EXPECT_GE(reached, 5);  // the chapter, question and bank numbers, counts and score at least
+  m.cmdExit->Push();
+  EXPECT_EQ(Settings("Correct") + "|" + Settings("Incorrect") + "|" + Settings("Score") + "|" + Settings("Count"),
+            "1|1|50|2");
+  EXPECT_EQ(Chapter("Pumps", "Line"), "50");
+  EXPECT_EQ(Value("SELECT Chapter || '|' || Score FROM Remember ORDER BY rowid DESC"), "Pumps|50");
 }
 
 }  // namespace
