@@ -85,5 +85,12 @@ void frmRemember::cmdExit_Action() {
 
 // The drill the advice recommends: the incorrectly answered questions of the chapter the
 // contents window holds (the row chosen last) or of the whole bank. A study window left
-// hidden by a print is closed first, so the one that opens copies that chapter.
-void frmRemember::PushButton2_Action() { study::StudyWindowForCommand().cmdResume3->Push(); }
+// hidden by a print is closed first, so the one that opens copies that chapter. With
+// nothing to drill the study window says so, shows the contents window and closes; the
+// student goes on here, so this window comes back in front of the contents window (whose
+// own Exit, at the same place as this one's, would end the program).
+void frmRemember::PushButton2_Action() {
+  frmMain& main = study::StudyWindowForCommand();
+  main.cmdResume3->Push();
+  if (main.IsClosed()) Show();
+}

@@ -2,6 +2,7 @@
 // leaves after each step, and the Read, Exit and Load buttons through the speech and
 // dialog seams.
 
+#include <QApplication>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -235,6 +236,28 @@ TEST_F(CoachPanelTest, NothingToDrillShowsTheStudyWindowsMessage) {
   EXPECT_EQ(fw::Existing<frmMain>(), nullptr);
   EXPECT_TRUE(Contents().Visible());
   EXPECT_EQ(fw::Existing<frmRemember>(), &w);
+}
+
+// Nothing to drill, the study window never opened before: after the message the progress
+// window is the one in front, where the student presses its Exit; that closes it alone,
+// and the contents window stays with the program running on.
+TEST_F(CoachPanelTest, NothingToDrillLeavesTheProgressWindowInFrontAndItsExitClosesOnlyIt) {
+  ASSERT_EQ(fw::Existing<frmMain>(), nullptr);
+  frmRemember& w = OpenSeeded();
+  ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET X = ''"));
+  w.Show();
+  Pump(20);
+  Run([&] { w.PushButton2->Push(); });
+  Pump(20);
+  EXPECT_EQ(responder().Messages(), QStringList{"You have no incorrectly answered questions currently stored."});
+  EXPECT_EQ(fw::Existing<frmMain>(), nullptr);
+  EXPECT_TRUE(Contents().Visible());
+  EXPECT_EQ(QApplication::activeWindow(), w.TopWidget()) << "the progress window is in front";
+  Run([&] { w.cmdExit->Push(); });
+  Pump(20);
+  EXPECT_EQ(fw::Existing<frmRemember>(), nullptr);
+  EXPECT_TRUE(Contents().Visible());
+  EXPECT_FALSE(fw::App::Instance().Quitting());
 }
 
 TEST_F(CoachPanelTest, HiddenStudyWindowLeftByAPrintIsReplaced) {
