@@ -87,12 +87,15 @@ class TextAreaWidget : public QTextEdit {
     a.item = &root;
     a.x = e->pos().x();
     a.y = e->pos().y();
-    const bool show = App::Instance().Dispatch([&] { return mOwner->Raise(events::kConstructContextualMenu, a); });
-    if (!show || root.Count() == 0) return;
+    // A handler may close the window: then no menu shows.
+    const Control::Watch owner(mOwner);
+    const bool show =
+        App::Instance().DispatchToolkitEvent([&] { return mOwner->Raise(events::kConstructContextualMenu, a); });
+    if (!show || owner.Ended() || root.Count() == 0) return;
     root.Popup(this, e->pos().x(), e->pos().y(), [this](MenuItem* chosen) {
       EventArgs b;
       b.item = chosen;
-      App::Instance().Dispatch([&] { return mOwner->Raise(events::kContextualMenuAction, b); });
+      App::Instance().DispatchToolkitEvent([&] { return mOwner->Raise(events::kContextualMenuAction, b); });
     });
   }
   // A paste or drop of data without any format (the desktop's clipboard when nothing was

@@ -71,7 +71,6 @@ class TextArea : public TextEdit {
   // continues the last edit merges into that edit's undo step, so undoing is not enough).
   QString mOwnText;
   void NoteOwnText();
-  QString ShownText() const;
   void ApplyWrap();
   bool mStyled = true;
   bool mMultiline = true;

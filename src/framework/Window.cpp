@@ -550,13 +550,14 @@ void Window::NotifyPainted() {
   if (mAfterPaint.empty()) return;
   // After the paint has reached the screen: the next turn of the event loop.
   QTimer::singleShot(0, mTop.get(), [this, actions = std::move(mAfterPaint)] {
-    if (mClosed) return;
-    for (const auto& action : actions)
-      App::Instance().Dispatch(
-          [&] {
-            action();
-            return true;
-          });
+    for (const auto& action : actions) {
+      // An action may close the window (deleted once the event loop runs again).
+      if (mClosed) return;
+      App::Instance().DispatchToolkitEvent([&] {
+        action();
+        return true;
+      });
+    }
   });
   mAfterPaint.clear();
 }
