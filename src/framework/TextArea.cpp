@@ -177,8 +177,10 @@ void TextArea::SetText(const QString& t) {
 }
 
 void TextArea::NoteOwnText() {
-  // Only a read-only area refuses changes; the text is noted when it becomes one.
-  if (ReadOnly()) mOwnText = TE(mWidget)->document()->toRawText();
+  // Only a read-only area refuses changes; the text is noted when it becomes one. A text
+  // held during a print job is noted when the area takes it (ShowHeldText).
+  if (mHeld || !TE(mWidget)->isReadOnly()) return;
+  mOwnText = TE(mWidget)->document()->toRawText();
 }
 
 void TextArea::AppendText(const QString& t) {
