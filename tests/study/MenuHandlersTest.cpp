@@ -39,13 +39,16 @@ class MenuHandlersTest : public StudyTestBase {
     return it && w.HandleMenu(it);
   }
 
+  // A mouse press and release at a point of a widget.
+  static void ClickOn(QWidget* widget, const QPointF& at, Qt::MouseButton button, Qt::KeyboardModifiers keys = {}) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button, keys);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button, Qt::NoButton, keys);
+    QApplication::sendEvent(widget, &release);
+  }
   // A mouse press on the window's background.
   static void Click(frmMain& w, Qt::MouseButton button, Qt::KeyboardModifiers keys) {
-    const QPointF at(600, 730);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w.ContentWidget()->mapToGlobal(at), button, button, keys);
-    QApplication::sendEvent(w.ContentWidget(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w.ContentWidget()->mapToGlobal(at), button, Qt::NoButton, keys);
-    QApplication::sendEvent(w.ContentWidget(), &release);
+    ClickOn(w.ContentWidget(), QPointF(600, 730), button, keys);
   }
 
   template <class W>
@@ -160,14 +163,7 @@ TEST_F(MenuHandlersTest, AContextualClickOnAClickableLabelStaysWithTheLabel) {
     w.Show();
     if (QString(c.state) == "Unlocked") w.lblState->Raise("MouseDown");
     ASSERT_EQ(w.lblState->Text(), c.state);
-    QWidget* label = w.Find<fw::RectControl>(c.label)->Widget();
-    const QPointF at(3, 3);
-    QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(label, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, label->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(label, &release);
+    ClickOn(w.Find<fw::RectControl>(c.label)->Widget(), QPointF(3, 3), Qt::RightButton);
     EXPECT_EQ(w.lblState->Text(), c.after);
     EXPECT_EQ(w.txtSet->Text(), "1");
     w.Close();
@@ -187,14 +183,7 @@ TEST_F(MenuHandlersTest, AContextualClickInsideTheNotesOrTheQuestionDoesNotMoveO
     ASSERT_TRUE(w.Find<fw::RectControl>(name)->IsShown());
     QWidget* field = w.Find<fw::RectControl>(name)->Widget();
     auto* area = qobject_cast<QAbstractScrollArea*>(field);
-    QWidget* inside = area ? area->viewport() : field;
-    const QPointF at(5, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, at, inside->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(inside, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, inside->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(inside, &release);
+    ClickOn(area ? area->viewport() : field, QPointF(5, 5), Qt::RightButton);
     EXPECT_EQ(w.txtSet->Text(), "1");
     Click(w, Qt::RightButton, Qt::NoModifier);
     EXPECT_EQ(w.txtSet->Text(), "2");
