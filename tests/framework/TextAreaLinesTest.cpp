@@ -124,7 +124,9 @@ TEST_F(TextAreaLines, AnOverlongWordIsBrokenAnywhereInTheLinesWordWrappingGivesI
     w.txtMany->SetText(c.text);
     EXPECT_EQ(edit->wordWrapMode(), c.mode);
     bare.setPlainText(c.text);
-    if (c.mode == QTextOption::WrapAtWordBoundaryOrAnywhere || c.text == word) EXPECT_EQ(LineSpans(edit), LineSpans(&bare));
+    if (c.mode == QTextOption::WrapAtWordBoundaryOrAnywhere || c.text == word) {
+      EXPECT_EQ(LineSpans(edit), LineSpans(&bare));
+    }
   }
   // Typed or pasted as the student does: the mode follows the text.
   w.txtMany->SetText("");
