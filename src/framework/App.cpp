@@ -51,10 +51,7 @@ bool App::Dispatch(const std::function<bool()>& fn) {
   --mDepth;
   if (mDepth == 0) {
     RunDeferred();
-    if (mToolkitEvents > 0)
-      EmptyGraveyardLater();
-    else
-      EmptyGraveyard();
+    EmptyGraveyardAfterHandlers();
   }
   return result;
 }
@@ -72,10 +69,7 @@ void App::LeaveHandler() {
   --mDepth;
   if (mDepth == 0) {
     RunDeferred();
-    if (mToolkitEvents > 0)
-      EmptyGraveyardLater();
-    else
-      EmptyGraveyard();
+    EmptyGraveyardAfterHandlers();
   }
 }
 
@@ -148,6 +142,13 @@ void App::DestroyOpenWindows() {
 void App::Bury(Window* w) {
   if (std::find(mGraveyard.begin(), mGraveyard.end(), w) == mGraveyard.end()) mGraveyard.push_back(w);
   if (mDepth == 0) EmptyGraveyard();
+}
+
+void App::EmptyGraveyardAfterHandlers() {
+  if (mToolkitEvents > 0)
+    EmptyGraveyardLater();
+  else
+    EmptyGraveyard();
 }
 
 void App::EmptyGraveyardLater() {

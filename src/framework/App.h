@@ -81,6 +81,9 @@ class App {
   void EmptyGraveyard();
   // Empties the graveyard from the event loop, once no handler runs.
   void EmptyGraveyardLater();
+  // Once the outermost handler returned: at once, or on the event loop's next turn while
+  // the toolkit still delivers the event that ran it.
+  void EmptyGraveyardAfterHandlers();
 
   int mDepth = 0;
   int mToolkitEvents = 0;  // toolkit deliveries under way (DispatchToolkitEvent)
