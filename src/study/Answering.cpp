@@ -114,12 +114,17 @@ bool frmMain::cmdAnswer2_Action(fw::EventArgs&) {
 bool frmMain::AnswerStep(fw::Transaction& answer, const std::function<void()>& putBack) {
   fw::Speak(" ", true);
   const QString mode = txtOption->Text();
+  // What the step shows, put back when the answer is not stored: the position's mark
+  // above all, since the next choice at the position counts only while it is empty.
+  const QString countBefore = txtCount1->Text();
+  const QString scoreBefore = txtScore->Text();
+  const QString markBefore = lblX->Text();
+  const QString idKeyBefore = txtIDKey->Text();
+  const bool letterShown = txtAnswer->Visible(), verdictShown = txtSA->Visible();
   if (SameText(mode, data::kModeUseAnswerButton) || SameText(mode, data::kModeBypassAnswerButton)) {
     txtAnswer->SetVisible(true);
     txtSA->SetVisible(true);
   }
-  const QString countBefore = txtCount1->Text();
-  const QString scoreBefore = txtScore->Text();
   bool stored = answer.Open();
   // Only a shown question counts: an empty set has no position to answer.
   if (stored && HasCurrentQuestion()) {
@@ -133,6 +138,10 @@ bool frmMain::AnswerStep(fw::Transaction& answer, const std::function<void()>& p
   if (!stored || !answer.Commit()) {
     txtCount1->SetText(countBefore);
     txtScore->SetText(scoreBefore);
+    lblX->SetText(markBefore);
+    txtIDKey->SetText(idKeyBefore);
+    txtAnswer->SetVisible(letterShown);
+    txtSA->SetVisible(verdictShown);
     if (putBack) putBack();
     fw::TellWriteFailed(KT9D);
     return false;

@@ -2,6 +2,8 @@
 // and score kept once per position and visit, and what each answer mode reveals and
 // where it goes next.
 
+#include <sqlite3.h>
+
 #include <QPixmap>
 #include <QStringList>
 #include <functional>
@@ -235,6 +237,59 @@ TEST_F(AnsweringTest, AnAnswerWhoseWriteFailsIsNotCountedAndStaysOnTheQuestion) 
     ASSERT_TRUE(db.Connect());
     ASSERT_TRUE(db.SQLExecute("DROP TRIGGER refuse"));
     ASSERT_TRUE(db.SQLExecute("UPDATE Mark SET XX = ''"));
+  }
+}
+
+// An answer whose COMMIT fails (the engine rolls the whole answer back) leaves the
+// position unmarked on screen as in the file: the same answer given again is stored and
+// counted once, and Exit keeps those counts.
+TEST_F(AnsweringTest, AnAnswerWhoseCommitFailsIsCountedOnceWhenGivenAgain) {
+  const struct {
+    const char* mode;
+    bool pressAnswer;  // the answer step runs on the Answer button, not on the choice
+  } cases[] = {{"Bypass Answer Button", false}, {"Use Answer Button", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    frmMain& m = Start(c.mode);
+    auto answer = [&] {
+      if (c.pressAnswer) {
+        m.cmdAnswer2->Push();
+      } else {
+        Choose(m.optA);
+      }
+      Pump(20);
+    };
+    if (c.pressAnswer) Choose(m.optA);  // wrong; the choice alone is stored at once
+    const QStringList counts = Counts(m);
+    // Every COMMIT on the window's connection fails while the hook is set.
+    sqlite3_commit_hook(m.KT9D.Handle(), +[](void*) { return 1; }, nullptr);
+    responder().ClearMessages();
+    responder().ExpectWriteFailedMessage();
+    QString markWhileTold = "not told";
+    responder().WhileMsgBoxOpen([&] { markWhileTold = m.lblX->Text(); });
+    answer();
+    responder().WhileMsgBoxOpen({});
+    sqlite3_commit_hook(m.KT9D.Handle(), nullptr, nullptr);
+    ASSERT_EQ(responder().Messages().size(), 1);
+    EXPECT_EQ(markWhileTold, "") << "the mark goes back before the student is told";
+    EXPECT_EQ(m.lblX->Text(), "");
+    EXPECT_EQ(Mark(1), "");
+    EXPECT_EQ(Counts(m), counts);
+
+    answer();  // the same answer again, stored this time
+    EXPECT_EQ(Counts(m), (QStringList{"0", "1", "1", "0"}));
+    EXPECT_EQ(m.lblX->Text(), "X");
+    EXPECT_EQ(Mark(1), "X");
+    EXPECT_EQ(Flags(1)[3], "A");
+
+    m.cmdExit->Push();
+    Pump();
+    fw::Database db(mDb);
+    ASSERT_TRUE(db.Connect());
+    EXPECT_EQ(db.SQLSelect("SELECT Correct || '|' || Incorrect || '|' || Count || '|' || Score FROM Settings1")
+                  ->IdxField(1),
+              "0|1|1|0");
+    ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET X = '', Elephant = '', E = '', Snoop = '', Remember = ''"));
   }
 }
 
