@@ -27,10 +27,14 @@ void frmBuild::LoadPrintSettings() {
   txtPrintFont->SetText(settings.Text(Settings::PrintSize));
 }
 
-void frmBuild::StoreSettings(const std::vector<std::pair<Settings::Column, QString>>& columns) {
+// Stores the columns whole; a change the file refuses runs `putBack` before the student
+// is told. Returns false only when the file refused the change (without a settings row
+// there is nothing to store, and the controls still take the working values).
+bool frmBuild::StoreSettings(const std::vector<std::pair<Settings::Column, QString>>& columns,
+                             const std::function<void()>& putBack) {
   Settings settings(KT9D);
-  if (!settings.Exists()) return;
-  fw::StoreWhole(KT9D, [&] { return settings.Write(columns); });
+  if (!settings.Exists()) return true;
+  return fw::StoreWhole(KT9D, [&] { return settings.Write(columns); }, putBack);
 }
 
 void frmBuild::optDefaultTitle_Action() { txtTestTitle->SetText(fw::Get<frmMain>().txtChapter->Text()); }
@@ -55,14 +59,15 @@ bool frmBuild::recTextColor_KeyDown(fw::EventArgs&) {
   return false;
 }
 
-// The chooser opens on black whatever the swatch shows; a cancel stores nothing.
+// The chooser opens on black whatever the swatch shows; a cancel stores nothing. The
+// swatch, which the print jobs read, shows the colour once the file holds it.
 void frmBuild::ChooseColor(fw::Rectangle* swatch, Settings::Column column) {
   Settings settings(KT9D);
   if (!settings.Exists()) return;
   const std::optional<QColor> chosen = fw::ChooseColor("Choose a color", QColor(0, 0, 0));
   if (!chosen) return;
-  swatch->SetFillColor(*chosen);
-  fw::StoreWhole(KT9D, [&] { return settings.Write({}, {{column, chosen->rgb() & 0xffffff}}); });
+  if (fw::StoreWhole(KT9D, [&] { return settings.Write({}, {{column, chosen->rgb() & 0xffffff}}); }))
+    swatch->SetFillColor(*chosen);
 }
 
 void frmBuild::cmdTitleColor_Action() { ChooseColor(recTitleColor, Settings::TitleColour); }
@@ -75,15 +80,19 @@ void frmBuild::popFont_Open() {
   }
 }
 
-// The caption row is no typeface: choosing it again stores nothing.
+// The caption row is no typeface: choosing it again stores nothing. The typeface the
+// print jobs read changes once the file holds it; a refused one puts the menu back on
+// its caption.
 void frmBuild::popFont_Change() {
   if (popFont->ListIndex() <= 0 || popFont->Text() == kChangeFont) return;
-  txtFont->SetText(popFont->Text());
-  StoreSettings({{Settings::FontMain, txtFont->Text()}, {Settings::FontSize, txtFontSize->Text()}});
+  const QString chosen = popFont->Text();
+  if (StoreSettings({{Settings::FontMain, chosen}, {Settings::FontSize, txtFontSize->Text()}},
+                    [this] { popFont->SetListIndex(0); }))
+    txtFont->SetText(chosen);
 }
 
 void frmBuild::cmdRestore_Action() {
-  StoreSettings({{Settings::FontMain, "System"}, {Settings::FontSize, "0"}, {Settings::PrintSize, "10"}});
+  if (!StoreSettings({{Settings::FontMain, "System"}, {Settings::FontSize, "0"}, {Settings::PrintSize, "10"}})) return;
   txtFont->SetText("System");
   txtFontSize->SetText("0");
   txtPrintFont->SetText("10");

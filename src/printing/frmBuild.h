@@ -141,7 +141,8 @@ class frmBuild : public ElasticWindow {
   void WireHandlers();
   // Print settings: the load at opening and the one way every setting is stored.
   void LoadPrintSettings();
-  void StoreSettings(const std::vector<std::pair<data::Settings::Column, QString>>& columns);
+  bool StoreSettings(const std::vector<std::pair<data::Settings::Column, QString>>& columns,
+                     const std::function<void()>& putBack = {});
   void ChooseColor(fw::Rectangle* swatch, data::Settings::Column column);
   // The printed tests: one layout, with or without the answer and notes lines.
   void PrintTest(bool answerLine, bool notesLine);

@@ -1,6 +1,8 @@
 // The printing center's opening and Exit, and its print settings: what each control
 // loads from and stores into the settings row, and the title options.
 
+#include <functional>
+
 #include "PrintTestBase.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
@@ -167,6 +169,48 @@ TEST_F(PrintSettingsTest, TheChoosersPromptOnBlackStoreOnConfirmAndNothingOnCanc
   EXPECT_EQ(Value("SELECT backcolor FROM Settings1"), QString::number(0x400000));
   EXPECT_FALSE(b.recTitleColor->IsWired("KeyDown"));
   EXPECT_TRUE(b.recTextColor->IsWired("KeyDown"));
+}
+
+// A setting the file refuses is never shown, not even while the student is told, and so
+// no print job reads it: the swatches, the typeface and Restore's defaults change once the
+// file holds them.
+TEST_F(PrintSettingsTest, ASettingTheFileRefusesIsNeitherShownNorPrinted) {
+  frmBuild& b = OpenCenter("Pumps");
+  auto shown = [&b] {
+    return QStringList{b.recTitleColor->FillColor().name(), b.recTextColor->FillColor().name(), b.txtFont->Text(),
+                       b.txtFontSize->Text(), b.txtPrintFont->Text(), b.popFont->Text()};
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"the title colour", [&] { responder().NextColor(QColor(0xaa, 0, 0)); b.cmdTitleColor->Push(); }},
+      {"the text colour", [&] { responder().NextColor(QColor(0, 0, 0xbb)); b.cmdTextColor->Push(); }},
+      {"a typeface", [&] { b.popFont->SetListIndex(1); }},
+      {"the defaults", [&] { b.cmdRestore->Push(); }},
+  };
+  b.txtFont->SetText("Kept Face");
+  b.txtFontSize->SetText("14");
+  b.txtPrintFont->SetText("12");
+  b.cmdChange->Push();
+  const QString stored = Columns();
+  ASSERT_TRUE(db.SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON Settings1 BEGIN "
+                            "SELECT RAISE(ABORT, 'refused by the test'); END"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QStringList before = shown();
+    QStringList whileTold;
+    responder().ClearMessages();
+    responder().ExpectWriteFailedMessage();
+    responder().WhileMsgBoxOpen([&] { whileTold = shown(); });
+    c.change();
+    responder().WhileMsgBoxOpen({});
+    ASSERT_FALSE(responder().Messages().isEmpty());  // a chooser's prompt comes first
+    EXPECT_TRUE(responder().Messages().last().contains("refused by the test"));
+    EXPECT_EQ(whileTold, before);
+    EXPECT_EQ(shown(), before);
+  }
+  EXPECT_EQ(Columns(), stored);
 }
 
 TEST_F(PrintSettingsTest, TitleOptions) {
