@@ -35,6 +35,11 @@ class TransactionTest : public ConnectedTest {
                : nullptr,
         nullptr);
   }
+  // Makes every COMMIT on the test's connection fail (the engine then rolls the
+  // transaction back), or lets it succeed again.
+  void RefuseCommits(bool refuse) {
+    sqlite3_commit_hook(db.Handle(), refuse ? +[](void*) { return 1; } : nullptr, nullptr);
+  }
   // What another connection finds in the file.
   int Stored(const QString& sql) {
     fw::Database other(mPath);
@@ -51,25 +56,33 @@ TEST_F(TransactionTest, AChangeIsStoredWholeOrTheStudentIsToldNothingWasStored) 
   struct Case {
     const char* what;
     bool secondSucceeds;
+    bool commitSucceeds;
+    const char* reason;  // the engine's reason the student is told
   };
-  for (const Case& c : {Case{"every statement succeeds", true}, Case{"the second statement fails", false}}) {
+  for (const Case& c : {Case{"every statement succeeds", true, true, ""},
+                        Case{"the second statement fails", false, true, "Nowhere"},
+                        Case{"the commit fails", true, false, "constraint failed"}}) {
     SCOPED_TRACE(c.what);
     responder().ClearMessages();
-    if (!c.secondSucceeds) responder().ExpectWriteFailedMessage();
+    const bool fails = !c.secondSucceeds || !c.commitSucceeds;
+    if (fails) responder().ExpectWriteFailedMessage();
+    RefuseCommits(!c.commitSucceeds);
     const bool stored = fw::StoreWhole(db, [&] {
       if (!db.SQLExecute("update Mark set XX = 'W' where ID <= 5")) return false;
       fw::Transaction inner(db);  // joins the change
       return db.SQLExecute(c.secondSucceeds ? "update Mark set XX = 'W' where ID = 6" : "update Nowhere set X = 1") &&
              inner.Commit();
     });
-    EXPECT_EQ(stored, c.secondSucceeds);
-    EXPECT_EQ(Count(marked), c.secondSucceeds ? 6 : 0);
-    if (c.secondSucceeds) {
+    RefuseCommits(false);
+    EXPECT_EQ(stored, !fails);
+    EXPECT_EQ(Count(marked), fails ? 0 : 6);
+    EXPECT_EQ(Stored(marked), fails ? 0 : 6);
+    if (!fails) {
       EXPECT_TRUE(responder().Messages().isEmpty());
     } else {
       ASSERT_EQ(responder().Messages().size(), 1);
       EXPECT_TRUE(responder().Messages().first().contains("nothing of it was stored"));
-      EXPECT_TRUE(responder().Messages().first().contains("Nowhere")) << "the engine's reason";
+      EXPECT_TRUE(responder().Messages().first().contains(c.reason)) << "the engine's reason";
     }
     ASSERT_TRUE(db.SQLExecute("update Mark set XX = ''"));  // writes again at once
   }
@@ -122,12 +135,22 @@ TEST_F(TransactionTest, ARollbackPutsBackWhatSetsAndCursorsWroteInItsTransaction
   ASSERT_TRUE(write(set, "stored"));  // autocommit: stored at once
   struct Case {
     const char* how;
-    std::function<void()> rollBack;
+    std::function<void(fw::Transaction&)> rollBack;
   } cases[] = {
-      {"the guard given up", [] {}},
-      {"the student told", [this] { fw::TellWriteFailed(db); }},
+      {"the guard given up", [](fw::Transaction&) {}},
+      {"the student told", [this](fw::Transaction&) { fw::TellWriteFailed(db); }},
       // The engine ends the transaction itself on this conflict.
-      {"the engine", [this] { EXPECT_FALSE(db.SQLExecute("insert or rollback into Vocab (ID) values (1), (1)")); }},
+      {"the engine",
+       [this](fw::Transaction&) {
+         EXPECT_FALSE(db.SQLExecute("insert or rollback into Vocab (ID) values (1), (1)"));
+       }},
+      // The COMMIT itself fails, and the engine rolls the transaction back.
+      {"the commit refused",
+       [this](fw::Transaction& change) {
+         RefuseCommits(true);
+         EXPECT_FALSE(change.Commit());
+         RefuseCommits(false);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
@@ -143,7 +166,7 @@ TEST_F(TransactionTest, ARollbackPutsBackWhatSetsAndCursorsWroteInItsTransaction
       auto gone = db.SQLSelect("select ID, XX from Mark where ID = 3");
       ASSERT_TRUE(write(gone, "gone"));
       gone.reset();  // a set that goes away before the rollback
-      c.rollBack();
+      c.rollBack(change);
     }
     set->MoveFirst();
     EXPECT_EQ(set->Field("XX"), "stored");
