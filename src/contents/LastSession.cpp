@@ -85,8 +85,6 @@ bool frmContents::SaveLastScore(fw::Database& db) {
   return stored;
 }
 
-bool frmContents::AddTimes() { return AddTimes(KT9D); }
-
 bool frmContents::AddTimes(fw::Database& db) {
   // The session's time is added to the chapter's time as stored now, read on the
   // caller's connection inside its change (Exit's transaction holds the file for

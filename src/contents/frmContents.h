@@ -202,7 +202,6 @@ class frmContents : public ElasticWindow {
   [[nodiscard]] bool SaveLastScore(fw::Database& db);
   // Adds txtNewMinutes/txtNewHours to the held time of the chapter in txtChapter and
   // stores it; false when the write failed.
-  [[nodiscard]] bool AddTimes();
   [[nodiscard]] bool AddTimes(fw::Database& db);
   // Sums every chapter's study time into txtTotalMinutes/txtTotalHours.
   void GetTotalTime();

@@ -165,7 +165,6 @@ class RectControl : public Control {
   explicit RectControl(QWidget* widget);
   virtual void ApplyFont();
   void InstallEvents();
-  void UpdateGeometry();
 
   QPointer<QWidget> mWidget;
   RectControl* mParent = nullptr;

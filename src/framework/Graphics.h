@@ -169,8 +169,6 @@ class Graphics {
   QStringList DrawnStrings() const;
 
   QPainter* Painter() const { return mPainter; }
-  // For printing: the page-advance callback of the printer.
-  void SetNextPageHandler(std::function<bool()> handler) { mNextPage = std::move(handler); }
 
  private:
   Graphics() = default;

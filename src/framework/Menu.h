@@ -51,10 +51,6 @@ class MenuItem {
   MenuItem* Child(const QString& name) const;  // searches the whole subtree
   MenuItem* ParentItem() const { return mParentItem; }
 
-  // The handler used when the window showing the bar has none for this item.
-  void SetFallback(std::function<bool(Window*)> h) { mFallback = std::move(h); }
-  bool RunFallback(Window* w) const { return mFallback ? mFallback(w) : false; }
-
   // Builds a toolkit menu for a contextual use; triggered items call `chosen`.
   void Popup(QWidget* at, int x, int y, const std::function<void(MenuItem*)>& chosen);
 
@@ -68,7 +64,6 @@ class MenuItem {
   std::vector<std::unique_ptr<MenuItem>> mChildren;
   MenuItem* mParentItem = nullptr;
   std::vector<QPointer<QAction>> mActions;  // one per view
-  std::function<bool(Window*)> mFallback;
 };
 
 class MenuBar {

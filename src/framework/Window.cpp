@@ -506,7 +506,7 @@ bool Window::HandleMenu(MenuItem* item) {
     auto h = it->second;
     if (App::Instance().Raise([&] { return h(); })) return true;
   }
-  return App::Instance().Raise([&] { return item->RunFallback(this); });
+  return false;
 }
 
 // ---- events from the toolkit ---------------------------------------------------------------------

@@ -115,7 +115,7 @@ TEST_F(LastSessionTest, SaveAndAddStoreUnderBoundNamesOnly) {
     EXPECT_EQ(w.lblScore->Text(), "New High Score --> ");
     w.txtNewMinutes->SetText(c.newMinutes);
     w.txtNewHours->SetText(c.newHours);
-    EXPECT_TRUE(w.AddTimes());
+    EXPECT_TRUE(w.AddTimes(w.KT9D));
     EXPECT_EQ(Stored(w, c.chapter), c.stored);
     EXPECT_EQ(w.txtMinutes->Text(), c.stored[1]);
     EXPECT_EQ(w.txtHours->Text(), c.stored[2]);
@@ -129,7 +129,7 @@ TEST_F(LastSessionTest, WholeBankMatchesNoChapterRow) {
   w.txtLastScore->SetText("99");
   EXPECT_TRUE(w.SaveLastScore());
   w.txtNewMinutes->SetText("30");
-  EXPECT_TRUE(w.AddTimes());
+  EXPECT_TRUE(w.AddTimes(w.KT9D));
   EXPECT_EQ(Stored(w, "all"), QStringList({"10", "1", "1"}));
   EXPECT_EQ(w.lblScore->Text(), "New High Score --> ");
   EXPECT_EQ(w.txtMinutes->Text(), "30");  // the held time still changes

@@ -113,7 +113,7 @@ TEST_F(ContentsResetsTest, AStudyTimeResetIsNotUndoneByTheNextSession) {
     // The session that follows hands over 5 minutes.
     w->txtNewMinutes->SetText("5");
     w->txtNewHours->SetText("0");
-    Run([&] { EXPECT_TRUE(w->AddTimes()); });
+    Run([&] { EXPECT_TRUE(w->AddTimes(w->KT9D)); });
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Chapters WHERE Chapter = 'Pumps' AND Minutes = '5' AND Hours = '0'"), 1);
   }
 }

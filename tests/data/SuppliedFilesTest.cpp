@@ -166,21 +166,21 @@ TEST_F(SuppliedDatabaseTest, SampleBankSpreadsOverLevelsChaptersAndTags) {
 }
 
 TEST(SuppliedPictures, EveryPictureLoadsWithItsSize) {
-  for (const auto& spec : hwpics::kBundlePictures) {
-    SCOPED_TRACE(spec.name);
-    QImageReader reader(kApp + "/Resources/" + spec.name);
+  for (const auto& recipe : hwpics::kBundlePictures) {
+    SCOPED_TRACE(recipe.name);
+    QImageReader reader(kApp + "/Resources/" + recipe.name);
     reader.setDecideFormatFromContent(true);  // some names have no extension
     const QImage image = reader.read();
     ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
-    EXPECT_EQ(image.size(), QSize(spec.width, spec.height));
-    if (spec.kind == hwpics::Kind::Light) {
+    EXPECT_EQ(image.size(), QSize(recipe.width, recipe.height));
+    if (recipe.kind == hwpics::Kind::Light) {
       EXPECT_TRUE(image.hasAlphaChannel());
       EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);  // round light on a clear ground
     }
   }
-  for (const auto& spec : hwpics::kFolderPictures) {
-    SCOPED_TRACE(spec.name);
-    const QImage image(kApp + "/Pictures/" + spec.name);
+  for (const auto& recipe : hwpics::kFolderPictures) {
+    SCOPED_TRACE(recipe.name);
+    const QImage image(kApp + "/Pictures/" + recipe.name);
     ASSERT_FALSE(image.isNull());
     EXPECT_GE(image.width(), 100);
     EXPECT_GE(image.height(), 100);
@@ -190,8 +190,8 @@ TEST(SuppliedPictures, EveryPictureLoadsWithItsSize) {
   EXPECT_TRUE(QImage(kApp + "/Resources/Apple2c.jpx").isNull());
 }
 
-QImage Picture(const hwpics::PictureRecipe& spec, const char* folder) {
-  QImageReader reader(kApp + "/" + folder + "/" + spec.name);
+QImage Picture(const hwpics::PictureRecipe& recipe, const char* folder) {
+  QImageReader reader(kApp + "/" + folder + "/" + recipe.name);
   reader.setDecideFormatFromContent(true);
   return reader.read().convertToFormat(QImage::Format_RGB32);
 }
@@ -203,10 +203,10 @@ int Distance(QRgb a, QRgb b) {
 // Windows lay their labels anywhere on a backdrop: it holds no shape (a disc, a hill)
 // that could sit behind one. Each row is one colour, apart from the thin frame.
 TEST(SuppliedPictures, BackdropsHoldNoShapeBehindTheLabels) {
-  for (const auto& spec : hwpics::kBundlePictures) {
-    if (spec.kind != hwpics::Kind::Backdrop) continue;
-    SCOPED_TRACE(spec.name);
-    const QImage image = Picture(spec, "Resources");
+  for (const auto& recipe : hwpics::kBundlePictures) {
+    if (recipe.kind != hwpics::Kind::Backdrop) continue;
+    SCOPED_TRACE(recipe.name);
+    const QImage image = Picture(recipe, "Resources");
     ASSERT_FALSE(image.isNull());
     int worst = 0;
     for (int y = 12; y < image.height() - 12; y += 3) {
@@ -258,9 +258,9 @@ TEST(SuppliedPictures, TextsOverPicturesReadAndStandWhereTheDesignsPutThem) {
 // around the title only the sky, white and their blend; behind the labels a calm dark
 // ground that white reads on.
 TEST(SuppliedPictures, SplashTitleAndLabelsStandOnPlainSky) {
-  const auto& spec = hwpics::kBundlePictures.back();
-  ASSERT_EQ(std::string(spec.name), "KT9-Mac1.jpg");
-  const QImage image = Picture(spec, "Resources");
+  const auto& recipe = hwpics::kBundlePictures.back();
+  ASSERT_EQ(std::string(recipe.name), "KT9-Mac1.jpg");
+  const QImage image = Picture(recipe, "Resources");
   ASSERT_FALSE(image.isNull());
   auto luminance = [](QRgb c) {
     auto ch = [](double v) { v /= 255.0; return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -292,17 +292,17 @@ TEST(SuppliedPictures, SplashTitleAndLabelsStandOnPlainSky) {
 // The fire triangle's three words stand white on the triangle's fill, inside it: each
 // word is there and no letter touches the ground around the shape.
 TEST(SuppliedPictures, TriangleWordsLieInsideTheShapeInWhite) {
-  const hwpics::PictureRecipe* spec = nullptr;
+  const hwpics::PictureRecipe* recipe = nullptr;
   for (const auto& s : hwpics::kFolderPictures)
-    if (std::string(s.name) == "triangle.jpg") spec = &s;
-  ASSERT_NE(spec, nullptr);
-  const QImage image = Picture(*spec, "Pictures");
+    if (std::string(s.name) == "triangle.jpg") recipe = &s;
+  ASSERT_NE(recipe, nullptr);
+  const QImage image = Picture(*recipe, "Pictures");
   ASSERT_FALSE(image.isNull());
-  const QRgb ground = 0xFF000000u | spec->bottom;
+  const QRgb ground = 0xFF000000u | recipe->bottom;
   const int w = image.width(), h = image.height();
   auto isText = [&](QRgb c) { return std::min({qRed(c), qGreen(c), qBlue(c)}) > 225 && Distance(c, ground) > 20; };
   // The triangle's span on each row: from its first to its last pixel of the fill.
-  const QRgb fill = 0xFF000000u | spec->top;
+  const QRgb fill = 0xFF000000u | recipe->top;
   std::vector<std::pair<int, int>> span(h, {w, -1});
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
