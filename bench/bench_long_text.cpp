@@ -8,6 +8,12 @@
 // own text edit, wrapping at words where it can, measures the rest of such a word again
 // for every line it fills (seconds for the paste, and for every key after it), so the floor
 // of that case is the bare widget breaking its lines anywhere, which shows the same lines.
+//
+// The spelling marks of a study field that gets the focus, up to the field painted: a text
+// of 10,000 characters in 2,000 words the dictionary lacks, and 100,000 characters of the
+// supplied bank's questions and answers (a paragraph each), against a bare text edit of
+// the same size and font given the same colours in one edit block. And one word coloured
+// in that long many-line text, against the bare edit colouring the same word.
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +26,14 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "BenchBank.h"
 #include "BenchPairs.h"
@@ -313,6 +325,175 @@ void BM_LongWrappedCaptionPaint(benchmark::State& state, int which) {
   QApplication::processEvents();
 }
 
+// ---- the spelling marks of a field ----------------------------------------------------
+
+// A text of the given number of words the dictionary lacks, four letters and a blank each.
+QString UnknownWords(int count) {
+  static const char kLetters[] = "bcdfghjklmnpqrstvwxz";
+  std::mt19937 rng(7);
+  QString text;
+  for (int n = 0; n < count;) {
+    QString word;
+    for (int i = 0; i < 4; ++i) word += QLatin1Char(kLetters[rng() % 20]);
+    if (!wordSpelledWrong(word, false)) continue;
+    text += word + ' ';
+    ++n;
+  }
+  return text;
+}
+
+// The supplied bank's questions and answers, a paragraph each, repeated to `length`.
+QString BankText(int length) {
+  QFile file(QString(HW_SOURCE_DIR) + "/assets/bank.txt");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList paragraphs;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+    const QStringList fields = line.split('|');
+    if (line.startsWith('#') || fields.size() < 7) continue;
+    QStringList texts;
+    for (int i = 2; i <= 6; ++i) texts << fields[i].trimmed();
+    paragraphs << texts.join(' ');
+  }
+  if (paragraphs.isEmpty()) return {};
+  QString text;
+  for (qsizetype i = 0; text.size() < length; ++i) text += paragraphs[i % paragraphs.size()] + '\r';
+  return text.left(length);
+}
+
+struct MarkCase {
+  const char* name;
+  std::function<QString()> text;
+};
+
+const std::vector<MarkCase>& MarkCases() {
+  static const std::vector<MarkCase> cases = {
+      {"10,000 characters, 2,000 unknown words", [] { return UnknownWords(2000); }},
+      {"100,000 characters of the bank", [] { return BankText(kLength); }},
+  };
+  return cases;
+}
+
+// The ranges the spelling check marks in a text, as it finds them.
+std::vector<std::pair<int, int>> Misspelt(const QString& text) {
+  std::vector<std::pair<int, int>> ranges;
+  const QString prepared = stripNonWordChars(text);
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= prepared.size(); ++i) {
+    if (i < prepared.size() && prepared[i] != ' ') continue;
+    if (wordSpelledWrong(prepared.mid(start, i - start), false)) ranges.emplace_back(int(start), int(i - start));
+    start = i + 1;
+  }
+  return ranges;
+}
+
+// The bare edit's colours as the spelling check sets them: the text black, the ranges
+// red, in one edit block; then the caret at the end.
+void BareMarks(QTextEdit* e, const std::vector<std::pair<int, int>>& ranges) {
+  QTextCursor c(e->document());
+  c.beginEditBlock();
+  QTextCharFormat f;
+  f.setForeground(QColor(0, 0, 0));
+  c.select(QTextCursor::Document);
+  c.mergeCharFormat(f);
+  f.setForeground(QColor(255, 0, 0));
+  for (const auto& [start, length] : ranges) {
+    c.setPosition(start);
+    c.setPosition(start + length, QTextCursor::KeepAnchor);
+    c.mergeCharFormat(f);
+  }
+  c.endEditBlock();
+  e->moveCursor(QTextCursor::End);
+}
+
+// The study question with the case's text, and its bare twin holding the same text.
+struct MarkedQuestion {
+  frmMain* window = nullptr;
+  RedozUvudoriTA* field = nullptr;
+  std::unique_ptr<Bare> bare;
+  QTextEdit* bareEdit = nullptr;
+  QString text;
+  explicit MarkedQuestion(const QString& t) : text(t) {
+    bench::Dispatched([&] {
+      StudyField(&frmMain::txtQuestion);
+      window = &fw::Get<frmMain>();
+      field = window->txtQuestion;
+    });
+    bare = std::make_unique<Bare>(field, Kind::Words);
+    bareEdit = static_cast<QTextEdit*>(bare->field);
+    // The study window active again: its fields take the focus at once.
+    window->TopWidget()->activateWindow();
+    for (int i = 0; i < 20 && !window->TopWidget()->isActiveWindow(); ++i) QApplication::processEvents();
+    Reset();
+  }
+  // Both texts set again, without colours, and painted; the focus elsewhere.
+  void Reset() {
+    bench::Dispatched([&] {
+      window->txtC->SetFocus();
+      field->SetText(text);
+    });
+    if (!window->txtC->HasFocus()) std::fprintf(stderr, "the study window does not take the focus\n");
+    Painted(window->TopWidget());
+    bareEdit->setPlainText(static_cast<QTextEdit*>(field->Widget())->toPlainText());
+    Painted(bare->top.get());
+  }
+  ~MarkedQuestion() {
+    bench::Dispatched([&] { window->Close(); });
+    QApplication::processEvents();
+  }
+};
+
+void BM_MarkMisspeltWordsOnFocus(benchmark::State& state, int which) {
+  const MarkCase& c = MarkCases()[size_t(which)];
+  const QString text = c.text();
+  if (text.isEmpty()) return state.SkipWithError("no text");
+  const std::vector<std::pair<int, int>> ranges = Misspelt(text);
+  MarkedQuestion q(text);
+  bench::Pair pair(std::string("spelling marks on focus: ") + c.name + " (" + std::to_string(ranges.size()) + " marks)",
+                   bench::Pair::Cpu::Process);
+  for (auto _ : state) {
+    q.Reset();
+    pair.Ours([&] {
+      q.field->SetFocus();  // the toolkit's focus event: the window marks the field
+      Painted(q.window->TopWidget());
+    });
+    pair.Reference([&] {
+      BareMarks(q.bareEdit, ranges);
+      Painted(q.bare->top.get());
+    });
+  }
+  if (q.field->SelStart() != int(q.field->Text().size())) state.SkipWithError("the field was not marked");
+  pair.Report(state);
+}
+
+// One word of the long many-line text coloured, red and black in turn, up to the field
+// painted: a change of colours alone.
+void BM_ColorAWordInALongText(benchmark::State& state) {
+  const QString text = BankText(kLength);
+  if (text.isEmpty()) return state.SkipWithError("no text");
+  MarkedQuestion q(text);
+  const int at = int(text.size() / 2);
+  bench::Pair pair("one word coloured in 100,000 characters of the bank", bench::Pair::Cpu::Process);
+  bool red = false;
+  for (auto _ : state) {
+    red = !red;
+    const QColor color = red ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    pair.Ours([&] {
+      bench::Dispatched([&] { q.field->SetRangeColor(at, 5, color); });
+      Painted(q.window->TopWidget());
+    });
+    pair.Reference([&] {
+      QTextCursor c(q.bareEdit->document());
+      c.setPosition(at);
+      c.setPosition(at + 5, QTextCursor::KeepAnchor);
+      QTextCharFormat f;
+      f.setForeground(color);
+      c.mergeCharFormat(f);
+      Painted(q.bare->top.get());
+    });
+  }
+  pair.Report(state);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -341,5 +522,13 @@ int main(int argc, char** argv) {
         [i](benchmark::State& s) { BM_LongWrappedCaptionPaint(s, i); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(7);
+  for (int i = 0; i < int(MarkCases().size()); ++i)
+    benchmark::RegisterBenchmark((std::string("BM_MarkMisspeltWordsOnFocus/") + MarkCases()[size_t(i)].name).c_str(),
+                                 [i](benchmark::State& s) { BM_MarkMisspeltWordsOnFocus(s, i); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+  benchmark::RegisterBenchmark("BM_ColorAWordInALongText", BM_ColorAWordInALongText)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(15);
   return bench::RunQuietBenchmarks(argc, argv);
 }

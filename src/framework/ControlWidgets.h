@@ -28,9 +28,18 @@ inline constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
 
 QString KeyText(const QKeyEvent* e);
 
+// A label's caption with its overlong words cut for painting (LabelPaint), kept until the
+// caption changes: a label is painted again and again with the same caption.
+struct CutCaption {
+  QString of;   // the caption it was cut from
+  QString cut;
+  // How many captions were cut, for tests.
+  static inline int made = 0;
+};
+
 // Paints a long word-wrapped label's text as far as its box shows it; false when the
-// toolkit's own paint is left to do it (LabelPaint).
-bool PaintStartOfLongWrappedText(QLabel* label);
+// toolkit's own paint is left to do it (LabelPaint). `kept` is the label's cut caption.
+bool PaintStartOfLongWrappedText(QLabel* label, CutCaption& kept);
 
 // Text fields, text areas and labels hold no controls of their own: a control that the
 // design places inside one is drawn beside it, in the widget of the nearest container
@@ -135,7 +144,7 @@ class LabelWidget : public QLabel {
     QLabel::changeEvent(e);
   }
   void paintEvent(QPaintEvent* e) override {
-    if (!PaintStartOfLongWrappedText(this)) QLabel::paintEvent(e);
+    if (!PaintStartOfLongWrappedText(this, mCut)) QLabel::paintEvent(e);
   }
 
  private:
@@ -163,6 +172,7 @@ class LabelWidget : public QLabel {
   bool mFitWaits = false;  // a fit asked for while the label was out of sight
   bool mFitCurrent = false;  // fitted since the caption, box, font or wrapping last changed
   QFont mDesign;
+  CutCaption mCut;
 };
 
 }  // namespace fw

@@ -64,6 +64,17 @@ QString WithOverlongWordsCut(const QString& text) {
   return cut;
 }
 
+// The caption cut as WithOverlongWordsCut cuts it: the one kept while the caption is the
+// same, else cut anew (the cut reads the whole caption).
+const QString& CutOnce(const QString& text, CutCaption& kept) {
+  if (kept.cut.isNull() || kept.of != text) {
+    kept.of = text;
+    kept.cut = WithOverlongWordsCut(text);
+    ++CutCaption::made;
+  }
+  return kept.cut;
+}
+
 }  // namespace
 
 // The toolkit lays a wrapped label's whole text out at every paint, also the lines far
@@ -73,9 +84,12 @@ QString WithOverlongWordsCut(const QString& text) {
 // the box gives every line the box shows as the whole text gives it. Only for a plain,
 // top-aligned, wrapped text without frame, margin, indent, picture or shortcut: what the
 // toolkit then paints is the text in the contents rectangle, drawn by the style as here.
-bool PaintStartOfLongWrappedText(QLabel* label) {
+bool PaintStartOfLongWrappedText(QLabel* label, CutCaption& kept) {
   const QString& text = label->text();
-  if (text.size() < kLongText || !label->wordWrap() || label->textFormat() != Qt::PlainText) return false;
+  if (text.size() < kLongText || !label->wordWrap() || label->textFormat() != Qt::PlainText) {
+    if (!kept.of.isNull()) kept = {};  // a long caption cut before is not kept
+    return false;
+  }
   if (!(label->alignment() & Qt::AlignTop) || label->frameWidth() != 0 || label->margin() != 0 ||
       label->indent() >= 0 || !label->pixmap().isNull() || label->buddy())
     return false;
@@ -89,7 +103,7 @@ bool PaintStartOfLongWrappedText(QLabel* label) {
   // left edge.
   const bool leftAligned = (QStyle::visualAlignment(direction, label->alignment()) & Qt::AlignLeft) &&
                            direction == Qt::LeftToRight;
-  const QString shown = StartThatFills(leftAligned ? WithOverlongWordsCut(text) : text, fm, box, flags,
+  const QString shown = StartThatFills(leftAligned ? CutOnce(text, kept) : text, fm, box, flags,
                                        box.height() + 3 * fm.lineSpacing());
   QPainter painter(label);
   QStyleOption opt;

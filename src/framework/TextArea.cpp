@@ -48,26 +48,17 @@ static QTextEdit* TE(QWidget* w) { return static_cast<QTextEdit*>(w); }
 // inside in either mode, so while the text holds one the area breaks its lines anywhere,
 // which measures each line once and shows that word in the same lines. Ordinary words
 // of such a text may then break inside too; a text without one wraps at words as ever.
-static constexpr int kLongestWrappedWord = 2048;
-
-// Whether a text holds a run of more than kLongestWrappedWord characters with no place
-// to break a line (blanks that do not break count as letters).
-static bool HoldsOverlongWord(const QString& text) {
-  int run = 0;
-  for (const QChar c : text) {
-    const bool breaks = c.isSpace() && c != QChar::Nbsp && c != QChar(0x2007) && c != QChar(0x202F);
-    run = breaks ? 0 : run + 1;
-    if (run > kLongestWrappedWord) return true;
-  }
-  return false;
-}
-
-// Chooses the wrap mode for what the document now holds. Run when its contents change:
+// The longest run wrapped at words is OverlongRuns::kLongest.
+//
+// Chooses the wrap mode for what the document now holds. Run when its characters change:
 // the toolkit tells of a change before it lays the change out, so a pasted or set text
-// is laid out once, in the mode it gets here.
-static void FitWrapModeToWords(QTextEdit* e) {
-  const auto mode = HoldsOverlongWord(e->document()->toRawText()) ? QTextOption::WrapAnywhere
-                                                                    : QTextOption::WrapAtWordBoundaryOrAnywhere;
+// is laid out once, in the mode it gets here. Only the runs the change touches are read
+// (OverlongRuns); a change of formats alone reads nothing.
+void TextArea::FitWrapModeToWords(int position, int removed, int added) {
+  if (mFormatEdits > 0) return;
+  auto* e = TE(mWidget);
+  mLongRuns.Changed(e->document(), position, removed, added);
+  const auto mode = mLongRuns.Any() ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
   if (e->wordWrapMode() != mode) e->setWordWrapMode(mode);
 }
 
@@ -114,7 +105,8 @@ TextArea::TextArea() : TextEdit(new TextAreaWidget(this)) {
   auto* e = TE(mWidget);
   e->setAcceptRichText(false);
   e->setTabChangesFocus(true);
-  QObject::connect(e->document(), &QTextDocument::contentsChange, e, [e] { FitWrapModeToWords(e); });
+  QObject::connect(e->document(), &QTextDocument::contentsChange, e,
+                   [this](int position, int removed, int added) { FitWrapModeToWords(position, removed, added); });
   QObject::connect(e, &QTextEdit::textChanged, e, [this] {
     QTextDocument* doc = TE(mWidget)->document();
     if (RefusesChange()) {
@@ -228,6 +220,7 @@ void TextArea::SetReadOnly(bool r) {
 }
 void TextArea::SetAlignment(int a) {
   CodeEdit own(this);
+  FormatEdit formats(this);
   mAlignment = a;
   Editor()->setAlignment(HAlign(a));
 }
@@ -274,6 +267,7 @@ void TextArea::SetScrollPosition(int line) { Editor()->verticalScrollBar()->setV
 
 void TextArea::SetRangeColor(int start, int length, const QColor& c) {
   CodeEdit own(this);
+  FormatEdit formats(this);
   QSignalBlocker block(mWidget);
   QTextCursor cur(Editor()->document());
   cur.setPosition(start);
@@ -350,6 +344,7 @@ QColor TextArea::SelTextColor() const {
 void TextArea::SetSelTextColor(const QColor& color) {
   // A colour is no change of the text: TextChange stays quiet.
   CodeEdit own(this);
+  FormatEdit formats(this);
   QSignalBlocker block(mWidget);
   QTextCharFormat f;
   f.setForeground(color);
@@ -380,6 +375,7 @@ CharStyle StyleAt(const TextArea& area, int pos) {
 
 void SetRangeStyle(TextArea& area, int start, int length, const CharStyle& style) {
   TextArea::CodeEdit own(&area);
+  TextArea::FormatEdit formats(&area);
   QTextEdit* edit = area.Editor();
   QSignalBlocker block(edit);
   QTextCursor c(edit->document());

@@ -4,7 +4,10 @@
 
 #include <QColor>
 #include <QString>
+#include <utility>
+#include <vector>
 
+#include "framework/OverlongRuns.h"
 #include "framework/TextEdit.h"
 
 class QTextEdit;
@@ -48,6 +51,10 @@ class TextArea : public TextEdit {
   void SetScrollPosition(int line);
   // Styled runs: colour a range of text.
   void SetRangeColor(int start, int length, const QColor& c);
+  // Colours the whole text `whole` and each range (start, length) `marked`, in one change:
+  // the toolkit lays the text out once, and one undo step takes it all back. The caret and
+  // the selection stay.
+  void SetRangeColors(const QColor& whole, const std::vector<std::pair<int, int>>& ranges, const QColor& marked);
   // The position in the text under a point of the control.
   int CharPosAtXY(int x, int y) const;
   // The text colour of the selection; at a caret, the colour of what is typed next.
@@ -64,6 +71,26 @@ class TextArea : public TextEdit {
   friend void ShowHeldTexts();
   friend void SetRangeStyle(TextArea& area, int start, int length, const CharStyle& style);
   void CodeEditDone() override;
+  // The layer's changes of formats alone (colours, styles, alignment): the characters stay
+  // as they are, so the check for overlong runs leaves them out. A text held during a print
+  // job is shown first: that is a change of characters.
+  class FormatEdit {
+   public:
+    explicit FormatEdit(TextArea* a) : mArea(a) {
+      a->ShowHeldText();
+      ++a->mFormatEdits;
+    }
+    ~FormatEdit() { --mArea->mFormatEdits; }
+    FormatEdit(const FormatEdit&) = delete;
+    FormatEdit& operator=(const FormatEdit&) = delete;
+
+   private:
+    TextArea* mArea;
+  };
+  int mFormatEdits = 0;
+  // The runs too long to wrap at words; while there is one, lines break anywhere.
+  OverlongRuns mLongRuns;
+  void FitWrapModeToWords(int position, int removed, int added);
   // The undo steps of the area's own edits; a refused change is undone down to them.
   int mOwnUndoSteps = 0;
   // The text a read-only area shows: the one code set last, or what it held when it

@@ -3,6 +3,8 @@
 #include "speller/RedozUvudori.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "framework/Controls.h"
 #include "framework/Dialogs.h"
@@ -171,16 +173,13 @@ void RedozUvudori_hiliteErrors() {
   for (fw::TextArea* field : RedozUvudori_fieldsToCheck) {
     const QString text = field->Text();
     if (text.isEmpty()) continue;
-    field->SetSelStart(0);
-    field->SetSelLength(int(text.size()));
-    field->SetSelTextColor(RedozUvudori_textColor);
     const QString prepared = stripNonWordChars(text);
-    for (const auto& [start, length] : Pieces(prepared)) {
-      if (!wordSpelledWrong(prepared.mid(start, length), false)) continue;
-      field->SetSelStart(start);
-      field->SetSelLength(length);
-      field->SetSelTextColor(RedozUvudori_hiliteColor);
-    }
+    std::vector<std::pair<int, int>> misspelt;
+    for (const auto& [start, length] : Pieces(prepared))
+      if (wordSpelledWrong(prepared.mid(start, length), false)) misspelt.emplace_back(start, length);
+    // The text in its colour and the misspelt words in theirs, as one change of the field:
+    // a change per word made the toolkit lay the text out again for each.
+    field->SetRangeColors(RedozUvudori_textColor, misspelt, RedozUvudori_hiliteColor);
     field->SetSelStart(int(text.size()));
     field->SetSelTextColor(RedozUvudori_textColor);
   }

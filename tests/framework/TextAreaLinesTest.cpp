@@ -3,7 +3,9 @@
 // text (a long paste into a 32-pixel single-line area once became thousands of lines).
 // A word longer than any line is laid out breaking lines anywhere, which gives the lines
 // the toolkit's word wrapping gives it at a cost linear in its length (the toolkit's own
-// word wrapping measures the rest of such a word again for every line).
+// word wrapping measures the rest of such a word again for every line). Whether the text
+// holds such a word is kept change by change: a change reads only the runs it touches,
+// a change of colours reads nothing.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +14,13 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <functional>
+#include <random>
 #include <vector>
 
 #include "TestBase.h"
 #include "framework/Controls.h"
+#include "framework/OverlongRuns.h"
 #include "framework/Window.h"
 
 using namespace fw;
@@ -135,6 +140,126 @@ TEST_F(TextAreaLines, AnOverlongWordIsBrokenAnywhereInTheLinesWordWrappingGivesI
   EXPECT_EQ(edit->wordWrapMode(), QTextOption::WrapAnywhere);
   edit->selectAll();
   edit->insertPlainText("short words");
+  EXPECT_EQ(edit->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// Whether a text holds a run of more than 2,048 characters with no place to break a line,
+// read from the whole text: the mode the area must have.
+QTextOption::WrapMode ModeFor(const QString& text) {
+  int run = 0;
+  for (const QChar c : text) {
+    const bool breaks = c.isSpace() && c != QChar::Nbsp && c != QChar(0x2007) && c != QChar(0x202F);
+    run = breaks ? 0 : run + 1;
+    if (run > OverlongRuns::kLongest) return QTextOption::WrapAnywhere;
+  }
+  return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+// An edit as the student's keys make it: the range [from, to) replaced by a text.
+void Edit(QTextEdit* edit, int from, int to, const QString& text) {
+  QTextCursor c = edit->textCursor();
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
+  c.insertText(text);
+  edit->setTextCursor(c);
+}
+
+TEST_F(TextAreaLines, DeletingOrSplittingTheLastOverlongWordWrapsAtWordsAgain) {
+  wndAreas& w = Get<wndAreas>();
+  w.Show();
+  Pump(5);
+  auto* edit = static_cast<QTextEdit*>(w.txtMany->Widget());
+  const QString words = QString("the hose reel holds water\r").repeated(20);  // 520 characters
+  const QString one = QString("x").repeated(3000);
+  const QString two = QString("y").repeated(2500);
+  const int oneAt = int(words.size());
+  const int twoAt = oneAt + int(one.size() + words.size()) + 1;
+  const QString text = words + one + " " + words + two + " " + words;
+  struct Step {
+    const char* what;
+    int from, to;
+    QString typed;
+    bool undo = false;
+  } steps[] = {
+      {"the second long word deleted: the first stays", twoAt, twoAt + int(two.size()), ""},
+      {"a letter typed into the first", oneAt + 10, oneAt + 10, "z"},
+      {"the first cut to 2,049 letters", oneAt, oneAt + 952, ""},
+      {"one more letter deleted from it", oneAt + 5, oneAt + 6, ""},
+      {"a letter typed at its end", oneAt + 2048, oneAt + 2048, "z"},
+      {"a blank typed into its middle", oneAt + 1000, oneAt + 1000, " "},
+      {"that blank deleted", oneAt + 1000, oneAt + 1001, ""},
+      {"its end replaced by a word", oneAt + 2000, oneAt + 2049, "hose"},
+      {"undone", 0, 0, "", true},
+      {"a line break typed into it", oneAt + 1024, oneAt + 1024, "\n"},
+      {"a no-break blank in place of the line break", oneAt + 1024, oneAt + 1025, "\u00a0"},
+      {"everything before it deleted, and its start", 0, oneAt + 100, ""},
+      {"everything deleted", 0, -1, ""},
+      {"a long word typed into the empty area", 0, 0, QString("w").repeated(2100)},
+  };
+  w.txtMany->SetText(text);
+  EXPECT_EQ(edit->wordWrapMode(), QTextOption::WrapAnywhere);
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.undo) edit->undo();
+    else Edit(edit, s.from, s.to < 0 ? int(edit->toPlainText().size()) : s.to, s.typed);
+    EXPECT_EQ(edit->wordWrapMode(), ModeFor(edit->document()->toRawText()));
+  }
+  EXPECT_EQ(edit->wordWrapMode(), QTextOption::WrapAnywhere);
+  edit->undo();  // the long word taken back
+  EXPECT_EQ(edit->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+  // Edits anywhere, of any size, keep the mode the whole text asks for.
+  std::mt19937 rng(11);
+  const QString pieces[] = {"a", "hose", " ", "\n", "\u00a0", QString("q").repeated(700), QString("r").repeated(2049)};
+  w.txtMany->SetText(words + one + " " + words);
+  for (int i = 0; i < 300; ++i) {
+    const int length = int(edit->toPlainText().size());
+    const int from = int(rng() % uint32_t(length + 1));
+    const int to = std::min(length, from + int(rng() % 3 == 0 ? rng() % 3000 : rng() % 4));
+    QString typed;
+    for (unsigned n = rng() % 4; n > 0; --n) typed += pieces[rng() % std::size(pieces)];
+    Edit(edit, from, to, typed);
+    ASSERT_EQ(edit->wordWrapMode(), ModeFor(edit->document()->toRawText())) << "edit " << i;
+  }
+}
+
+TEST_F(TextAreaLines, AChangeReadsOnlyTheRunsItTouchesAndAChangeOfColoursNothing) {
+  wndAreas& w = Get<wndAreas>();
+  w.Show();
+  Pump(5);
+  auto* edit = static_cast<QTextEdit*>(w.txtMany->Widget());
+  QString text;
+  while (text.size() < 100000) text += "the hose reel holds water\r";
+  w.txtMany->SetText(text);
+  const int middle = int(text.size() / 2);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    long long mostRead;
+  } cases[] = {
+      {"a range coloured", [&] { w.txtMany->SetRangeColor(middle, 4, Qt::red); }, 0},
+      {"the selection coloured",
+       [&] {
+         w.txtMany->SetSelStart(0);
+         w.txtMany->SetSelLength(middle);
+         w.txtMany->SetSelTextColor(Qt::blue);
+       },
+       0},
+      {"a range styled", [&] { SetRangeStyle(*w.txtMany, 10, 20, CharStyle{true, false, false, "System", 12, Qt::green}); }, 0},
+      {"the text and ranges coloured",
+       [&] { w.txtMany->SetRangeColors(Qt::black, {{4, 4}, {middle, 5}}, Qt::red); },
+       0},
+      {"aligned", [&] { w.txtMany->SetAlignment(2); }, 0},
+      {"a letter typed", [&] { Edit(edit, middle, middle, "s"); }, 200},
+      {"a word deleted", [&] { Edit(edit, middle - 5, middle, ""); }, 200},
+      {"a line pasted", [&] { Edit(edit, middle, middle, "a ladder and a hose\n"); }, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const long long before = OverlongRuns::charsRead;
+    c.change();
+    EXPECT_LE(OverlongRuns::charsRead - before, c.mostRead);
+  }
   EXPECT_EQ(edit->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include "../speller/SpellTestWindow.h"
 #include "SpellingStudyTest.h"
@@ -48,6 +50,56 @@ TEST_F(SpellingMarksTest, TheQuestionAndAnswersABAndDMarkTheirMisspeltWordsOnFoc
     EXPECT_TRUE(RedozUvudori_fieldsToCheck.empty());
   }
   EXPECT_EQ(w.txtQuestion->SelStart(), 12);
+}
+
+// One letter per character of the field: 'r' red, 'k' black, each set as a colour of its
+// own; '.' no colour of its own.
+QString ColourMask(fw::TextArea* field) {
+  QTextDocument* doc = static_cast<QTextEdit*>(field->Widget())->document();
+  QString mask;
+  QTextCursor c(doc);
+  for (int i = 0; i < doc->characterCount() - 1; ++i) {
+    c.setPosition(i + 1);
+    const QTextCharFormat f = c.charFormat();
+    const QColor colour = f.foreground().color();
+    mask += !f.hasProperty(QTextFormat::ForegroundBrush) ? '.'
+            : colour == QColor(255, 0, 0)                ? 'r'
+            : colour == QColor(0, 0, 0)                  ? 'k'
+                                                         : '?';
+  }
+  return mask;
+}
+
+// The marks of a field are one change of its text's colours, whatever the number of words:
+// the toolkit lays the text out once (a change per word laid a long question out again
+// for each, for seconds), and one undo step holds them all. Marks that stand already
+// change nothing.
+TEST_F(SpellingMarksTest, AFieldGetsItsMarksInOneChangeAndTheSameColours) {
+  frmMain& w = OpenSession("Pumps");
+  QTextDocument* doc = static_cast<QTextEdit*>(w.txtQuestion->Widget())->document();
+  int changes = 0;
+  const QMetaObject::Connection counting =
+      QObject::connect(doc, &QTextDocument::contentsChange, doc, [&changes] { ++changes; });
+  const QString colours = "kkkkrrrkrrrrkkkkkrrrrrkkkkkkkrrrkkkkkk";
+  w.txtQuestion->SetText("the teh hoze\rten wrold, tea  zzq.\rhose");
+  for (const int again : {0, 1}) {
+    SCOPED_TRACE(again ? "marked again" : "marked");
+    ASSERT_TRUE(hwtest::Focus(w.txtC));
+    changes = 0;
+    const int steps = doc->availableUndoSteps();
+    ASSERT_TRUE(hwtest::Focus(w.txtQuestion));
+    EXPECT_EQ(ColourMask(w.txtQuestion), colours);
+    EXPECT_EQ(changes, again ? 0 : 1);
+    if (again) EXPECT_EQ(doc->availableUndoSteps(), steps) << "nothing to undo";
+    // The caret at the end, typing in the text colour.
+    EXPECT_EQ(w.txtQuestion->SelStart(), int(colours.size()));
+    EXPECT_EQ(w.txtQuestion->SelLength(), 0);
+    EXPECT_EQ(w.txtQuestion->SelTextColor(), QColor(0, 0, 0));
+  }
+  // One undo takes every mark back.
+  doc->undo();
+  EXPECT_FALSE(ColourMask(w.txtQuestion).contains('r')) << ColourMask(w.txtQuestion).toStdString();
+  QObject::disconnect(counting);
 }
 
 TEST_F(SpellingMarksTest, OnlyTheNotesShowAMenuSpellingItemsThenCopyPasteCutThatWork) {
