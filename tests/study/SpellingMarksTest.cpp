@@ -90,7 +90,9 @@ TEST_F(SpellingMarksTest, AFieldGetsItsMarksInOneChangeAndTheSameColours) {
     ASSERT_TRUE(hwtest::Focus(w.txtQuestion));
     EXPECT_EQ(ColourMask(w.txtQuestion), colours);
     EXPECT_EQ(changes, again ? 0 : 1);
-    if (again) EXPECT_EQ(doc->availableUndoSteps(), steps) << "nothing to undo";
+    if (again) {
+      EXPECT_EQ(doc->availableUndoSteps(), steps) << "nothing to undo";
+    }
     // The caret at the end, typing in the text colour.
     EXPECT_EQ(w.txtQuestion->SelStart(), int(colours.size()));
     EXPECT_EQ(w.txtQuestion->SelLength(), 0);
