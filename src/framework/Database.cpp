@@ -11,10 +11,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <cstdlib>
 #include <functional>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/DatabaseConnection.h"
 #include "framework/Dialogs.h"
@@ -371,18 +374,65 @@ Refusal CheckFileAsItLies(const QString& path, bool verify) {
   return r;
 }
 
+using FileIdentity = std::pair<dev_t, ino_t>;
+
+std::optional<FileIdentity> IdentityOf(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+  return FileIdentity(st.st_dev, st.st_ino);
+}
+
+// The side files the engine keeps beside a file it opened.
+const char* const kSideFileEndings[] = {"-wal", "-shm", "-journal"};
+
+// Where a path leads, every symbolic link on the way resolved: for a path that does not
+// exist (yet) the folder resolved with the name, and a dangling link followed to where
+// it points, as a file made through it would lie there. Reads no file.
+QString ResolvedPath(const QString& path) {
+  QFileInfo info(path);
+  const QString canonical = info.canonicalFilePath();
+  if (!canonical.isEmpty()) return canonical;
+  QString at = info.absoluteFilePath();
+  for (int hops = 0; hops < 40 && QFileInfo(at).isSymLink(); ++hops) at = QFileInfo(at).symLinkTarget();
+  const QFileInfo last(at);
+  const QString folder = QFileInfo(last.absolutePath()).canonicalFilePath();
+  return folder.isEmpty() ? last.absoluteFilePath() : folder + '/' + last.fileName();
+}
+
 }  // namespace
 
 // Compared by device and inode (stat opens nothing) with those each connection noted as
 // it opened, so another path to the same file counts too, and a file that now lies at a
-// connection's path (or the file moved away from it) is told apart.
+// connection's path (or the file moved away from it) is told apart. A side file of such
+// a file counts as the file: the engine keeps its log and its readers' marks there, and
+// made later (a log, a journal) it lies beside the file the path resolves to. So a path
+// whose resolved name ends as a side file's does is held when the file its name is made
+// from is; one that is a side file under another name (a hard link) is held when it is
+// the side file beside a held file now.
 bool HeldByThisProgram(const QString& path) {
   if (path.isEmpty()) return false;
-  struct stat wanted {};
-  if (::stat(QFile::encodeName(path).constData(), &wanted) != 0) return false;
+  std::vector<FileIdentity> held;
   for (const Connection* c : LiveConnections())
-    if (c->db && c->identity && c->identity->first == wanted.st_dev && c->identity->second == wanted.st_ino)
+    if (c->db && c->identity) held.push_back(*c->identity);
+  if (held.empty()) return false;
+  const auto isHeld = [&](const std::optional<FileIdentity>& id) {
+    return id && std::find(held.begin(), held.end(), *id) != held.end();
+  };
+  const std::optional<FileIdentity> wanted = IdentityOf(path);
+  if (isHeld(wanted)) return true;
+  const QString resolved = ResolvedPath(path);
+  for (const char* ending : kSideFileEndings) {
+    if (resolved.endsWith(QLatin1String(ending)) &&
+        isHeld(IdentityOf(resolved.chopped(static_cast<qsizetype>(std::strlen(ending))))))
       return true;
+  }
+  if (!wanted) return false;
+  for (const Connection* c : LiveConnections()) {
+    const char* name = c->db ? sqlite3_db_filename(c->db, "main") : nullptr;
+    if (!name || !*name) continue;
+    for (const char* ending : kSideFileEndings)
+      if (IdentityOf(QFile::decodeName(name) + QLatin1String(ending)) == wanted) return true;
+  }
   return false;
 }
 

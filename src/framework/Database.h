@@ -174,12 +174,14 @@ class Transaction {
   bool mDone = false;   // committed or rolled back through this guard
 };
 
-// Whether the path names a file that a connection of the program has open, itself or
-// through links (compared by device and inode, as noted when each connection opened).
+// Whether the path names a file that a connection of the program has open, or one of its
+// side files (-wal, -shm, -journal, also one not made yet), itself or through links
+// (compared by device and inode, as noted when each connection opened).
 // Code that opens a file the student picked or the database names refuses such a file
 // as it refuses one it cannot read, without opening it: closing any descriptor of the
 // study file drops every lock the program holds on it, and another program's SQLite
-// would then take itself for the last user and delete the program's -wal and -shm.
+// would then take itself for the last user and delete the program's -wal and -shm;
+// a file written over a side file would damage the log.
 bool HeldByThisProgram(const QString& path);
 
 // Tells the student that a write failed and nothing of it was stored (one message box,

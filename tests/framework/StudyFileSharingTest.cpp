@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "KillPoints.h"
+#include "OpenWatch.h"
 #include "TestBase.h"
 #include "Fixtures.h"
 #include "framework/Database.h"
@@ -242,15 +244,18 @@ TEST_F(StudyFileSharingTest, AFileReachedThroughALinkOpensWithTheLogACrashLeft) 
 }
 
 // A file the student picks (a picture, a video, any file chosen in a dialog) or the
-// database names may be the study file itself, or a link to it. Every way the program
-// opens such a file refuses it as it refuses a file it cannot read, without opening it:
-// the program keeps its locks, so another program's open and close leaves its log and
-// its commits alone. The file is known by what the connection opened, also after its
-// folder was renamed; a file that now lies at its old path is another file.
+// database names may be the study file itself, one of its side files (the log, the
+// readers' marks, a journal not made yet), or a link to one of them. Every way the
+// program opens such a file refuses it as it refuses a file it cannot read, without
+// opening or making it: the program keeps its locks, so another program's open and close
+// leaves its log and its commits alone. The file is known by what the connection opened,
+// also after its folder was renamed; a file that now lies at its old path is another file.
 TEST_F(StudyFileSharingTest, AFilePickedThatIsTheStudyFileIsRefusedWithoutOpeningIt) {
   const QString elsewhere = Home() + "/Elsewhere";
   ASSERT_TRUE(QDir().mkpath(elsewhere));
   ASSERT_TRUE(QFile::link(mFile, elsewhere + "/Picked.png"));
+  ASSERT_TRUE(QFile::link(mFile + "-shm", elsewhere + "/Marks.png"));
+  ASSERT_TRUE(QFile::link(mFile + "-journal", elsewhere + "/Journal.png"));
   const fw::TextEncoding utf8(fw::TextEncoding::Kind::Utf8);
   const struct {
     const char* what;
@@ -287,6 +292,7 @@ TEST_F(StudyFileSharingTest, AFilePickedThatIsTheStudyFileIsRefusedWithoutOpenin
   };
   const QString folder = QFileInfo(mFile).absolutePath();
   const QString moved = folder + " moved";
+  const QString hardLink = elsewhere + "/Marks again.png";
   const struct {
     const char* what;
     QString path;
@@ -295,6 +301,13 @@ TEST_F(StudyFileSharingTest, AFilePickedThatIsTheStudyFileIsRefusedWithoutOpenin
       {"the file itself", mFile, false},
       {"a link to it", elsewhere + "/Picked.png", false},
       {"the file after its folder was renamed", moved + "/KT9D.rsd", true},
+      {"its log", mFile + "-wal", false},
+      {"its readers' marks", mFile + "-shm", false},
+      {"a link to its readers' marks", elsewhere + "/Marks.png", false},
+      {"its readers' marks under another name", hardLink, false},
+      {"its readers' marks after its folder was renamed", moved + "/KT9D.rsd-shm", true},
+      {"its journal, not made yet", mFile + "-journal", false},
+      {"a link to its journal, not made yet", elsewhere + "/Journal.png", false},
   };
   int round = 0;
   for (const auto& where : paths) {
@@ -306,10 +319,20 @@ TEST_F(StudyFileSharingTest, AFilePickedThatIsTheStudyFileIsRefusedWithoutOpenin
       fw::Database window(mFile);
       ASSERT_TRUE(window.Connect()) << window.ErrorMessage().toStdString();
       ASSERT_TRUE(window.SQLExecute("INSERT INTO Vocab (Terms, Def) VALUES (?, 'shared')", row));
+      // The engine made the readers' marks as it connected: a second name for them (a
+      // hard link) is made now.
+      QFile::remove(hardLink);
+      ASSERT_EQ(::link(QFile::encodeName(mFile + "-shm").constData(), QFile::encodeName(hardLink).constData()), 0);
       if (where.renamed) {
         ASSERT_TRUE(QDir().rename(folder, moved));
       }
+      const QString inFolder = where.renamed ? moved + "/KT9D.rsd" : mFile;
+      OpenWatch watch({inFolder, inFolder + "-wal", inFolder + "-shm"});
       EXPECT_TRUE(opener.refused(where.path));
+      EXPECT_EQ(watch.Opened(), QStringList{}) << "opened outside the engine";
+      EXPECT_FALSE(QFileInfo::exists(inFolder + "-journal")) << "a journal was made outside the engine";
+      EXPECT_TRUE(ThisProcessLocks(inFolder)) << "the program's lock on the file is gone";
+      EXPECT_TRUE(ThisProcessLocks(inFolder + "-shm")) << "the program's lock on its readers' marks is gone";
       if (where.renamed) {
         // Another file at the study file's old path is not the study file.
         ASSERT_TRUE(QDir().mkpath(folder));
