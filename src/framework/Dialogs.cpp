@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 
 #include "framework/App.h"
 #include "framework/Errors.h"
+#include "framework/FileDialogs.h"
 #include "framework/LineEnds.h"
 
 namespace fw {
@@ -50,7 +50,7 @@ class QtResponder : public DialogResponder {
     return OpenFileIn(title, filters, QString());
   }
   QString OpenFileIn(const QString& title, const QStringList& filters, const QString& folder) override {
-    return QFileDialog::getOpenFileName(ActiveParent(), title, folder, filters.join(";;"));
+    return ChooseFileToOpen(ActiveParent(), title, filters, folder);
   }
   std::optional<QString> AskText(const QString& prompt, const QString& initial) override {
     QInputDialog dialog(ActiveParent());
@@ -66,7 +66,7 @@ class QtResponder : public DialogResponder {
     return dialog.textValue();
   }
   QString SaveFile(const QString& title, const QString& suggestedName) override {
-    return QFileDialog::getSaveFileName(ActiveParent(), title, suggestedName);
+    return ChooseFileToSave(ActiveParent(), title, suggestedName);
   }
 };
 

@@ -1,6 +1,11 @@
 #include "framework/Printing.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -8,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -15,12 +21,47 @@
 #include "framework/Database.h"
 #include "framework/Dialogs.h"
 #include "framework/EventYield.h"
+#include "framework/FileDialogs.h"
 #include "framework/Graphics.h"
 
 namespace fw {
 
 namespace {
 int gJobs = 0;
+
+// A file printed to is never the study file or a side file of it: it would be written
+// over outside the engine. The toolkit's dialog opens the file it is to print to (for
+// appending, to see that it can write it) as its Print button is pressed, before it
+// returns, and closing that drops every lock the program holds on the file. So a press
+// of Print on such a name ends the dialog as cancelled before the toolkit's own look:
+// the button box tells of the press (clicked) before it tells the dialog (accepted),
+// which is not told this time. The dialog's file-name completer and its "..." file
+// dialog name types by file name (FileDialogs.h). The completer's list of the home
+// folder, made with the dialog, is made before that can be set.
+void GuardOutputFile(QPrintDialog& dialog) {
+  for (QFileSystemModel* model : dialog.findChildren<QFileSystemModel*>()) NameTypesByFileName(*model);
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (!name) return;
+  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  if (auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"))) {
+    QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(browse, &QAbstractButton::clicked, &dialog, [&dialog, name, printers] {
+      const QString chosen = ChooseFileToSave(&dialog, QPrintDialog::tr("Print To File ..."), name->text(), false);
+      if (chosen.isEmpty()) return;
+      name->setText(chosen);
+      if (printers) printers->setCurrentIndex(printers->count() - 1);  // the file entry, last
+    });
+  }
+  for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+    QObject::connect(box, &QDialogButtonBox::clicked, &dialog, [&dialog, box, name](QAbstractButton* button) {
+      if (box->buttonRole(button) != QDialogButtonBox::AcceptRole || !name->isEnabled()) return;
+      if (!HeldByThisProgram(name->text())) return;
+      box->blockSignals(true);
+      QTimer::singleShot(0, box, [box] { box->blockSignals(false); });
+      dialog.reject();
+    });
+  }
+}
 }  // namespace
 
 std::shared_ptr<Graphics> DialogResponder::PrintDialog() { return RealPrintDialog(); }
@@ -31,9 +72,9 @@ std::shared_ptr<Graphics> RealPrintDialog() {
   if (QPrinterInfo::availablePrinters().isEmpty()) printer->setOutputFormat(QPrinter::PdfFormat);
   QPrintDialog dialog(printer.get(), nullptr);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  GuardOutputFile(dialog);
   if (dialog.exec() != QDialog::Accepted) return nullptr;
-  // A file printed to is never the study file: it would be written over outside the
-  // engine. It is refused as a cancelled dialog is.
+  // A name given otherwise (the printer's own) is refused the same way.
   if (!printer->outputFileName().isEmpty() && HeldByThisProgram(printer->outputFileName())) return nullptr;
   return PrinterPage(std::move(printer));
 }

@@ -1,0 +1,28 @@
+#pragma once
+// The file dialogs behind OpenFile, OpenFileIn and SaveFile (Dialogs.h) and the print
+// dialog's choice of a file: the toolkit's own dialog, never the desktop's, built so that
+// nothing it lists is opened. The toolkit's file list names a file's type from its
+// content when the name does not settle it (the study file, its -wal and -shm), and
+// closing that read drops every lock the program holds on the file; these dialogs name
+// types by file name alone.
+
+#include <QString>
+#include <QStringList>
+
+class QFileSystemModel;
+class QWidget;
+
+namespace fw {
+
+// A file to open, "" when cancelled. The dialog starts in `folder`; a path of a file
+// starts in its folder with its name typed; "" starts where the last dialog ended.
+QString ChooseFileToOpen(QWidget* parent, const QString& title, const QStringList& filters, const QString& folder);
+// A file to save to, "" when cancelled, starting with `suggested` as OpenFile's folder.
+// An existing file is confirmed with the dialog's question unless `confirmOverwrite` is
+// false.
+QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& suggested, bool confirmOverwrite = true);
+
+// Makes a file model of the toolkit (a completer's) name its files' types by name alone.
+void NameTypesByFileName(QFileSystemModel& model);
+
+}  // namespace fw
