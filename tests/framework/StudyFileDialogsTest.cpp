@@ -1,9 +1,10 @@
 // The toolkit's own dialogs and the study file: the open dialog, the save dialog and the
 // print dialog printing to a file, each run for real (headless) while a connection holds
 // the study file. The student types the study file's folder, the dialog lists it, the
-// student types the study file's name and accepts. Nothing of the program opens the file
-// or its side files meanwhile (an inotify watch on each), the program keeps its locks,
-// and the file chosen is refused as the study file.
+// student types the study file's name (or its log's, to print to) and accepts. Nothing of
+// the program opens the file or its side files meanwhile (an inotify watch on each), the
+// program keeps its locks, the file chosen is refused as the study file and nothing is
+// printed over it.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -99,8 +100,9 @@ bool Listed(QFileSystemModel* model, const QString& folder, const QStringList& n
 // (a file that exists) is answered Yes and kept.
 class Student {
  public:
-  Student(QString folder, QString name, bool printThroughBrowse)
-      : mFolder(std::move(folder)), mName(std::move(name)), mBrowse(printThroughBrowse) {
+  // Lists `folder` holding the file `name` and its side files, and types `typed`.
+  Student(QString folder, QString name, QString typed, bool printThroughBrowse)
+      : mFolder(std::move(folder)), mName(std::move(name)), mTyped(std::move(typed)), mBrowse(printThroughBrowse) {
     mTimer.setInterval(20);
     QObject::connect(&mTimer, &QTimer::timeout, [this] { Step(); });
     mTimer.start();
@@ -197,7 +199,7 @@ class Student {
         break;
       case 2:  // the file's name typed and entered
         name->clear();
-        TypeInto(name, mName);
+        TypeInto(name, mTyped);
         Later([name = QPointer<QLineEdit>(name)] {
           if (name) PressReturn(name);
         });
@@ -242,7 +244,7 @@ class Student {
         break;
       }
       case 3:  // the name typed after the folder
-        TypeInto(name, mName);
+        TypeInto(name, mTyped);
         mPhase = 4;
         break;
       case 4:
@@ -277,6 +279,7 @@ class Student {
 
   QString mFolder;
   QString mName;
+  QString mTyped;
   bool mBrowse;
   QTimer mTimer;
   QElapsedTimer mClock;
@@ -321,35 +324,39 @@ TEST_F(StudyFileDialogsTest, NoDialogOpensTheStudyFileOrItsSideFiles) {
   }
   fw::Database window(mFile);
   ASSERT_TRUE(window.Connect()) << window.ErrorMessage().toStdString();
+  const QString name = QFileInfo(mFile).fileName();
+  const auto printed = [] { return fw::RealPrintDialog() ? QStringLiteral("printed") : QString(); };
   const struct {
     const char* what;
     std::function<QString()> show;  // the file the dialog gave ("" for none)
+    QString typed;                  // the name the student types after the folder
     bool printThroughBrowse = false;
   } dialogs[] = {
-      {"the open dialog (Load Video)",
-       [&] { return fw::ToolkitDialogs().OpenFileIn(QString(), {}, elsewhere); }},
+      {"the open dialog (Load Video)", [&] { return fw::ToolkitDialogs().OpenFileIn(QString(), {}, elsewhere); },
+       name},
       {"the open dialog started where the last one ended",
-       [&] { return fw::ToolkitDialogs().OpenFile(QStringLiteral("Choose Picture"), {}); }},
+       [&] { return fw::ToolkitDialogs().OpenFile(QStringLiteral("Choose Picture"), {}); }, name},
       {"the save dialog (Save Picture)",
-       [&] { return fw::ToolkitDialogs().SaveFile(QStringLiteral("Save Picture"), QStringLiteral("Untitled.png")); }},
-      {"the print dialog printing to a file",
-       [&] { return fw::RealPrintDialog() ? QStringLiteral("printed") : QString(); }},
-      {"the print dialog's own file dialog",
-       [&] { return fw::RealPrintDialog() ? QStringLiteral("printed") : QString(); }, true},
+       [&] { return fw::ToolkitDialogs().SaveFile(QStringLiteral("Save Picture"), QStringLiteral("Untitled.png")); },
+       name},
+      {"the print dialog printing to a file", printed, name},
+      {"the print dialog printing to the file's log", printed, name + "-wal"},
+      {"the print dialog's own file dialog", printed, name, true},
   };
   int round = 0;
   for (const auto& dialog : dialogs) {
     SCOPED_TRACE(dialog.what);
     ASSERT_TRUE(window.SQLExecute("INSERT INTO Vocab (Terms, Def) VALUES (?, 'kept')", QString::number(++round)));
     OpenWatch watch({mFile, mFile + "-wal", mFile + "-shm"});
-    Student student(mFolder, QFileInfo(mFile).fileName(), dialog.printThroughBrowse);
+    Student student(mFolder, name, dialog.typed, dialog.printThroughBrowse);
     const QString chosen = dialog.show();
     EXPECT_EQ(student.failures.join("; ").toStdString(), "");
     EXPECT_EQ(watch.Opened().join(", ").toStdString(), "") << "a dialog opened the file outside the engine";
     EXPECT_TRUE(ThisProcessLocks(mFile)) << "the program's lock on the file is gone";
     EXPECT_TRUE(ThisProcessLocks(mFile + "-shm")) << "the program's lock on its readers' marks is gone";
     if (QString(dialog.what).startsWith("the print dialog")) {
-      EXPECT_EQ(chosen.toStdString(), "") << "printed to the study file";
+      EXPECT_EQ(chosen.toStdString(), "") << "printed over the study file";
+      EXPECT_EQ(student.questions.join("; ").toStdString(), "") << "the toolkit looked at the file";
     } else {
       EXPECT_EQ(chosen.toStdString(), mFile.toStdString());
       EXPECT_TRUE(fw::HeldByThisProgram(chosen)) << "the file chosen is not refused as the study file";
