@@ -127,7 +127,12 @@ QString RunFileDialog(QWidget* parent, const QString& title, const QStringList& 
   dialog->setAcceptMode(mode);
   dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (!filters.isEmpty()) dialog->setNameFilters(filters);
-  if (madeElsewhere) dialog->setDirectory(start.folder);
+  if (madeElsewhere) {
+    dialog->setDirectory(start.folder);
+    QStringList history = dialog->history();  // the folders the dialog offers to go back to
+    history.removeAll(empty.path());
+    dialog->setHistory(history);
+  }
   if (!start.typed.isEmpty()) dialog->selectFile(start.typed);
   const bool accepted = dialog->exec() == QDialog::Accepted;
   const QString chosen = accepted ? dialog->selectedFiles().value(0) : QString();
