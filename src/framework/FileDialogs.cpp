@@ -114,13 +114,14 @@ QString RunFileDialog(QWidget* parent, const QString& title, const QStringList& 
   const Start start = StartOf(given);
   // A folder that holds the study file is listed only once the dialog names types by
   // file name; the dialog is made in an empty folder of its own then.
-  QTemporaryDir empty;
-  const bool madeElsewhere = HoldsHeldFile(start.folder) && empty.isValid();
+  std::unique_ptr<QTemporaryDir> empty;
+  if (HoldsHeldFile(start.folder)) empty = std::make_unique<QTemporaryDir>();
+  const bool madeElsewhere = empty && empty->isValid();
   ForgetLastFolder();
   std::unique_ptr<QFileDialog> dialog;
   {
     NativeDialogsOff off;
-    dialog = std::make_unique<QFileDialog>(parent, title, madeElsewhere ? empty.path() : start.folder);
+    dialog = std::make_unique<QFileDialog>(parent, title, madeElsewhere ? empty->path() : start.folder);
   }
   dialog->setOptions(options | QFileDialog::DontUseNativeDialog);
   dialog->setIconProvider(&Types());
@@ -130,7 +131,7 @@ QString RunFileDialog(QWidget* parent, const QString& title, const QStringList& 
   if (madeElsewhere) {
     dialog->setDirectory(start.folder);
     QStringList history = dialog->history();  // the folders the dialog offers to go back to
-    history.removeAll(empty.path());
+    history.removeAll(empty->path());
     dialog->setHistory(history);
   }
   if (!start.typed.isEmpty()) dialog->selectFile(start.typed);

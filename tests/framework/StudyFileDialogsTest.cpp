@@ -122,8 +122,13 @@ class Student {
     if (mSince.elapsed() > 4 * kWait) {
       failures << "the dialogs did not end";
       mSince.restart();
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) Later([d = QPointer<QDialog>(d)] { if (d) d->reject(); });
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+          Later([d = QPointer<QDialog>(d)] {
+            if (d) d->reject();
+          });
+        }
+      }
       return;
     }
     for (QWidget* w : QApplication::topLevelWidgets()) {
