@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   // However the program ends (Quit, Exit, the last window closed, a termination signal,
   // the abort when the database cannot be opened), every connection is closed before it
   // returns, so no side file stays beside the study database.
-  if (!app.Quitting()) qapp.exec();
+  if (!app.Quitting()) app.RunEventLoop();
   app.DestroyOpenWindows();
   fw::Database::CloseAllConnections();
   // An audio back end that never answered still holds the sound thread, and its clean-up

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <exception>
 
@@ -49,28 +51,22 @@ bool App::Dispatch(const std::function<bool()>& fn) {
     ++mDepth;
   }
   --mDepth;
-  if (mDepth == 0) {
-    RunDeferred();
-    EmptyGraveyardAfterHandlers();
-  }
+  if (mDepth == 0) AfterOutermostHandler();
   return result;
 }
 
-bool App::DispatchToolkitEvent(const std::function<bool()>& fn) {
-  ++mToolkitEvents;
-  struct Leave {
-    int& n;
-    ~Leave() { --n; }
-  } leave{mToolkitEvents};
-  return Dispatch(fn);
-}
+bool App::DispatchToolkitEvent(const std::function<bool()>& fn) { return Dispatch(fn); }
 
 void App::LeaveHandler() {
   --mDepth;
-  if (mDepth == 0) {
-    RunDeferred();
-    EmptyGraveyardAfterHandlers();
-  }
+  if (mDepth == 0) AfterOutermostHandler();
+}
+
+void App::AfterOutermostHandler() {
+  RunDeferred();
+  // A window closed meanwhile waits for the event loop; the turn asked for while a
+  // handler ran found one running and left it.
+  EmptyGraveyardLater();
 }
 
 void App::ReportError(const QString& kind, const QString& message) {
@@ -141,27 +137,40 @@ void App::DestroyOpenWindows() {
 
 void App::Bury(Window* w) {
   if (std::find(mGraveyard.begin(), mGraveyard.end(), w) == mGraveyard.end()) mGraveyard.push_back(w);
-  if (mDepth == 0) EmptyGraveyard();
+  EmptyGraveyardLater();
 }
 
-void App::EmptyGraveyardAfterHandlers() {
-  if (mToolkitEvents > 0)
-    EmptyGraveyardLater();
-  else
-    EmptyGraveyard();
-}
-
-void App::EmptyGraveyardLater() {
-  if (mGraveyard.empty() || mGraveyardPosted) return;
+void App::EmptyGraveyardLater(int delayMs) {
+  if (mGraveyard.empty() || mGraveyardPosted || !QCoreApplication::instance()) return;
   mGraveyardPosted = true;
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(),
-      [this] {
-        mGraveyardPosted = false;
-        // A handler running now (a modal dialog's loop) empties it when it returns.
-        if (mDepth == 0) EmptyGraveyard();
-      },
-      Qt::QueuedConnection);
+  // A call posted to the event loop runs from the loop itself, after the event being
+  // delivered now (and whatever the toolkit does after it) has returned.
+  QTimer::singleShot(delayMs, QCoreApplication::instance(), [this] {
+    mGraveyardPosted = false;
+    EmptyGraveyardIfOutermost();
+  });
+}
+
+void App::EmptyGraveyardIfOutermost() {
+  if (mGraveyard.empty()) return;
+  // A handler running now (a modal dialog's loop) asks again when the outermost one ends.
+  if (mDepth > 0) return;
+  // A nested loop the toolkit runs (a menu, its own dialog, a drag) sits inside the
+  // delivery of an event that may hold the window: looked at again a little later, without
+  // keeping the nested loop busy.
+  constexpr int kNestedLoopRetryMs = 50;
+  if (QThread::currentThread()->loopLevel() > mOutermostLoop) {
+    EmptyGraveyardLater(kNestedLoopRetryMs);
+    return;
+  }
+  EmptyGraveyard();
+}
+
+int App::RunEventLoop() {
+  mOutermostLoop = 1;
+  const int code = QApplication::exec();
+  mOutermostLoop = 0;
+  return code;
 }
 
 void App::EmptyGraveyard() {
@@ -171,8 +180,7 @@ void App::EmptyGraveyard() {
 }
 
 void App::ResetForTests() {
-  // A window's Close may close others (and delete them once it returns), so the list is
-  // read afresh after every Close.
+  // A window's Close may close others, so the list is read afresh after every Close.
   for (auto open = OpenWindows(); !open.empty(); open = OpenWindows()) open.front()->Close();
   mDeferred.clear();
   mDepth = 0;

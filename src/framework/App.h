@@ -29,8 +29,6 @@ class App {
   // unless nothing is running yet, in which case this is a Dispatch.
   bool Raise(const std::function<bool()>& fn);
   // A Dispatch of an event the toolkit is delivering (a click, a key, a list's change).
-  // The toolkit may still work on the widgets of that event once the handler returns, so
-  // a window the handler closed is deleted only when the toolkit is back in its event loop.
   bool DispatchToolkitEvent(const std::function<bool()>& fn);
 
   int HandlerDepth() const { return mDepth; }
@@ -51,8 +49,13 @@ class App {
   Window* FindInstance(std::type_index type) const;
   void RegisterInstance(std::type_index type, Window* w);
   void UnregisterInstance(Window* w);
-  // A closed window is deleted once no handler is running.
+  // A closed window is deleted on a later turn of the outermost event loop, once no handler
+  // runs and no nested loop (a menu, a dialog, a drag) is open: until then the toolkit may
+  // still hold its widgets (the event that closed it, an activation change, a menu shown
+  // over it). Never at once, whatever closed it.
   void Bury(Window* w);
+  // Runs the program's event loop, the outermost one, until Quit; its exit code.
+  int RunEventLoop();
   std::vector<Window*> OpenWindows() const;
   // When the event loop has ended: takes down the windows still open (a Quit leaves them
   // as they are) while the toolkit is still there, running none of their handlers.
@@ -79,14 +82,17 @@ class App {
   App() = default;
   void RunDeferred();
   void EmptyGraveyard();
-  // Empties the graveyard from the event loop, once no handler runs.
-  void EmptyGraveyardLater();
-  // Once the outermost handler returned: at once, or on the event loop's next turn while
-  // the toolkit still delivers the event that ran it.
-  void EmptyGraveyardAfterHandlers();
+  // Asks for a turn of the event loop (after delayMs) that empties the graveyard when it
+  // is the outermost loop's and no handler runs.
+  void EmptyGraveyardLater(int delayMs = 0);
+  void EmptyGraveyardIfOutermost();
+  // Once no handler runs any more.
+  void AfterOutermostHandler();
 
   int mDepth = 0;
-  int mToolkitEvents = 0;  // toolkit deliveries under way (DispatchToolkitEvent)
+  // The loop level of the outermost event loop: 1 while RunEventLoop runs it; 0 where the
+  // caller turns the loop itself (processEvents, as the tests do).
+  int mOutermostLoop = 0;
   bool mGraveyardPosted = false;
   bool mQuitting = false;
   int mExitCode = 0;

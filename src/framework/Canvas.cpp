@@ -46,6 +46,8 @@ bool Canvas::ApplyProperty(const QString& name, const QString& value) {
 void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   Graphics g(&p, width(), height());
+  // A closed window's canvas, still there until the window is deleted, runs no handler.
+  if (mCanvas->Owner() && mCanvas->Owner()->IsClosed()) return;
   App::Instance().Dispatch(
       [&] {
         mCanvas->PaintCanvas(g);

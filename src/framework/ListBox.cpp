@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "framework/App.h"
+#include "framework/Window.h"
 #include "framework/Errors.h"
 #include "framework/LineEnds.h"
 
@@ -534,7 +535,9 @@ void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     a.column = col;
     a.x = 2;
     a.y = int(g.TextAscent());
-    const bool done = App::Instance().Dispatch([&] { return mList->Raise(event, a); });
+    // A closed window's list, still there until the window is deleted, runs no handler.
+    const bool closed = mList->Owner() && mList->Owner()->IsClosed();
+    const bool done = !closed && App::Instance().Dispatch([&] { return mList->Raise(event, a); });
     if (foreAfter) *foreAfter = g.ForeColor();
     painter->restore();
     return done;

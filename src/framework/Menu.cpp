@@ -111,6 +111,8 @@ static QAction* MakeAction(MenuItem* item, QWidget* parent, Window* w) {
       // A menu item chosen while a job yields (by the desktop's accessibility interface:
       // the mouse and keys are dropped before they reach a menu) is dropped as well.
       if (UserCommandsHeld()) return;
+      // A closed window's bar, still there until the window is deleted, runs nothing.
+      if (w->IsClosed()) return;
       App::Instance().DispatchToolkitEvent([w, item] { return w->HandleMenu(item); });
     });
   }

@@ -58,9 +58,9 @@ void Window::RunModal(Window* parent) {
     }
     loop.exec();
   }
-  // A closed window is deleted only once no handler runs, so its widget is still here.
+  // A closed window is deleted only from the outermost event loop, so its widget is still here.
   top->removeEventFilter(&watch);
-  app.LeaveHandler();  // may delete this window: nothing of it is touched afterwards
+  app.LeaveHandler();  // may run timer actions that close this window
 }
 
 }  // namespace fw

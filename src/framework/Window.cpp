@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "framework/ControlWidgets.h"
 #include "framework/LineEnds.h"
@@ -530,6 +531,7 @@ void Window::NotifyPaint(Graphics& g) {
     g.FillRect(0, 0, g.Width(), g.Height());
   }
   if (mBackdrop) g.DrawPicture(mBackdrop.get(), 0, 0);
+  if (mClosed) return;
   App::Instance().Dispatch(
       [&] {
         Event_Paint(g);
@@ -551,7 +553,7 @@ void Window::NotifyPainted() {
   // After the paint has reached the screen: the next turn of the event loop.
   QTimer::singleShot(0, mTop.get(), [this, actions = std::move(mAfterPaint)] {
     for (const auto& action : actions) {
-      // An action may close the window (deleted once the event loop runs again).
+      // An action may close the window: the rest run no more.
       if (mClosed) return;
       App::Instance().DispatchToolkitEvent([&] {
         action();
@@ -575,6 +577,7 @@ void Window::NotifyActivate(bool active) {
 }
 
 bool Window::NotifyMouseDown(int x, int y) {
+  if (mClosed) return true;
   return App::Instance().DispatchToolkitEvent([&] { return Event_MouseDown(x, y); });
 }
 
@@ -596,6 +599,7 @@ RectControl* Window::ControlOfWidget(QWidget* widget) const {
 }
 
 bool Window::NotifyKeyDown(const QString& key, bool isReturn, bool isEscape) {
+  if (mClosed) return true;
   if (isReturn || isEscape) {
     // The default (Return) or cancel (Escape) button, only while it can be seen and used,
     // and only one of the panel the user works in: a button inside a container answers
@@ -617,11 +621,15 @@ bool Window::NotifyKeyDown(const QString& key, bool isReturn, bool isEscape) {
 }
 
 void Window::NotifyCloseRequest() {
-  App::Instance().DispatchToolkitEvent(
-      [this] {
-        Close();
-        return true;
-      });
+  App::Instance().DispatchToolkitEvent([this] {
+    Close();
+    // Outside its windows the program has no menu bar on this platform: with none of them
+    // left on screen nothing could reach Quit, so the program ends as Quit ends it (every
+    // change is stored as it is made).
+    const auto open = App::Instance().OpenWindows();
+    if (std::none_of(open.begin(), open.end(), [](Window* w) { return w->Visible(); })) Quit(0);
+    return true;
+  });
 }
 
 }  // namespace fw

@@ -1,7 +1,8 @@
 #pragma once
 // Windows: implicit single instances created from a design table. The first use creates
 // the window, applies its design in creation order and raises Open inside the caller.
-// Close ends the instance at once; the object is deleted after the running handler.
+// Close ends the instance at once; the object is deleted later, from the outermost event
+// loop (App::Bury).
 
 #include <QColor>
 #include <QString>

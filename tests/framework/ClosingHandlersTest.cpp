@@ -6,28 +6,40 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 
 #include "TestBase.h"
+#include "WindowDriving.h"
 #include "framework/App.h"
 #include "framework/Controls.h"
+#include "framework/Menu.h"
 #include "framework/Window.h"
 
 using namespace fw;
 
 namespace {
 
-// One control of each kind whose events come from the toolkit.
+// One control of each kind whose events come from the toolkit, and a timer.
 class wndClosing : public Window {
  public:
+  std::function<void(bool active)> onActivation;
   void Layout() override {
     SetTitle("Closing");
     SetSize(420, 300);
+  }
+  void Event_Activate() override {
+    if (onActivation) onActivation(true);
+  }
+  void Event_Deactivate() override {
+    if (onActivation) onActivation(false);
   }
   void CreateControls() override {
     static const DesignTable design = {
@@ -38,6 +50,7 @@ class wndClosing : public Window {
         {"txtName", "TextField", "", 180, 100, 120, 22, "", true, true, ""},
         {"txtNotes", "TextArea", "", 10, 150, 200, 80, "", true, true, ""},
         {"cnvDraw", "Canvas", "", 230, 150, 100, 80, "", true, true, ""},
+        {"tmrClose", "Timer", "", 0, 0, 0, 0, "", true, true, "", {{"Mode", "0"}, {"Period", "10"}}},
     };
     ApplyDesign(design);
   }
@@ -73,6 +86,35 @@ QPoint RowPoint(wndClosing& w, int row) {
   return tree->visualItemRect(tree->topLevelItem(row)).center();
 }
 QWidget* WidgetOf(wndClosing& w, const char* name) { return w.Find<RectControl>(name)->Widget(); }
+
+QWidget* NotesPort(wndClosing& w) {
+  return static_cast<QAbstractScrollArea*>(WidgetOf(w, "txtNotes"))->viewport();
+}
+
+// A contextual click on the text area, as the toolkit delivers it from a right click.
+void ContextClick(wndClosing& w) {
+  Send(NotesPort(w), QContextMenuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), NotesPort(w)->mapToGlobal(QPoint(5, 5))));
+}
+
+// The text area's own menu of one item.
+void OfferOneItem(wndClosing& w) {
+  w.Find("txtNotes")->On(events::kConstructContextualMenu, [](EventArgs& a) {
+    a.item->Append("mnuOne", "One");
+    return true;
+  });
+}
+
+// Runs step once the menu or dialog a contextual click or a modal run opens is up, from
+// inside its nested loop, then closes it (Escape) a little later.
+void WhileNestedLoopRuns(const std::function<void()>& step) {
+  QTimer::singleShot(0, [step] {
+    step();
+    QTimer::singleShot(200, [] {
+      QWidget* up = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+      if (up) up->close();
+    });
+  });
+}
 
 void TypeInto(QWidget* widget, const QString& text) {
   QPointer<QWidget> w(widget);
@@ -136,6 +178,161 @@ TEST_F(ClosingHandlers, AHandlerClosesItsWindowFromEveryEventTheToolkitRaises) {
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(Existing<wndClosing>(), nullptr);
     // The layer goes on handling events after the window is gone.
+    EXPECT_EQ(App::Instance().HandlerDepth(), 0);
+  }
+}
+
+// The text area's own contextual menu: the handler that builds it (the menu it built then
+// does not show), and the one that answers the item chosen in it (from inside the menu's
+// nested loop), each closing the window.
+TEST_F(ClosingHandlers, ATextAreasContextualMenuHandlerClosesItsWindow) {
+  for (const bool whenChosen : {false, true}) {
+    SCOPED_TRACE(whenChosen ? "ContextualMenuAction" : "ConstructContextualMenu");
+    wndClosing& w = Get<wndClosing>();
+    w.Show();
+    Pump(5);
+    int ran = 0;
+    w.Find("txtNotes")->On(events::kConstructContextualMenu, [&ran, &w, whenChosen](EventArgs& a) {
+      a.item->Append("mnuOne", "One");
+      if (!whenChosen) {
+        ++ran;
+        w.Close();
+      }
+      return true;
+    });
+    w.Find("txtNotes")->On(events::kContextualMenuAction, [&ran, &w](EventArgs&) {
+      ++ran;
+      w.Close();
+      return true;
+    });
+    // In the open menu, the item is chosen with the keys.
+    bool menuShown = false;
+    QTimer::singleShot(0, [&menuShown, whenChosen] {
+      QPointer<QWidget> menu(QApplication::activePopupWidget());
+      menuShown = menu;
+      if (!menu) return;
+      if (!whenChosen) {
+        menu->close();
+        return;
+      }
+      Send(menu, QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+      Send(menu, QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+      if (menu) menu->close();
+    });
+    QPointer<QWidget> top(w.TopWidget());
+    ContextClick(w);
+    Pump(100);
+    EXPECT_EQ(menuShown, whenChosen);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Existing<wndClosing>(), nullptr);
+    EXPECT_FALSE(top) << "the closed window was never deleted";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+}
+
+// A step the window runs once it has been painted closes the window; the steps after it
+// do not run.
+TEST_F(ClosingHandlers, AnAfterPaintStepClosesItsWindow) {
+  wndClosing& w = Get<wndClosing>();
+  QStringList ran;
+  w.AfterFirstPaint([&] {
+    ran << "first";
+    w.Close();
+  });
+  w.AfterFirstPaint([&] { ran << "second"; });
+  QPointer<QWidget> top(w.TopWidget());
+  w.Show();
+  Pump(50);
+  EXPECT_EQ(ran, QStringList{"first"});
+  EXPECT_EQ(Existing<wndClosing>(), nullptr);
+  EXPECT_FALSE(top) << "the closed window was never deleted";
+}
+
+// A window a handler closed while the activation moves from it to another window: the
+// toolkit tells both windows of the change, the closed one after the other. Closed by its
+// own Deactivate, by the other window's Activate, and by a button pressed just before.
+TEST_F(ClosingHandlers, AHandlerOnAnActivationChangeClosesAWindow) {
+  class wndOther : public Window {
+   public:
+    std::function<void()> onActivate;
+    void Layout() override {
+      SetTitle("Other");
+      SetSize(200, 100);
+    }
+    void Event_Activate() override {
+      if (onActivate) onActivate();
+    }
+  };
+  enum Closer { OwnDeactivate, OthersActivate, ButtonThenActivation };
+  for (const Closer closer : {OwnDeactivate, OthersActivate, ButtonThenActivation}) {
+    SCOPED_TRACE(int(closer));
+    wndOther& other = Get<wndOther>();
+    other.Show();
+    wndClosing& w = Get<wndClosing>();
+    w.Show();
+    Pump(50);
+    QPointer<QWidget> top(w.TopWidget());
+    int ran = 0;
+    if (closer == OwnDeactivate) {
+      w.onActivation = [&](bool active) {
+        if (!active && ++ran) w.Close();
+      };
+    } else if (closer == OthersActivate) {
+      other.onActivate = [&] {
+        ++ran;
+        if (Existing<wndClosing>()) Existing<wndClosing>()->Close();
+      };
+    } else {
+      // The button, pressed by a screen reader, closes its window and brings the other
+      // forward, whose Activate runs while the toolkit still tells the closed one it lost
+      // the activation.
+      other.onActivate = [&] { ++ran; };
+      w.Find("cmdGo")->On(events::kAction, [&w, &other] {
+        w.Close();
+        other.Show();
+      });
+      ASSERT_TRUE(hwtest::DoAccessibleAction(WidgetOf(w, "cmdGo")));
+    }
+    if (closer != ButtonThenActivation) other.Show();
+    Pump(200);
+    EXPECT_GE(ran, 1);
+    EXPECT_EQ(Existing<wndClosing>(), nullptr);
+    EXPECT_FALSE(top) << "the closed window was never deleted";
+    other.onActivate = nullptr;
+    App::Instance().ResetForTests();
+    Pump(20);
+  }
+}
+
+// A timer whose action closes its window while a nested loop runs over that window: the
+// text area's contextual menu, and a modal dialog the toolkit runs over the window outside
+// any handler. The window goes only once the loop has ended, and the program goes on.
+TEST_F(ClosingHandlers, ATimerClosesItsWindowWhileANestedLoopRuns) {
+  for (const bool menu : {true, false}) {
+    SCOPED_TRACE(menu ? "contextual menu" : "modal dialog");
+    wndClosing& w = Get<wndClosing>();
+    w.Show();
+    Pump(5);
+    int ran = 0;
+    auto* timer = w.Find<Timer>("tmrClose");
+    timer->On(events::kAction, [&ran, &w] {
+      ++ran;
+      w.Close();
+    });
+    QPointer<QWidget> top(w.TopWidget());
+    WhileNestedLoopRuns([timer] { timer->SetMode(1); });
+    if (menu) {
+      OfferOneItem(w);
+      ContextClick(w);
+    } else {
+      QMessageBox box(w.TopWidget());
+      box.setText("Over the window");
+      box.exec();
+    }
+    Pump(100);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Existing<wndClosing>(), nullptr);
+    EXPECT_FALSE(top) << "the closed window was never deleted";
     EXPECT_EQ(App::Instance().HandlerDepth(), 0);
   }
 }
