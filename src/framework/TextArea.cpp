@@ -73,6 +73,8 @@ class TextAreaWidget : public QTextEdit {
       QTextEdit::contextMenuEvent(e);
       return;
     }
+    // A closed window's area, still there until the window is deleted, runs no handler.
+    if (Control::Watch(mOwner).Ended()) return;
     MenuItem root("ContextMenu", "");
     EventArgs a;
     a.item = &root;
@@ -83,7 +85,9 @@ class TextAreaWidget : public QTextEdit {
     const bool show =
         App::Instance().DispatchToolkitEvent([&] { return mOwner->Raise(events::kConstructContextualMenu, a); });
     if (!show || owner.Ended() || root.Count() == 0) return;
-    root.Popup(this, e->pos().x(), e->pos().y(), [this](MenuItem* chosen) {
+    root.Popup(this, e->pos().x(), e->pos().y(), [this, &owner](MenuItem* chosen) {
+      // The window may have closed while its menu was open (a timer's action).
+      if (owner.Ended()) return;
       EventArgs b;
       b.item = chosen;
       App::Instance().DispatchToolkitEvent([&] { return mOwner->Raise(events::kContextualMenuAction, b); });

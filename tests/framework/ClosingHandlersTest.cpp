@@ -105,13 +105,19 @@ void OfferOneItem(wndClosing& w) {
 }
 
 // Runs step once the menu or dialog a contextual click or a modal run opens is up, from
-// inside its nested loop, then closes it (Escape) a little later.
+// inside its nested loop; a little later the menu's first item is chosen with the keys, or
+// the dialog closed.
 void WhileNestedLoopRuns(const std::function<void()>& step) {
   QTimer::singleShot(0, [step] {
     step();
     QTimer::singleShot(200, [] {
-      QWidget* up = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
-      if (up) up->close();
+      if (QPointer<QWidget> menu = QApplication::activePopupWidget()) {
+        Send(menu, QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+        Send(menu, QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        if (menu) menu->close();
+      } else if (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialog->close();
+      }
     });
   });
 }
@@ -305,8 +311,9 @@ TEST_F(ClosingHandlers, AHandlerOnAnActivationChangeClosesAWindow) {
 }
 
 // A timer whose action closes its window while a nested loop runs over that window: the
-// text area's contextual menu, and a modal dialog the toolkit runs over the window outside
-// any handler. The window goes only once the loop has ended, and the program goes on.
+// text area's contextual menu (an item chosen in it afterwards runs nothing of the closed
+// window), and a modal dialog the toolkit runs over the window outside any handler. The
+// window goes only once the loop has ended, and the program goes on.
 TEST_F(ClosingHandlers, ATimerClosesItsWindowWhileANestedLoopRuns) {
   for (const bool menu : {true, false}) {
     SCOPED_TRACE(menu ? "contextual menu" : "modal dialog");
@@ -323,6 +330,10 @@ TEST_F(ClosingHandlers, ATimerClosesItsWindowWhileANestedLoopRuns) {
     WhileNestedLoopRuns([timer] { timer->SetMode(1); });
     if (menu) {
       OfferOneItem(w);
+      w.Find("txtNotes")->On(events::kContextualMenuAction, [&ran](EventArgs&) {
+        ++ran;
+        return true;
+      });
       ContextClick(w);
     } else {
       QMessageBox box(w.TopWidget());

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -290,7 +291,10 @@ TEST_F(SplashTest, LaunchNeverWaitsForTheChimesSetUp) {
     ASSERT_TRUE(AwaitChime(s));
     EXPECT_TRUE(await([&] { return fw::SoundThread::SoundsStartedForTests() == started + 1; }));
     EXPECT_TRUE(s.MoviePlayer1->IsPlaying());
+    QPointer<QWidget> top(s.TopWidget());
     s.Close();
+    // The closed window goes on a later turn of the event loop, its sound with it.
+    EXPECT_TRUE(await([&] { return top.isNull(); }));
   }
 
   struct SlowSetUp {
