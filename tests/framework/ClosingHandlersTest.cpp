@@ -93,7 +93,8 @@ QWidget* NotesPort(wndClosing& w) {
 
 // A contextual click on the text area, as the toolkit delivers it from a right click.
 void ContextClick(wndClosing& w) {
-  Send(NotesPort(w), QContextMenuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), NotesPort(w)->mapToGlobal(QPoint(5, 5))));
+  const QPoint at(5, 5);
+  Send(NotesPort(w), QContextMenuEvent(QContextMenuEvent::Mouse, at, NotesPort(w)->mapToGlobal(at)));
 }
 
 // The text area's own menu of one item.

@@ -49,9 +49,21 @@ TEST_F(ClosedWindowsTest, AnAccessiblePressOnExitClosesEveryWindowAndTheProgramG
     std::function<fw::Window&()> open;
   };
   const Case cases[] = {
-      {"printing center", "cmdExit", [] () -> fw::Window& { Study().cmdBuild->Push(); return *fw::Existing<frmBuild>(); }},
-      {"review reader", "cmdExit", [] () -> fw::Window& { Study().cmdReview->Push(); return *fw::Existing<frmRead>(); }},
-      {"terminology", "cmdExit", [] () -> fw::Window& { Study().cmdTerms->Push(); return *fw::Existing<frmTerms>(); }},
+      {"printing center", "cmdExit",
+       [] () -> fw::Window& {
+         Study().cmdBuild->Push();
+         return *fw::Existing<frmBuild>();
+       }},
+      {"review reader", "cmdExit",
+       [] () -> fw::Window& {
+         Study().cmdReview->Push();
+         return *fw::Existing<frmRead>();
+       }},
+      {"terminology", "cmdExit",
+       [] () -> fw::Window& {
+         Study().cmdTerms->Push();
+         return *fw::Existing<frmTerms>();
+       }},
       {"vocabulary builder", "cmdExit",
        [] () -> fw::Window& {
          Study().cmdTerms->Push();
@@ -64,11 +76,33 @@ TEST_F(ClosedWindowsTest, AnAccessiblePressOnExitClosesEveryWindowAndTheProgramG
          fw::Get<frmImage>().Show();
          return *fw::Existing<frmImage>();
        }},
-      {"about", "cmdExit", [] () -> fw::Window& { Study(); fw::Get<frmAbout>().Show(); return *fw::Existing<frmAbout>(); }},
-      {"progress", "cmdExit", [] () -> fw::Window& { fw::Get<frmContents>(); fw::Get<frmRemember>().Show(); return *fw::Existing<frmRemember>(); }},
-      {"skill sheets", "PushButton1", [] () -> fw::Window& { fw::Get<frmContents>().cmdSkill->Push(); return *fw::Existing<frmSkill>(); }},
-      {"number review", "cmdExit", [] () -> fw::Window& { fw::Get<frmContents>().cmdNR->Push(); return *fw::Existing<frmNR>(); }},
-      {"chapter review", "cmdExit", [] () -> fw::Window& { fw::Get<frmContents>().cmdReview->Push(); return *fw::Existing<frmReview>(); }},
+      {"about", "cmdExit",
+       [] () -> fw::Window& {
+         Study();
+         fw::Get<frmAbout>().Show();
+         return *fw::Existing<frmAbout>();
+       }},
+      {"progress", "cmdExit",
+       [] () -> fw::Window& {
+         fw::Get<frmContents>();
+         fw::Get<frmRemember>().Show();
+         return *fw::Existing<frmRemember>();
+       }},
+      {"skill sheets", "PushButton1",
+       [] () -> fw::Window& {
+         fw::Get<frmContents>().cmdSkill->Push();
+         return *fw::Existing<frmSkill>();
+       }},
+      {"number review", "cmdExit",
+       [] () -> fw::Window& {
+         fw::Get<frmContents>().cmdNR->Push();
+         return *fw::Existing<frmNR>();
+       }},
+      {"chapter review", "cmdExit",
+       [] () -> fw::Window& {
+         fw::Get<frmContents>().cmdReview->Push();
+         return *fw::Existing<frmReview>();
+       }},
       {"study window", "cmdExit", [] () -> fw::Window& { return Study(); }},
   };
   for (const Case& c : cases) {
