@@ -111,19 +111,18 @@ TextArea::TextArea() : TextEdit(new TextAreaWidget(this)) {
   e->setTabChangesFocus(true);
   QObject::connect(e->document(), &QTextDocument::contentsChange, e,
                    [this](int position, int removed, int added) { FitWrapModeToWords(position, removed, added); });
+  // The document tells of a change before the toolkit moves the caret or the scroll bars
+  // for it: a change a read-only area refuses is noted there, with where the area was
+  // scrolled to.
+  QObject::connect(e->document(), &QTextDocument::contentsChange, e, [this] {
+    if (mOutsideChange || !RefusesChange()) return;
+    mOutsideChange = true;
+    NoteShownScroll();
+  });
   QObject::connect(e, &QTextEdit::textChanged, e, [this] {
     QTextDocument* doc = TE(mWidget)->document();
     if (RefusesChange()) {
-      // What came from outside is taken back, step by step (a replacement comes as a
-      // removal and an insertion), which keeps the text's colours; where the steps do not
-      // reach it, the area shows its own text again. Nothing changed, no TextChange.
-      QSignalBlocker block(mWidget);
-      while (doc->availableUndoSteps() > mOwnUndoSteps && doc->isUndoAvailable()) doc->undo();
-      doc->clearUndoRedoStacks(QTextDocument::RedoStack);
-      if (doc->toRawText() != mOwnText) {
-        CodeEdit own(this);
-        TE(mWidget)->setPlainText(mOwnText);
-      }
+      TakeBackOutsideChange();
       return;
     }
     mOwnUndoSteps = doc->availableUndoSteps();
@@ -131,6 +130,57 @@ TextArea::TextArea() : TextEdit(new TextAreaWidget(this)) {
     RaiseFromUser(events::kTextChange, a);
   });
   WatchSelection();
+}
+
+// What came from outside is taken back, step by step (a replacement comes as a removal
+// and an insertion), which brings back the colours and styled runs of what it removed.
+// An insertion that continues the last edit is merged into that edit's undo step: where
+// the steps do not reach the area's own text, only the characters that differ from it
+// are put back, so the rest keeps its formats, and the refused text is no longer one
+// undo away. The caret, the selection and the scroll position are then those the area
+// showed. Nothing changed, no TextChange and no SelChange.
+void TextArea::TakeBackOutsideChange() {
+  auto* e = TE(mWidget);
+  QTextDocument* doc = e->document();
+  if (!mOutsideChange) NoteShownScroll();
+  {
+    CodeEdit own(this);
+    QSignalBlocker block(mWidget);
+    while (doc->availableUndoSteps() > mOwnUndoSteps && doc->isUndoAvailable()) doc->undo();
+    doc->clearUndoRedoStacks(QTextDocument::RedoStack);
+    const QString now = doc->toRawText();
+    if (now != mOwnText) {
+      const qsizetype most = std::min(now.size(), mOwnText.size());
+      qsizetype head = 0;
+      while (head < most && now[head] == mOwnText[head]) ++head;
+      qsizetype tail = 0;
+      while (tail < most - head && now[now.size() - 1 - tail] == mOwnText[mOwnText.size() - 1 - tail]) ++tail;
+      QTextCursor differing(doc);
+      differing.setPosition(int(head));
+      differing.setPosition(int(now.size() - tail), QTextCursor::KeepAnchor);
+      differing.insertText(mOwnText.mid(head, mOwnText.size() - tail - head));
+      doc->clearUndoRedoStacks();
+    }
+    const int end = doc->characterCount() - 1;
+    QTextCursor caret = e->textCursor();
+    caret.setPosition(std::clamp(mShownAnchor, 0, end));
+    caret.setPosition(std::clamp(mShownPosition, 0, end), QTextCursor::KeepAnchor);
+    e->setTextCursor(caret);  // scrolls to the caret
+    e->horizontalScrollBar()->setValue(mShownScrollX);
+    e->verticalScrollBar()->setValue(mShownScrollY);
+  }
+  mOutsideChange = false;
+}
+
+void TextArea::NoteShownScroll() {
+  mShownScrollX = TE(mWidget)->horizontalScrollBar()->value();
+  mShownScrollY = TE(mWidget)->verticalScrollBar()->value();
+}
+
+void TextArea::NoteShownCaret() {
+  const QTextCursor c = TE(mWidget)->textCursor();
+  mShownAnchor = c.anchor();
+  mShownPosition = c.position();
 }
 
 QString TextArea::Text() const {
@@ -242,7 +292,10 @@ void TextArea::Undo() {
   if (!ReadOnly()) Editor()->undo();
 }
 
-void TextArea::CodeEditDone() { mOwnUndoSteps = TE(mWidget)->document()->availableUndoSteps(); }
+void TextArea::CodeEditDone() {
+  mOwnUndoSteps = TE(mWidget)->document()->availableUndoSteps();
+  NoteShownCaret();  // code moves the caret with the widget's signals blocked
+}
 
 void TextArea::SetScrollbars(bool vertical, bool horizontal) {
   Editor()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -321,6 +374,9 @@ void TextArea::WatchSelection() {
   // The caret and the selection move together; one change raises one SelChange, also
   // when code moves them.
   auto changed = [this] {
+    // A refused change moves the caret with the text; it is put back with the text.
+    if (mOutsideChange) return;
+    NoteShownCaret();
     const QTextCursor c = TE(mWidget)->textCursor();
     if (c.anchor() == mLastAnchor && c.position() == mLastPosition) return;
     mLastAnchor = c.anchor();

@@ -93,6 +93,18 @@ class TextArea : public TextEdit {
   void FitWrapModeToWords(int position, int removed, int added);
   // The undo steps of the area's own edits; a refused change is undone down to them.
   int mOwnUndoSteps = 0;
+  // A change a read-only area refuses: taken back once the toolkit has made it.
+  bool mOutsideChange = false;
+  void TakeBackOutsideChange();
+  // What a refused change puts back besides the text: the caret and the selection the
+  // area showed (noted after every move and every edit of the program's own) and where
+  // it was scrolled to (noted when the refused change begins).
+  int mShownAnchor = 0;
+  int mShownPosition = 0;
+  int mShownScrollX = 0;
+  int mShownScrollY = 0;
+  void NoteShownCaret();
+  void NoteShownScroll();
   // The text a read-only area shows: the one code set last, or what it held when it
   // became read-only. A refused change always ends on it (an outside insertion that
   // continues the last edit merges into that edit's undo step, so undoing is not enough).

@@ -1,8 +1,9 @@
 // Read-only is a property of the control, whatever the route an edit takes: keys, the
 // editing commands (the Edit menu and a window's own Paste or Cut button call them),
-// drag and drop, the toolkit's context menu, the spelling menu's corrections and the
-// accessibility interface leave a read-only field, area or spell-checking area showing
-// the text the program gave it. The program's own updates still show.
+// drag and drop, the toolkit's context menu and the accessibility interface leave a
+// read-only field, area or spell-checking area showing the text the program gave it, and
+// a read-only area shows its colours, caret and scroll position as before. The program's
+// own updates still show.
 
 #include <QAccessible>
 #include <QAction>
@@ -12,8 +13,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <functional>
+#include <vector>
 
 #include "SpellerFixture.h"
 #include "framework/Menu.h"
@@ -189,6 +194,119 @@ TEST_F(ReadOnlyRoutes, AnInsertionContinuingTheStudentsLastEditIsRefusedOnceLock
     Pump(5);
     EXPECT_EQ(c->Text(), "pump");
     EXPECT_TRUE(gChanges.isEmpty()) << gChanges.join(", ").toStdString();
+  }
+}
+
+// What a text area shows beyond its text: the runs of equal colour and weight, the caret
+// and the selection, and where it is scrolled to.
+struct Shown {
+  struct Run {
+    int start, length;
+    QColor color;
+    bool bold;
+    bool operator==(const Run&) const = default;
+  };
+  std::vector<Run> runs;
+  int anchor, position, scrollX, scrollY;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown ShownBy(fw::TextArea* area) {
+  auto* e = static_cast<QTextEdit*>(area->Widget());
+  Shown s;
+  for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const QTextCharFormat fmt = f.charFormat();
+      const QColor color = fmt.hasProperty(QTextFormat::ForegroundBrush) ? fmt.foreground().color() : QColor();
+      const bool bold = fmt.fontWeight() == QFont::Bold;
+      // Runs of the same look that the document keeps in pieces count as one.
+      if (!s.runs.empty() && s.runs.back().color == color && s.runs.back().bold == bold &&
+          s.runs.back().start + s.runs.back().length == f.position()) {
+        s.runs.back().length += f.length();
+      } else {
+        s.runs.push_back({f.position(), f.length(), color, bold});
+      }
+    }
+  s.anchor = e->textCursor().anchor();
+  s.position = e->textCursor().position();
+  s.scrollX = e->horizontalScrollBar()->value();
+  s.scrollY = e->verticalScrollBar()->value();
+  return s;
+}
+
+// A refused edit leaves a read-only area showing what it showed: a long text of many
+// lines with its misspelt words in red (the spell checker's marks) and bold runs keeps
+// every colour and run, its caret or selection and its scroll position, wherever the
+// edit falls (before the caret, inside the selection, across it, in view or out of it).
+TEST_F(ReadOnlyRoutes, ARefusedEditKeepsTheMarksTheSelectionAndTheScrollPosition) {
+  wndReadOnly& w = fw::Get<wndReadOnly>();
+  w.Show();
+  Pump(10);
+  QString text;
+  for (int line = 0; line < 400; ++line)
+    text += QString("%1 the hose hozq of the ladder ladr at ten hydrant hydrnt\r").arg(line);
+  struct Route {
+    const char* name;
+    std::function<void(QAccessibleEditableTextInterface*, int caret)> apply;
+  };
+  // The program corrects a word of the read-only area (as the spelling menu does); an
+  // insertion right after it continues that edit's undo step.
+  const int corrected = int(text.indexOf("hozq", 1000));
+  const int correctedEnd = corrected + 4;
+  const Route routes[] = {
+      {"insert continuing the program's last edit", [&](auto* i, int) { i->insertText(correctedEnd, "s"); }},
+      {"insert at the start", [](auto* i, int) { i->insertText(0, "777"); }},
+      {"insert before the caret", [](auto* i, int caret) { i->insertText(caret - 40, "777 "); }},
+      {"insert in the selection", [](auto* i, int caret) { i->insertText(caret + 3, "777"); }},
+      {"insert a line at the end", [&](auto* i, int) { i->insertText(int(text.size()), "777\nmore"); }},
+      {"delete across the selection", [](auto* i, int caret) { i->deleteText(caret - 5, caret + 5); }},
+      {"delete a red word", [](auto* i, int) { i->deleteText(10, 14); }},
+      {"delete the last lines", [&](auto* i, int) { i->deleteText(int(text.size()) - 3000, int(text.size())); }},
+      {"replace across lines", [](auto* i, int caret) { i->replaceText(caret - 200, caret + 200, "777"); }},
+  };
+  for (const char* name : {"txtNotes", "txtQuestion"}) {
+    auto* area = w.Find<fw::TextArea>(name);
+    ASSERT_NE(area, nullptr) << name;
+    area->SetText(text);
+    if (auto* checked = dynamic_cast<RedozUvudoriTA*>(area)) {
+      RedozUvudori_fieldsToCheck = {checked};
+      RedozUvudori_hiliteErrors();
+    } else {
+      for (int at = text.indexOf("hozq"); at >= 0; at = text.indexOf("hozq", at + 1))
+        area->SetRangeColor(at, 4, Qt::red);
+    }
+    fw::CharStyle bold;
+    bold.bold = true;
+    bold.color = Qt::blue;
+    fw::SetRangeStyle(*area, 60, 30, bold);
+    area->SetSelStart(corrected);
+    area->SetSelLength(4);
+    area->SetSelText("hose");
+    const QString shownText = area->Text();
+    ASSERT_EQ(shownText.mid(corrected - 5, 14), "hose hose of t");
+    const int caret = int(text.size()) / 2;
+    area->SetSelStart(caret);
+    area->SetSelLength(12);
+    area->SetScrollPosition(area->ScrollPosition() + 1);  // lays the text out
+    auto* bar = static_cast<QTextEdit*>(area->Widget())->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    Pump(5);
+    const Shown before = ShownBy(area);
+    ASSERT_GT(before.runs.size(), 400u) << name;  // the marks are there
+    ASSERT_GT(before.scrollY, 0) << name;
+    for (const Route& r : routes) {
+      SCOPED_TRACE(std::string(name) + ": " + r.name);
+      r.apply(Access(area)->editableTextInterface(), caret);
+      Pump(5);
+      EXPECT_EQ(area->Text(), shownText);
+      const Shown after = ShownBy(area);
+      EXPECT_TRUE(after.runs == before.runs) << after.runs.size() << " runs, " << before.runs.size() << " before";
+      EXPECT_EQ(after.anchor, before.anchor);
+      EXPECT_EQ(after.position, before.position);
+      EXPECT_EQ(after.scrollY, before.scrollY);
+      EXPECT_EQ(after.scrollX, before.scrollX);
+    }
   }
 }
 
