@@ -24,8 +24,9 @@ void RedozUvudori_CMreplace(const QString& choice) {
       } else {
         speller::Store().UserDictionaryChanged();
       }
-    } else if (!theField->ReadOnly()) {
-      // A correction is an edit of the student's: a read-only area keeps its word.
+    } else {
+      // A correction is the spell checker's own edit, as a replacement in the spelling
+      // dialog is: it replaces the word in a read-only area too.
       theField->SetSelText(choice);
     }
     theField->SetSelTextColor(fw::TextArea::SystemTextColor());

@@ -1,5 +1,6 @@
 #include "speller/RedozUvudoriTA.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "framework/Keyboard.h"
@@ -34,6 +35,12 @@ RedozUvudoriTA::RedozUvudoriTA() {
   On(fw::events::kConstructContextualMenu,
      [this](fw::EventArgs& e) { return Event_ConstructContextualMenu(e.item, e.x, e.y); });
   On(fw::events::kContextualMenuAction, [this](fw::EventArgs& e) { return Event_ContextualMenuAction(e.item); });
+}
+
+RedozUvudoriTA::~RedozUvudoriTA() {
+  auto& waiting = RedozUvudori_fieldsToCheck;
+  waiting.erase(std::remove(waiting.begin(), waiting.end(), this), waiting.end());
+  if (theField == this) theField = nullptr;
 }
 
 template <class F>

@@ -23,6 +23,9 @@ class MenuItem;
 class RedozUvudoriTA : public fw::TextArea {
  public:
   RedozUvudoriTA();
+  // A closed window's area leaves the checker's module state, which names areas by
+  // pointer (the fields waiting for their marks, the field of the last word looked up).
+  ~RedozUvudoriTA() override;
   QString ClassName() const override { return "RedozUvudoriTA"; }
 
   virtual void Event_SelChange();

@@ -1,6 +1,7 @@
 // The study window's spelling: misspelt words marked when the question or answers A, B
 // or D get the focus, and the notes field's context menu (spelling items, then Copy,
-// Paste and Cut, which work); the other fields show no menu.
+// Paste and Cut, which work; its corrections also while the questions are locked); the
+// other fields show no menu.
 
 #include <QApplication>
 #include <QClipboard>
@@ -141,6 +142,56 @@ TEST_F(SpellingMarksTest, OnlyTheNotesShowAMenuSpellingItemsThenCopyPasteCutThat
   w.txtNotes->SetSelLength(4);
   choose("EditCut");
   EXPECT_EQ(w.txtNotes->Text(), "hoseteh");
+}
+
+// While the questions are locked the notes are read-only, and a correction chosen from
+// their spelling menu is still the spell checker's own edit, as a replacement in the
+// spelling dialog is: chosen with a real right click, it replaces the word under the
+// click and puts the caret back, and no editing begins. Cut and Paste of the same menu
+// are the student's commands and change nothing.
+TEST_F(SpellingMarksTest, InTheLockedWindowTheNotesMenuCorrectsAWordAndCutAndPasteDoNothing) {
+  frmMain& w = OpenSession("Pumps");
+  w.Show();
+  ASSERT_EQ(w.lblState->Text(), "Locked");
+  w.cmdNotes->Push();
+  ASSERT_TRUE(w.txtNotes->IsShown());
+  ASSERT_TRUE(w.txtNotes->ReadOnly());
+  w.txtNotes->SetText("the teh hose");
+  w.txtNotes->SetSelStart(12);
+  auto* edit = static_cast<QTextEdit*>(w.txtNotes->Widget());
+  auto rightClickAndChoose = [&](int pos, const QString& choice) {
+    QTextCursor at(edit->document());
+    at.setPosition(pos);
+    const QRect caret = edit->cursorRect(at);
+    QStringList shown;
+    bool chosen = false;
+    hwtest::WhenAMenuOpens([&] {
+      shown = hwtest::OpenMenuCaptions();
+      chosen = hwtest::ClickOpenMenuItem(choice);
+    });
+    hwtest::RealClick(edit->viewport(), QPoint(caret.x() + 3, caret.center().y()), Qt::RightButton);
+    Pump(5);
+    EXPECT_TRUE(chosen) << choice.toStdString() << " in " << shown.join("|").toStdString();
+    return shown;
+  };
+  QApplication::clipboard()->setText("pasted");
+  for (const char* refused : {"Paste", "Cut"}) {
+    SCOPED_TRACE(refused);
+    EXPECT_EQ(rightClickAndChoose(5, refused),
+              (QStringList{"tea", "ten", "the", "to", "then", "-", "Learn", "Copy", "Paste", "Cut"}));
+    EXPECT_EQ(w.txtNotes->Text(), "the teh hose");
+  }
+  EXPECT_EQ(QApplication::clipboard()->text(), "pasted");
+
+  w.txtNotes->SetSelStart(12);
+  rightClickAndChoose(5, "the");
+  EXPECT_EQ(w.txtNotes->Text(), "the the hose");
+  EXPECT_EQ(RedMask(w.txtNotes), "............");
+  EXPECT_EQ(w.txtNotes->SelStart(), 12);
+  EXPECT_EQ(w.txtNotes->SelLength(), 0);
+  EXPECT_TRUE(w.txtNotes->ReadOnly());
+  EXPECT_EQ(w.lblState->Text(), "Locked");
+  EXPECT_FALSE(w.cmdSave2->Visible());
 }
 
 }  // namespace

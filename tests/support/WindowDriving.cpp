@@ -6,9 +6,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "framework/Controls.h"
 #include "framework/Database.h"
@@ -99,6 +104,79 @@ QStringList Column(fw::Database& db, const QString& sql, const std::vector<QStri
   EXPECT_FALSE(db.Error()) << db.ErrorMessage().toStdString();
   for (; r && !r->Eof(); r->MoveNext()) out << r->IdxField(1);
   return out;
+}
+
+void RealClick(QWidget* widget, const QPoint& at, Qt::MouseButton button) {
+  // Through the window's surface, as the window system delivers a click (the toolkit's
+  // test click on a widget goes to the widget alone).
+  QWidget* top = widget->window();
+  QTest::mouseClick(top->windowHandle(), button, Qt::NoModifier, widget->mapTo(top, at));
+}
+
+void RealKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(widget, key, modifiers);
+}
+
+namespace {
+
+QString CaptionOf(const QAction* a) {
+  if (a->isSeparator()) return "-";
+  QString c = a->text();
+  c.replace("&&", "\x01");
+  c.remove('&');
+  c.replace("\x01", "&");
+  return c;
+}
+
+QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+}  // namespace
+
+QStringList OpenMenuCaptions() {
+  QStringList out;
+  if (QMenu* menu = OpenMenu())
+    for (const QAction* a : menu->actions())
+      if (a->isVisible()) out << CaptionOf(a);
+  return out;
+}
+
+bool ClickOpenMenuItem(const QString& caption) {
+  QMenu* menu = OpenMenu();
+  if (!menu) return false;
+  for (QAction* a : menu->actions()) {
+    if (!a->isVisible() || CaptionOf(a) != caption) continue;
+    RealClick(menu, menu->actionGeometry(a).center());
+    return true;
+  }
+  return false;
+}
+
+void WhenAMenuOpens(std::function<void()> step) {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, step = std::move(step), tries = 0]() mutable {
+    QMenu* menu = OpenMenu();
+    if (!menu && ++tries < 400) return;
+    poll->stop();
+    poll->deleteLater();
+    if (!menu) return;
+    QPointer<QMenu> open(menu);
+    step();
+    if (open && open->isVisible()) open->close();
+  });
+  poll->start();
+}
+
+bool ClickMenuBarItem(QWidget* window, const QString& menu, const QString& caption) {
+  auto* bar = window->findChild<QMenuBar*>();
+  if (!bar) return false;
+  for (QAction* a : bar->actions()) {
+    if (CaptionOf(a) != menu) continue;
+    RealClick(bar, bar->actionGeometry(a).center());
+    QApplication::processEvents();
+    return ClickOpenMenuItem(caption);
+  }
+  return false;
 }
 
 }  // namespace hwtest

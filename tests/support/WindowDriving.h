@@ -5,8 +5,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <Qt>
+#include <functional>
 #include <vector>
 
+class QPoint;
 class QWidget;
 
 namespace fw {
@@ -39,5 +42,26 @@ QStringList Rows(fw::ListBox* list);
 int RowOf(fw::ListBox* list, const QString& text);
 // The first column of every row of a query, in the order the query gives them.
 QStringList Column(fw::Database& db, const QString& sql, const std::vector<QString>& params = {});
+
+// ---- the mouse and the keys as the window system delivers them (the toolkit's test
+// library, through the window's surface): a click gives the focus by the widgets' focus
+// rules, a right click opens a context menu, Alt and a menu's letter open a menu of the
+// bar.
+
+// A click (press and release) of a mouse button at a point of a widget.
+void RealClick(QWidget* widget, const QPoint& at, Qt::MouseButton button = Qt::LeftButton);
+// A key with modifiers pressed and released on a widget.
+void RealKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The captions of the menu that is open ("&" marks taken out, "-" for a separator).
+QStringList OpenMenuCaptions();
+// Clicks the item with the caption in the menu that is open; false when no menu is open
+// or it has no such item.
+bool ClickOpenMenuItem(const QString& caption);
+// Runs a step once a menu has opened: for a menu that runs a loop of its own until it is
+// answered (a context menu). The menu is closed after the step if it is still open.
+void WhenAMenuOpens(std::function<void()> step);
+// Clicks the title of a menu in a window's menu bar, then the item with the caption;
+// false when either is missing.
+bool ClickMenuBarItem(QWidget* window, const QString& menu, const QString& caption);
 
 }  // namespace hwtest
