@@ -211,11 +211,15 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* ev) {
       c->RaiseFromUser(events::kKeyUp, a);
       return ended();
     case QEvent::FocusIn:
-      if (watched == c->Widget()) c->RaiseFromUser(events::kGotFocus, a);
+    case QEvent::FocusOut: {
+      // A menu that opens and closes (the menu bar's, by a click or Alt and its letter,
+      // or a popup) leaves the focus with the control: the toolkit tells of it as a focus
+      // change with the menu's reason, which is none of the control's.
+      const Qt::FocusReason why = static_cast<QFocusEvent*>(ev)->reason();
+      if (watched != c->Widget() || why == Qt::PopupFocusReason || why == Qt::MenuBarFocusReason) return false;
+      c->RaiseFromUser(ev->type() == QEvent::FocusIn ? events::kGotFocus : events::kLostFocus, a);
       return ended();
-    case QEvent::FocusOut:
-      if (watched == c->Widget()) c->RaiseFromUser(events::kLostFocus, a);
-      return ended();
+    }
     default:
       return false;
   }

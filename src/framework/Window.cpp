@@ -5,9 +5,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "framework/ControlWidgets.h"
@@ -22,6 +24,30 @@ namespace fw {
 class WindowWidget : public QWidget {
  public:
   explicit WindowWidget(Window* w) : mWindow(w) {}
+  // A click on the menu bar leaves the keyboard focus where it is, as the platform's menu
+  // bar does: the window takes the focus on a click elsewhere in it, which would take it
+  // from the field the Edit menu works on. The toolkit gives the focus before the press
+  // reaches the bar, so the window's own surface sees the press first.
+  bool event(QEvent* e) override {
+    // The surface is made when the window first shows, and made again when its kind
+    // changes.
+    if ((e->type() == QEvent::Show || e->type() == QEvent::WinIdChange) && windowHandle() &&
+        windowHandle() != mSurface) {
+      mSurface = windowHandle();
+      mSurface->installEventFilter(this);
+    }
+    return QWidget::event(e);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress && watched == mSurface && mWindow->mMenuView &&
+        mWindow->mMenuView->isVisible() &&
+        mWindow->mMenuView->geometry().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+      setFocusPolicy(Qt::TabFocus);
+      // Takes the focus on a click again once the press has been delivered.
+      QTimer::singleShot(0, this, [this] { setFocusPolicy(Qt::StrongFocus); });
+    }
+    return QWidget::eventFilter(watched, e);
+  }
   void resizeEvent(QResizeEvent*) override {
     mWindow->LayoutChrome();
     mWindow->NotifyResized();
@@ -42,6 +68,7 @@ class WindowWidget : public QWidget {
     if (!mWindow->NotifyKeyDown(KeyText(e), ret, esc)) QWidget::keyPressEvent(e);
   }
   Window* mWindow;
+  QPointer<QWindow> mSurface;
 };
 
 class ContentArea : public QWidget {
@@ -71,6 +98,9 @@ Window::Window() {
   mContent->setObjectName("content");
   mTop->setFocusPolicy(Qt::StrongFocus);
   mTop->resize(mWidth, mHeight);
+  QObject::connect(qApp, &QApplication::focusChanged, mTop.get(), [this](QWidget*, QWidget* now) {
+    if (now && mContent->isAncestorOf(now)) mLastFocus = now;
+  });
 }
 
 Window::~Window() {
@@ -338,6 +368,14 @@ fw::Control* Window::Find(const QString& name) const {
 
 QWidget* Window::ContentWidget() const { return mContent; }
 QWidget* Window::TopWidget() const { return mTop.get(); }
+
+RectControl* Window::FocusedControl() const {
+  QWidget* now = mTop->focusWidget();
+  if (now && mContent->isAncestorOf(now)) return ControlOfWidget(now);
+  QWidget* last = mLastFocus.data();
+  if (!last || !last->isVisible() || !last->isEnabled()) return nullptr;
+  return ControlOfWidget(last);
+}
 
 void Window::SetFocusOrder(const QStringList& names) {
   QWidget* previous = nullptr;

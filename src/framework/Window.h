@@ -5,6 +5,7 @@
 // loop (App::Bury).
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -124,6 +125,11 @@ class Window {
   void SetFocusOrder(const QStringList& names);
   QStringList FocusOrder() const;
   QWidget* TopWidget() const;
+  // The control that has the keyboard focus in this window; while the window itself or
+  // its menu bar holds the focus (a click on the bar gives it to the window, Alt and a
+  // menu's letter to the bar), the control of the window that had it last. Null when
+  // none had it or that one can no longer take it.
+  RectControl* FocusedControl() const;
 
   // ---- events a window class handles (do nothing by default) ----
   virtual void Event_Open() {}
@@ -196,6 +202,7 @@ class Window {
   std::unique_ptr<WindowWidget> mTop;
   QWidget* mContent = nullptr;
   QMenuBar* mMenuView = nullptr;
+  QPointer<QWidget> mLastFocus;  // the widget of the content that had the focus last
   MenuBar* mMenuBar = nullptr;
   std::vector<std::unique_ptr<fw::Control>> mControls;
   std::map<QString, fw::Control*> mByName;

@@ -180,11 +180,9 @@ bool IsEditCommand(const QString& itemName) {
 
 bool RunEditCommand(fw::Window& w, const QString& itemName) {
   if (!IsEditCommand(itemName)) return false;
-  fw::TextEdit* field = nullptr;
-  for (int i = 0; i < w.ControlCount() && !field; ++i) {
-    auto* f = dynamic_cast<fw::TextEdit*>(w.Control(i));
-    if (f && f->HasFocus()) field = f;
-  }
+  // The field that had the focus before the menu opened: a click on the menu bar gives
+  // the focus to the window itself.
+  auto* field = dynamic_cast<fw::TextEdit*>(w.FocusedControl());
   if (!field) return false;
   if (itemName == "EditCut") {
     field->Cut();
@@ -197,8 +195,7 @@ bool RunEditCommand(fw::Window& w, const QString& itemName) {
   } else if (itemName == "EditSelectAll") {
     field->SelectAll();
   } else {
-    // The text controls keep no undo history the program can reach.
-    return false;
+    field->Undo();
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include "framework/Controls.h"
 #include "framework/Web.h"
 #include "printing/frmBuild.h"
+#include "shell/MenuBars.h"
 #include "shell/frmAbout.h"
 #include "study/Scoring.h"
 #include "study/frmMain.h"
@@ -28,8 +29,12 @@ void frmMain::AddMenuHandlers() {
   fw::WatchContextualClicks();
 }
 
-// Select All selects nothing in this window, and counts as handled.
-bool frmMain::_EditSelectAll_Action() { return true; }
+// Select All counts as handled; the platform's own select-all of the focused field
+// takes place first, as it does for the item's key.
+bool frmMain::_EditSelectAll_Action() {
+  RunEditCommand(*this, QStringLiteral("EditSelectAll"));
+  return true;
+}
 
 // The web site item opens the user guide, as the download item does.
 bool frmMain::_HelpLarkspointWebsite_Action() {

@@ -1,14 +1,16 @@
-// The study window's Help and Edit > Select All menu items, the contextual click on the
-// window, and the Terminology and Print buttons.
+// The study window's Help and Edit menu items (chosen with the mouse and with Alt+E), the
+// contextual click on the window, and the Terminology and Print buttons.
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include "Fixtures.h"
 #include "StudyTestBase.h"
 #include "TestBase.h"
+#include "WindowDriving.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
 #include "framework/Web.h"
@@ -107,13 +109,111 @@ TEST_F(MenuHandlersTest, AboutOpensTheAboutWindowOnceAndTheStudyWindowStays) {
   EXPECT_TRUE(mOpened.isEmpty());
 }
 
-TEST_F(MenuHandlersTest, SelectAllSelectsNothingAndCountsAsHandled) {
+// How an item of the Edit menu is chosen: a click on the bar's title and one on the item,
+// or Alt+E and the item's letter.
+enum class Route { Mouse, Keys };
+
+void ChooseEditItem(frmMain& w, Route route, const QString& caption, Qt::Key letter) {
+  if (route == Route::Mouse) {
+    EXPECT_TRUE(hwtest::ClickMenuBarItem(w.TopWidget(), "Edit", caption)) << caption.toStdString();
+  } else {
+    hwtest::RealKey(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(hwtest::OpenMenuCaptions().contains(caption)) << caption.toStdString();
+    hwtest::RealKey(QApplication::activePopupWidget(), letter);
+  }
+  QApplication::processEvents();
+}
+
+struct EditCase {
+  const char* caption;
+  Qt::Key letter;
+  const char* text;       // the question's text afterwards
+  const char* selected;   // its selection afterwards (nullptr: not looked at)
+  const char* clipboard;  // the clipboard afterwards
+};
+
+const char* const kQuestion = "Which pump moves water?";
+
+// With the questions unlocked, every Edit item acts on the question that had the focus
+// before the menu opened, whether the menu is opened with the mouse (the click on the
+// bar takes the focus from the question) or with Alt+E; the question keeps the focus.
+// Undo undoes the question's last edit. Select All selects the whole text and counts as
+// handled.
+TEST_F(MenuHandlersTest, EditItemsChosenWithTheMouseOrAltEActOnTheQuestionThatHadTheFocus) {
+  const EditCase cases[] = {
+      {"Delete", Qt::Key_D, "Which moves water?", "", "hose "},
+      {"Cut", Qt::Key_T, "Which moves water?", "", "pump "},
+      {"Copy", Qt::Key_C, kQuestion, "pump ", "pump "},
+      {"Paste", Qt::Key_P, "Which hose moves water?", "", "hose "},
+      {"Select All", Qt::Key_A, kQuestion, kQuestion, "hose "},
+      {"Undo", Qt::Key_U, kQuestion, nullptr, "hose "},
+  };
   frmMain& w = OpenSession("Pumps");
-  w.txtQuestion->SetFocus();
-  w.txtQuestion->SetSelStart(0);
-  w.txtQuestion->SetSelLength(0);
-  EXPECT_TRUE(Choose(w, "EditSelectAll"));
-  EXPECT_EQ(w.txtQuestion->SelLength(), 0);
+  w.Show();
+  Choose(w, "QuestionsUnlockQuestions");
+  ASSERT_FALSE(w.txtQuestion->ReadOnly());
+  for (Route route : {Route::Mouse, Route::Keys}) {
+    for (const EditCase& c : cases) {
+      SCOPED_TRACE(std::string(route == Route::Mouse ? "mouse: " : "Alt+E: ") + c.caption);
+      w.txtQuestion->SetText(kQuestion);
+      ASSERT_TRUE(hwtest::Focus(w.txtQuestion));
+      w.txtQuestion->SetSelStart(6);
+      w.txtQuestion->SetSelLength(5);
+      if (QString(c.caption) == "Undo") {
+        // The student's own edit first: the selection deleted with the key.
+        hwtest::RealKey(w.txtQuestion->Widget(), Qt::Key_Delete);
+        ASSERT_EQ(w.txtQuestion->Text(), "Which moves water?");
+      }
+      QApplication::clipboard()->setText("hose ");
+      ChooseEditItem(w, route, c.caption, c.letter);
+      EXPECT_EQ(w.txtQuestion->Text(), c.text);
+      if (c.selected) {
+        EXPECT_EQ(w.txtQuestion->SelText(), c.selected);
+      }
+      EXPECT_EQ(QApplication::clipboard()->text(), c.clipboard);
+      EXPECT_TRUE(w.txtQuestion->HasFocus());
+      EXPECT_EQ(hwtest::OpenMenuCaptions(), QStringList{});
+    }
+  }
+}
+
+// While the questions are locked the question is read-only: Undo, Cut, Paste and Delete
+// chosen from the Edit menu, with the mouse or with Alt+E, change nothing (Undo does not
+// take back the program's own correction either); Copy and Select All still work.
+TEST_F(MenuHandlersTest, OnTheLockedQuestionTheEditingItemsDoNothingAndCopyAndSelectAllWork) {
+  const char* const corrected = "Which hose moves water?";
+  const EditCase cases[] = {
+      {"Delete", Qt::Key_D, corrected, "hose ", "clip"},
+      {"Cut", Qt::Key_T, corrected, "hose ", "clip"},
+      {"Paste", Qt::Key_P, corrected, "hose ", "clip"},
+      {"Undo", Qt::Key_U, corrected, "hose ", "clip"},
+      {"Copy", Qt::Key_C, corrected, "hose ", "hose "},
+      {"Select All", Qt::Key_A, corrected, corrected, "clip"},
+  };
+  frmMain& w = OpenSession("Pumps");
+  w.Show();
+  ASSERT_EQ(w.lblState->Text(), "Locked");
+  ASSERT_TRUE(w.txtQuestion->ReadOnly());
+  for (Route route : {Route::Mouse, Route::Keys}) {
+    for (const EditCase& c : cases) {
+      SCOPED_TRACE(std::string(route == Route::Mouse ? "mouse: " : "Alt+E: ") + c.caption);
+      w.txtQuestion->SetText(kQuestion);
+      ASSERT_TRUE(hwtest::Focus(w.txtQuestion));
+      // The program's own correction, as the spelling menu makes it.
+      w.txtQuestion->SetSelStart(6);
+      w.txtQuestion->SetSelLength(4);
+      w.txtQuestion->SetSelText("hose");
+      w.txtQuestion->SetSelStart(6);
+      w.txtQuestion->SetSelLength(5);
+      QApplication::clipboard()->setText("clip");
+      ChooseEditItem(w, route, c.caption, c.letter);
+      EXPECT_EQ(w.txtQuestion->Text(), c.text);
+      EXPECT_EQ(w.txtQuestion->SelText(), c.selected);
+      EXPECT_EQ(QApplication::clipboard()->text(), c.clipboard);
+      EXPECT_TRUE(w.txtQuestion->HasFocus());
+    }
+  }
 }
 
 TEST_F(MenuHandlersTest, AContextualClickMovesOnOnlyWhileTheBankIsLocked) {
