@@ -55,8 +55,6 @@ bool App::Dispatch(const std::function<bool()>& fn) {
   return result;
 }
 
-bool App::DispatchToolkitEvent(const std::function<bool()>& fn) { return Dispatch(fn); }
-
 void App::LeaveHandler() {
   --mDepth;
   if (mDepth == 0) AfterOutermostHandler();

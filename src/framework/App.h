@@ -28,8 +28,6 @@ class App {
   // Runs a handler nested in the caller: errors and Quit pass to the caller,
   // unless nothing is running yet, in which case this is a Dispatch.
   bool Raise(const std::function<bool()>& fn);
-  // A Dispatch of an event the toolkit is delivering (a click, a key, a list's change).
-  bool DispatchToolkitEvent(const std::function<bool()>& fn);
 
   int HandlerDepth() const { return mDepth; }
   // Marks code that must count as a running handler (a modal dialog's nested loop):

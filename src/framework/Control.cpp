@@ -67,7 +67,7 @@ bool Control::RaiseFromUser(const QString& event, EventArgs& args) {
   // go (the rest of a click, keys, the focus leaving) runs none of its handlers.
   if (mOwner && mOwner->IsClosed()) return false;
   EventHandler h = it->second;
-  return App::Instance().DispatchToolkitEvent([&] { return h(args); });
+  return App::Instance().Dispatch([&] { return h(args); });
 }
 
 bool Control::Watch::Ended() const {

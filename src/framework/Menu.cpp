@@ -113,7 +113,7 @@ static QAction* MakeAction(MenuItem* item, QWidget* parent, Window* w) {
       if (UserCommandsHeld()) return;
       // A closed window's bar, still there until the window is deleted, runs nothing.
       if (w->IsClosed()) return;
-      App::Instance().DispatchToolkitEvent([w, item] { return w->HandleMenu(item); });
+      App::Instance().Dispatch([w, item] { return w->HandleMenu(item); });
     });
   }
   return a;

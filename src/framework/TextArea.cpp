@@ -83,14 +83,14 @@ class TextAreaWidget : public QTextEdit {
     // A handler may close the window: then no menu shows.
     const Control::Watch owner(mOwner);
     const bool show =
-        App::Instance().DispatchToolkitEvent([&] { return mOwner->Raise(events::kConstructContextualMenu, a); });
+        App::Instance().Dispatch([&] { return mOwner->Raise(events::kConstructContextualMenu, a); });
     if (!show || owner.Ended() || root.Count() == 0) return;
     root.Popup(this, e->pos().x(), e->pos().y(), [this, &owner](MenuItem* chosen) {
       // The window may have closed while its menu was open (a timer's action).
       if (owner.Ended()) return;
       EventArgs b;
       b.item = chosen;
-      App::Instance().DispatchToolkitEvent([&] { return mOwner->Raise(events::kContextualMenuAction, b); });
+      App::Instance().Dispatch([&] { return mOwner->Raise(events::kContextualMenuAction, b); });
     });
   }
   // A paste or drop of data without any format (the desktop's clipboard when nothing was

@@ -593,7 +593,7 @@ void Window::NotifyPainted() {
     for (const auto& action : actions) {
       // An action may close the window: the rest run no more.
       if (mClosed) return;
-      App::Instance().DispatchToolkitEvent([&] {
+      App::Instance().Dispatch([&] {
         action();
         return true;
       });
@@ -616,7 +616,7 @@ void Window::NotifyActivate(bool active) {
 
 bool Window::NotifyMouseDown(int x, int y) {
   if (mClosed) return true;
-  return App::Instance().DispatchToolkitEvent([&] { return Event_MouseDown(x, y); });
+  return App::Instance().Dispatch([&] { return Event_MouseDown(x, y); });
 }
 
 namespace {
@@ -652,14 +652,14 @@ bool Window::NotifyKeyDown(const QString& key, bool isReturn, bool isEscape) {
       if (!b->IsShown() || !b->Widget()->isEnabled()) continue;
       if (b->Parent() && OutermostOf(b) != panel) continue;
       EventArgs a;
-      return App::Instance().DispatchToolkitEvent([&] { return b->Raise(events::kAction, a) || true; });
+      return App::Instance().Dispatch([&] { return b->Raise(events::kAction, a) || true; });
     }
   }
-  return App::Instance().DispatchToolkitEvent([&] { return Event_KeyDown(key); });
+  return App::Instance().Dispatch([&] { return Event_KeyDown(key); });
 }
 
 void Window::NotifyCloseRequest() {
-  App::Instance().DispatchToolkitEvent([this] {
+  App::Instance().Dispatch([this] {
     Close();
     // Outside its windows the program has no menu bar on this platform: with none of them
     // left on screen nothing could reach Quit, so the program ends as Quit ends it (every
