@@ -65,6 +65,29 @@ void App::AfterOutermostHandler() {
   // A window closed meanwhile waits for the event loop; the turn asked for while a
   // handler ran found one running and left it.
   EmptyGraveyardLater();
+  if (mWindowClosed) {
+    mWindowClosed = false;
+    EndUnlessAWindowShows();
+  }
+}
+
+bool App::AnyWindowOnScreen() const {
+  return std::any_of(mOpenOrder.begin(), mOpenOrder.end(), [](const Window* w) { return w->Visible(); });
+}
+
+void App::EndUnlessAWindowShows() {
+  // Code that runs before the event loop (the start-up, a test driving windows itself)
+  // ends nothing: only the event loop's handlers are the student's commands.
+  if (mQuitting || QThread::currentThread()->loopLevel() == 0 || AnyWindowOnScreen()) return;
+  // Looked at again from the loop itself, after whatever the toolkit still does with the
+  // event that closed the window: a window shown by then keeps the program going.
+  QTimer::singleShot(0, QCoreApplication::instance(), [this] {
+    if (mQuitting || AnyWindowOnScreen()) return;
+    if (mDepth > 0)
+      mWindowClosed = true;  // asked again once the running handler has returned
+    else
+      RequestQuit(0);
+  });
 }
 
 void App::ReportError(const QString& kind, const QString& message) {
@@ -183,6 +206,7 @@ void App::ResetForTests() {
   mDeferred.clear();
   mDepth = 0;
   EmptyGraveyard();
+  mWindowClosed = false;
   mQuitting = false;
   mExitCode = 0;
 }

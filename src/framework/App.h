@@ -54,6 +54,12 @@ class App {
   void Bury(Window* w);
   // Runs the program's event loop, the outermost one, until Quit; its exit code.
   int RunEventLoop();
+  // Called as a window closes. Outside its windows the program has no menu bar on this
+  // platform, so once the outermost handler that closed it has returned, an event loop
+  // runs and no window of the program is on screen (none opened meanwhile), the program
+  // ends as Quit ends it, whatever closed the window: a button, a close box, a key, a
+  // timer or the accessibility interface.
+  void NoteWindowClosed() { mWindowClosed = true; }
   std::vector<Window*> OpenWindows() const;
   // When the event loop has ended: takes down the windows still open (a Quit leaves them
   // as they are) while the toolkit is still there, running none of their handlers.
@@ -86,12 +92,17 @@ class App {
   void EmptyGraveyardIfOutermost();
   // Once no handler runs any more.
   void AfterOutermostHandler();
+  bool AnyWindowOnScreen() const;
+  // After a window closed: ends the program on the next turn of the event loop when no
+  // window of it is on screen then.
+  void EndUnlessAWindowShows();
 
   int mDepth = 0;
   // The loop level of the outermost event loop: 1 while RunEventLoop runs it; 0 where the
   // caller turns the loop itself (processEvents, as the tests do).
   int mOutermostLoop = 0;
   bool mGraveyardPosted = false;
+  bool mWindowClosed = false;
   bool mQuitting = false;
   int mExitCode = 0;
   std::vector<Timer*> mDeferred;

@@ -305,6 +305,7 @@ void Window::Close() {
   for (auto& c : mControls)
     if (auto* t = dynamic_cast<Timer*>(c.get())) t->SetMode(0);
   App::Instance().UnregisterInstance(this);
+  App::Instance().NoteWindowClosed();
   try {
     App::Instance().Raise([this] {
       Event_Close();
@@ -661,11 +662,6 @@ bool Window::NotifyKeyDown(const QString& key, bool isReturn, bool isEscape) {
 void Window::NotifyCloseRequest() {
   App::Instance().Dispatch([this] {
     Close();
-    // Outside its windows the program has no menu bar on this platform: with none of them
-    // left on screen nothing could reach Quit, so the program ends as Quit ends it (every
-    // change is stored as it is made).
-    const auto open = App::Instance().OpenWindows();
-    if (std::none_of(open.begin(), open.end(), [](Window* w) { return w->Visible(); })) Quit(0);
     return true;
   });
 }

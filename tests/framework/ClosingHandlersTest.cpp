@@ -346,6 +346,8 @@ TEST_F(ClosingHandlers, ATimerClosesItsWindowWhileANestedLoopRuns) {
     EXPECT_EQ(Existing<wndClosing>(), nullptr);
     EXPECT_FALSE(top) << "the closed window was never deleted";
     EXPECT_EQ(App::Instance().HandlerDepth(), 0);
+    // The window was the last one on screen: the next case starts with nothing of it.
+    App::Instance().ResetForTests();
   }
 }
 
