@@ -11,6 +11,7 @@
 
 #include "framework/App.h"
 #include "framework/ControlWidgets.h"
+#include "framework/FocusOwner.h"
 #include "framework/Keyboard.h"
 #include "framework/Label.h"
 #include "framework/LineEnds.h"
@@ -211,15 +212,10 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* ev) {
       c->RaiseFromUser(events::kKeyUp, a);
       return ended();
     case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-      // A menu that opens and closes (the menu bar's, by a click or Alt and its letter,
-      // or a popup) leaves the focus with the control: the toolkit tells of it as a focus
-      // change with the menu's reason, which is none of the control's.
-      const Qt::FocusReason why = static_cast<QFocusEvent*>(ev)->reason();
-      if (watched != c->Widget() || why == Qt::PopupFocusReason || why == Qt::MenuBarFocusReason) return false;
-      c->RaiseFromUser(ev->type() == QEvent::FocusIn ? events::kGotFocus : events::kLostFocus, a);
-      return ended();
-    }
+    case QEvent::FocusOut:
+      // The window's focus owner decides what a focus change is to the control.
+      if (watched != c->Widget() || !c->Owner()) return false;
+      return c->Owner()->Focus().ControlFocusEvent(c, watched, static_cast<QFocusEvent*>(ev));
     default:
       return false;
   }

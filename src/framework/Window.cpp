@@ -9,10 +9,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 
 #include "framework/ControlWidgets.h"
+#include "framework/FocusOwner.h"
 #include "framework/LineEnds.h"
 #include "framework/Menu.h"
 #include "framework/Printing.h"
@@ -24,30 +24,6 @@ namespace fw {
 class WindowWidget : public QWidget {
  public:
   explicit WindowWidget(Window* w) : mWindow(w) {}
-  // A click on the menu bar leaves the keyboard focus where it is, as the platform's menu
-  // bar does: the window takes the focus on a click elsewhere in it, which would take it
-  // from the field the Edit menu works on. The toolkit gives the focus before the press
-  // reaches the bar, so the window's own surface sees the press first.
-  bool event(QEvent* e) override {
-    // The surface is made when the window first shows, and made again when its kind
-    // changes.
-    if ((e->type() == QEvent::Show || e->type() == QEvent::WinIdChange) && windowHandle() &&
-        windowHandle() != mSurface) {
-      mSurface = windowHandle();
-      mSurface->installEventFilter(this);
-    }
-    return QWidget::event(e);
-  }
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonPress && watched == mSurface && mWindow->mMenuView &&
-        mWindow->mMenuView->isVisible() &&
-        mWindow->mMenuView->geometry().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
-      setFocusPolicy(Qt::TabFocus);
-      // Takes the focus on a click again once the press has been delivered.
-      QTimer::singleShot(0, this, [this] { setFocusPolicy(Qt::StrongFocus); });
-    }
-    return QWidget::eventFilter(watched, e);
-  }
   void resizeEvent(QResizeEvent*) override {
     mWindow->LayoutChrome();
     mWindow->NotifyResized();
@@ -68,7 +44,6 @@ class WindowWidget : public QWidget {
     if (!mWindow->NotifyKeyDown(KeyText(e), ret, esc)) QWidget::keyPressEvent(e);
   }
   Window* mWindow;
-  QPointer<QWindow> mSurface;
 };
 
 class ContentArea : public QWidget {
@@ -96,10 +71,16 @@ Window::Window() {
   mTop = std::make_unique<WindowWidget>(this);
   mContent = new ContentArea(this, mTop.get());
   mContent->setObjectName("content");
-  mTop->setFocusPolicy(Qt::StrongFocus);
+  // The window itself takes the focus: with Tab, as a control does, and with a click on
+  // it that no control takes, but not with a click on its menu bar, which leaves the
+  // focus where it is (a menu opened by mouse is a popup over the focused control).
+  mTop->setFocusPolicy(Qt::TabFocus);
+  mContent->setFocusPolicy(Qt::ClickFocus);
   mTop->resize(mWidth, mHeight);
+  mFocus = std::make_unique<FocusOwner>(this);
   QObject::connect(qApp, &QApplication::focusChanged, mTop.get(), [this](QWidget*, QWidget* now) {
-    if (now && mContent->isAncestorOf(now)) mLastFocus = now;
+    // Not while the window's widgets are being taken down.
+    if (mTop) mFocus->FocusMoved(now);
   });
 }
 
@@ -370,13 +351,7 @@ fw::Control* Window::Find(const QString& name) const {
 QWidget* Window::ContentWidget() const { return mContent; }
 QWidget* Window::TopWidget() const { return mTop.get(); }
 
-RectControl* Window::FocusedControl() const {
-  QWidget* now = mTop->focusWidget();
-  if (now && mContent->isAncestorOf(now)) return ControlOfWidget(now);
-  QWidget* last = mLastFocus.data();
-  if (!last || !last->isVisible() || !last->isEnabled()) return nullptr;
-  return ControlOfWidget(last);
-}
+RectControl* Window::FocusedControl() const { return mFocus->KeyTarget(); }
 
 void Window::SetFocusOrder(const QStringList& names) {
   QWidget* previous = nullptr;

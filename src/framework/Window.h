@@ -5,7 +5,6 @@
 // loop (App::Bury).
 
 #include <QColor>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -25,6 +24,7 @@ class QMenuBar;
 
 namespace fw {
 
+class FocusOwner;
 class MenuBar;
 class MenuItem;
 class WindowWidget;
@@ -125,11 +125,14 @@ class Window {
   void SetFocusOrder(const QStringList& names);
   QStringList FocusOrder() const;
   QWidget* TopWidget() const;
-  // The control that has the keyboard focus in this window; while the window itself or
-  // its menu bar holds the focus (a click on the bar gives it to the window, Alt and a
-  // menu's letter to the bar), the control of the window that had it last. Null when
-  // none had it or that one can no longer take it.
+  // The control of this window that a typed key reaches now: the one that has the
+  // keyboard focus, and while a menu holds the keys (its bar entered with Alt, a menu open
+  // over the window) the one that had it before. A click on the menu bar leaves the focus
+  // where it is. Null while the window itself has the focus (a click on it that no
+  // control takes) or no control of it does.
   RectControl* FocusedControl() const;
+  // Who holds the focus, and the GotFocus and LostFocus of the window's controls.
+  FocusOwner& Focus() const { return *mFocus; }
 
   // ---- events a window class handles (do nothing by default) ----
   virtual void Event_Open() {}
@@ -202,7 +205,7 @@ class Window {
   std::unique_ptr<WindowWidget> mTop;
   QWidget* mContent = nullptr;
   QMenuBar* mMenuView = nullptr;
-  QPointer<QWidget> mLastFocus;  // the widget of the content that had the focus last
+  std::unique_ptr<FocusOwner> mFocus;
   MenuBar* mMenuBar = nullptr;
   std::vector<std::unique_ptr<fw::Control>> mControls;
   std::map<QString, fw::Control*> mByName;

@@ -180,8 +180,8 @@ bool IsEditCommand(const QString& itemName) {
 
 bool RunEditCommand(fw::Window& w, const QString& itemName) {
   if (!IsEditCommand(itemName)) return false;
-  // The field that had the focus before the menu opened: a click on the menu bar gives
-  // the focus to the window itself.
+  // The field a typed key reaches: the menu, opened with the mouse or with Alt, leaves
+  // it the focus. None while the window itself has the focus.
   auto* field = dynamic_cast<fw::TextEdit*>(w.FocusedControl());
   if (!field) return false;
   if (itemName == "EditCut") {

@@ -17,10 +17,11 @@ fw::MenuBar* MenuBar2();
 fw::MenuBar* MenuBar3();
 
 // The standard editing commands of the Edit menu (EditUndo, EditCut, EditCopy,
-// EditPaste, EditClear, EditSelectAll) on the text field or area of the window that had
-// the keyboard focus before the menu opened (Window::FocusedControl), whichever way the
-// item was chosen. Undo, Cut, Paste and Delete do nothing to a read-only one. False when
-// the name is no editing command or no text field had the focus.
+// EditPaste, EditClear, EditSelectAll) on the text field or area of the window that a
+// typed key reaches (Window::FocusedControl: the one that had the focus when the menu
+// opened), whichever way the item was chosen. Undo, Cut, Paste and Delete do nothing to a
+// read-only one. False when the name is no editing command or no text field has the
+// focus (the window itself has it).
 bool RunEditCommand(fw::Window& w, const QString& itemName);
 // The names of the items that RunEditCommand carries out.
 bool IsEditCommand(const QString& itemName);

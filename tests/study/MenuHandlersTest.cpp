@@ -137,7 +137,7 @@ const char* const kQuestion = "Which pump moves water?";
 
 // With the questions unlocked, every Edit item acts on the question that had the focus
 // before the menu opened, whether the menu is opened with the mouse (the click on the
-// bar takes the focus from the question) or with Alt+E; the question keeps the focus.
+// bar leaves the focus where it is) or with Alt+E; the question keeps the focus.
 // Undo undoes the question's last edit. Select All selects the whole text and counts as
 // handled.
 TEST_F(MenuHandlersTest, EditItemsChosenWithTheMouseOrAltEActOnTheQuestionThatHadTheFocus) {

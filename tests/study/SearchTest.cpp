@@ -11,6 +11,7 @@
 #include "Fixtures.h"
 #include "StudyTestBase.h"
 #include "TestBase.h"
+#include "WindowDriving.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
 #include "study/frmMain.h"
@@ -176,6 +177,34 @@ TEST_F(SearchTest, TypingOrLeavingTheFieldMovesNothingAndKeepsTheText) {
 
   w.cmdSearch->Push();
   EXPECT_EQ(w.txtInput->Text(), "ladd");
+}
+
+// Leaving the field through the menu bar is leaving it: after Alt, a click into the
+// question hides the field and lets Search be pressed again, as the click alone does.
+// Alt and Escape come back to the field, which stays.
+TEST_F(SearchTest, LeavingTheFieldAfterAltHidesItAndEnablesSearch) {
+  frmMain& w = OpenSession("Pumps", "3Ch");
+  w.Show();
+  hwtest::RealClick(w.cmdSearch->Widget(), QPoint(10, 10));
+  Pump();
+  ASSERT_TRUE(w.txtInput->IsShown());
+  ASSERT_FALSE(w.cmdSearch->Enabled());
+  ASSERT_TRUE(w.txtInput->HasFocus());
+
+  hwtest::RealKey(w.txtInput->Widget(), Qt::Key_Alt);
+  hwtest::RealKey(QApplication::focusWidget(), Qt::Key_Escape);
+  Pump();
+  EXPECT_TRUE(w.txtInput->IsShown());
+  EXPECT_FALSE(w.cmdSearch->Enabled());
+  EXPECT_TRUE(w.txtInput->HasFocus());
+
+  hwtest::RealKey(w.txtInput->Widget(), Qt::Key_Alt);
+  ASSERT_FALSE(w.txtInput->HasFocus());  // the bar has the keys
+  hwtest::RealClick(w.txtQuestion->Widget(), QPoint(20, 20));
+  Pump();
+  EXPECT_FALSE(w.txtInput->Visible());
+  EXPECT_TRUE(w.cmdSearch->Enabled());
+  EXPECT_TRUE(w.txtQuestion->HasFocus());
 }
 
 TEST_F(SearchTest, FindersShowTheTaggedQuestionsOfTheWholeBankFromPositionOne) {

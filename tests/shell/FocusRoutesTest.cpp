@@ -1,0 +1,262 @@
+// The keyboard focus along the routes a student takes through the menus, the window and
+// other windows, on a one-line field and a text area: the GotFocus and LostFocus each
+// route raises, what the field keeps selected, which control the Edit menu acts on and
+// what its items and their shortcuts do there.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestBase.h"
+#include "WindowDriving.h"
+#include "framework/Controls.h"
+#include "framework/Design.h"
+#include "framework/Events.h"
+#include "shell/ElasticWindow.h"
+#include "shell/MenuBars.h"
+
+namespace {
+
+// clang-format off
+const fw::DesignTable kFocusDesign = {
+  {"txtLine",  "TextField", "", 10, 10,  200, 22, "", true, true, "GotFocus LostFocus"},
+  {"txaText",  "TextArea",  "", 10, 40,  200, 60, "", true, true, "GotFocus LostFocus"},
+  {"txtOther", "TextField", "", 10, 110, 200, 22, "other", true, true, "GotFocus LostFocus"},
+};
+// clang-format on
+
+// A spot of the window that no control covers.
+const QPoint kEmptySpot(250, 170);
+
+class frmFocusProbe : public ElasticWindow {
+ protected:
+  void Layout() override { SetSize(300, 200); }
+  void CreateControls() override {
+    SetMenuBar(MenuBar2());
+    ApplyDesign(kFocusDesign);
+  }
+};
+
+// The field's text after the student typed "!" at its end; "world" is then selected.
+const char* const kTyped = "hello world!";
+
+void Settle() { QApplication::processEvents(); }
+
+QWidget* FocusWidget() { return QApplication::focusWidget(); }
+
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : FocusWidget();
+  ASSERT_NE(to, nullptr);
+  hwtest::RealKey(to, key, modifiers);
+  Settle();
+}
+
+// Alt+E and an item's letter.
+void AltE(Qt::Key letter) {
+  Key(Qt::Key_E, Qt::AltModifier);
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "Alt+E opened no menu";
+  Key(letter);
+}
+
+// The Edit menu's items, what each does to the field (its text "hello world!" with
+// "world" selected, the clipboard holding "clip"), and the letter and shortcut that
+// choose it.
+struct Item {
+  const char* caption;
+  Qt::Key letter;
+  Qt::Key shortcut;  // with Ctrl; Key_unknown: none
+  const char* text;
+  const char* selected;  // nullptr: not looked at
+  const char* clipboard;
+};
+const Item kItems[] = {
+    {"Undo", Qt::Key_U, Qt::Key_Z, "hello world", nullptr, "clip"},
+    {"Cut", Qt::Key_T, Qt::Key_X, "hello !", "", "world"},
+    {"Copy", Qt::Key_C, Qt::Key_C, kTyped, "world", "world"},
+    {"Paste", Qt::Key_P, Qt::Key_V, "hello clip!", "", "clip"},
+    {"Delete", Qt::Key_D, Qt::Key_unknown, "hello !", "", "clip"},
+    {"Select All", Qt::Key_A, Qt::Key_A, kTyped, kTyped, "clip"},
+};
+
+// Where the keys go after a route.
+enum class Target { Field, Other, Next, Window };
+
+struct Route {
+  std::string name;
+  std::function<void(frmFocusProbe& w, QWidget* otherWindow)> steps;
+  int got;   // the field's GotFocus
+  int lost;  // the field's LostFocus
+  Target target;  // another control there has had one GotFocus, and no other control any
+  const char* text;
+  const char* selected;  // nullptr: not looked at
+  const char* clipboard;
+};
+
+std::vector<Route> Routes() {
+  auto clickOther = [](frmFocusProbe& w, QWidget*) {
+    hwtest::RealClick(w.Find<fw::TextField>("txtOther")->Widget(), QPoint(20, 10));
+    Settle();
+  };
+  auto clickWindow = [](frmFocusProbe& w, QWidget*) {
+    hwtest::RealClick(w.ContentWidget(), kEmptySpot);
+    Settle();
+  };
+  std::vector<Route> routes = {
+      {"Alt, a click into another field",
+       [=](frmFocusProbe& w, QWidget* o) {
+         Key(Qt::Key_Alt);
+         clickOther(w, o);
+       },
+       0, 1, Target::Other, kTyped, nullptr, "clip"},
+      {"Alt, a click on the window",
+       [=](frmFocusProbe& w, QWidget* o) {
+         Key(Qt::Key_Alt);
+         clickWindow(w, o);
+       },
+       0, 1, Target::Window, kTyped, nullptr, "clip"},
+      {"Alt, Escape",
+       [](frmFocusProbe&, QWidget*) {
+         Key(Qt::Key_Alt);
+         Key(Qt::Key_Escape);
+       },
+       0, 0, Target::Field, kTyped, "world", "clip"},
+      {"Alt+E, Escape, Escape",
+       [](frmFocusProbe&, QWidget*) {
+         Key(Qt::Key_E, Qt::AltModifier);
+         Key(Qt::Key_Escape);  // the menu closes, the bar keeps the keys
+         Key(Qt::Key_Escape);
+       },
+       0, 0, Target::Field, kTyped, "world", "clip"},
+      {"Tab", [](frmFocusProbe&, QWidget*) { Key(Qt::Key_Tab); }, 0, 1, Target::Next, kTyped, nullptr, "clip"},
+      {"another window and back",
+       [](frmFocusProbe& w, QWidget* o) {
+         o->show();
+         o->activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(o));
+         w.TopWidget()->activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(w.TopWidget()));
+       },
+       1, 1, Target::Field, kTyped, "world", "clip"},
+      {"Alt, another window",
+       [](frmFocusProbe&, QWidget* o) {
+         Key(Qt::Key_Alt);
+         o->show();
+         o->activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(o));
+       },
+       0, 1, Target::Window, kTyped, "world", "clip"},
+      {"a click on the window, each shortcut of the Edit menu",
+       [=](frmFocusProbe& w, QWidget* o) {
+         clickWindow(w, o);
+         for (const Item& item : kItems)
+           if (item.shortcut != Qt::Key_unknown) Key(item.shortcut, Qt::ControlModifier);
+       },
+       0, 1, Target::Window, kTyped, nullptr, "clip"},
+  };
+  for (const Item& item : kItems) {
+    const std::string caption = item.caption;
+    routes.push_back({"Alt+E, " + caption, [&item](frmFocusProbe&, QWidget*) { AltE(item.letter); }, 0, 0,
+                      Target::Field, item.text, item.selected, item.clipboard});
+    routes.push_back({"the Edit menu by mouse, " + caption,
+                      [&item](frmFocusProbe& w, QWidget*) {
+                        EXPECT_TRUE(hwtest::ClickMenuBarItem(w.TopWidget(), "Edit", item.caption));
+                        Settle();
+                      },
+                      0, 0, Target::Field, item.text, item.selected, item.clipboard});
+    routes.push_back({"a click on the window, Alt+E, " + caption,
+                      [&item, clickWindow](frmFocusProbe& w, QWidget* o) {
+                        clickWindow(w, o);
+                        AltE(item.letter);
+                      },
+                      0, 1, Target::Window, kTyped, nullptr, "clip"});
+    routes.push_back({"a click on the window, the Edit menu by mouse, " + caption,
+                      [&item, clickWindow](frmFocusProbe& w, QWidget* o) {
+                        clickWindow(w, o);
+                        EXPECT_TRUE(hwtest::ClickMenuBarItem(w.TopWidget(), "Edit", item.caption));
+                        Settle();
+                      },
+                      0, 1, Target::Window, kTyped, nullptr, "clip"});
+  }
+  return routes;
+}
+
+class FocusRoutesTest : public HwTest {
+ protected:
+  struct Counts {
+    int got = 0;
+    int lost = 0;
+  };
+  std::map<QString, Counts> mCounts;
+};
+
+// A menu takes the keys only for a while: while it has them and when they come back the
+// field raises nothing, keeps its selection and stays the control the Edit items and
+// their shortcuts act on. Anywhere else (another control, the window itself, another
+// window), with or without a menu on the way, the field gets LostFocus once, and while
+// the window itself has the focus the Edit items and shortcuts act on nothing.
+TEST_F(FocusRoutesTest, MenusKeepTheFieldItsFocusAndEveryOtherRouteTakesItOnce) {
+  frmFocusProbe& w = fw::Get<frmFocusProbe>();
+  w.Show();
+  for (const char* name : {"txtLine", "txaText", "txtOther"}) {
+    w.Wire(name, fw::events::kGotFocus, [this, name] { ++mCounts[name].got; });
+    w.Wire(name, fw::events::kLostFocus, [this, name] { ++mCounts[name].lost; });
+  }
+  auto* other = w.Find<fw::TextEdit>("txtOther");
+  for (const char* fieldName : {"txtLine", "txaText"}) {
+    auto* field = w.Find<fw::TextEdit>(fieldName);
+    const QStringList order = w.FocusOrder();
+    const QString next = order.value(order.indexOf(QString(fieldName)) + 1);
+    for (const Route& route : Routes()) {
+      SCOPED_TRACE(std::string(fieldName) + ": " + route.name);
+      // The student's own edit, then a selection.
+      field->SetText("hello world");
+      ASSERT_TRUE(hwtest::Focus(field));
+      Pump(5);  // what the window's activation left to do
+      field->SetSelStart(11);
+      QTest::keyClicks(field->Widget(), "!");
+      ASSERT_EQ(field->Text(), kTyped);
+      field->SetSelStart(6);
+      field->SetSelLength(5);
+      QApplication::clipboard()->setText("clip");
+      mCounts.clear();
+      auto otherWindow = std::make_unique<QWidget>();
+      otherWindow->resize(100, 100);
+
+      route.steps(w, otherWindow.get());
+
+      EXPECT_EQ(hwtest::OpenMenuCaptions(), QStringList{});
+      EXPECT_EQ(mCounts[fieldName].got, route.got);
+      EXPECT_EQ(mCounts[fieldName].lost, route.lost);
+      fw::RectControl* target = w.FocusedControl();
+      for (const char* name : {"txtLine", "txaText", "txtOther"}) {
+        if (name == QString(fieldName)) continue;
+        const bool reached = target && target->Name() == name;
+        EXPECT_EQ(mCounts[name].got, reached ? 1 : 0) << name;
+        EXPECT_EQ(mCounts[name].lost, 0) << name;
+      }
+      switch (route.target) {
+        case Target::Field: EXPECT_EQ(target, field); break;
+        case Target::Other: EXPECT_EQ(target, other); break;
+        case Target::Next: EXPECT_EQ(target ? target->Name() : QString(), next); break;
+        case Target::Window: EXPECT_EQ(target, nullptr); break;
+      }
+      EXPECT_EQ(field->Text(), route.text);
+      if (route.selected) {
+        EXPECT_EQ(field->SelText(), route.selected);
+      }
+      EXPECT_EQ(QApplication::clipboard()->text(), route.clipboard);
+      EXPECT_EQ(other->Text(), "other");
+      otherWindow.reset();
+    }
+  }
+}
+
+}  // namespace
