@@ -7,11 +7,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -123,6 +123,14 @@ void WhileNestedLoopRuns(const std::function<void()>& step) {
   });
 }
 
+// A click into a control of the window, made the active one first: the focus moves there
+// as the toolkit moves it.
+void ClickInto(wndClosing& w, const char* name) {
+  w.TopWidget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.TopWidget()));
+  hwtest::RealClick(WidgetOf(w, name), QPoint(5, 5));
+}
+
 void TypeInto(QWidget* widget, const QString& text) {
   QPointer<QWidget> w(widget);
   for (QChar ch : text) {
@@ -155,10 +163,12 @@ TEST_F(ClosingHandlers, AHandlerClosesItsWindowFromEveryEventTheToolkitRaises) {
       {"txtName", events::kKeyUp, [](wndClosing& w) { TypeInto(WidgetOf(w, "txtName"), "ab"); }},
       {"txtName", events::kTextChange, [](wndClosing& w) { TypeInto(WidgetOf(w, "txtName"), "ab"); }},
       {"txtName", events::kSelChange, [](wndClosing& w) { TypeInto(WidgetOf(w, "txtName"), "ab"); }},
-      {"txtName", events::kGotFocus,
-       [](wndClosing& w) { Send(WidgetOf(w, "txtName"), QFocusEvent(QEvent::FocusIn, Qt::MouseFocusReason)); }},
+      {"txtName", events::kGotFocus, [](wndClosing& w) { ClickInto(w, "txtName"); }},
       {"txtName", events::kLostFocus,
-       [](wndClosing& w) { Send(WidgetOf(w, "txtName"), QFocusEvent(QEvent::FocusOut, Qt::MouseFocusReason)); }},
+       [](wndClosing& w) {
+         ClickInto(w, "txtName");
+         hwtest::RealClick(NotesPort(w), QPoint(5, 5));
+       }},
       {"txtName", events::kMouseEnter, [](wndClosing& w) { Send(WidgetOf(w, "txtName"), QEvent(QEvent::Enter)); }},
       {"txtName", events::kMouseExit, [](wndClosing& w) { Send(WidgetOf(w, "txtName"), QEvent(QEvent::Leave)); }},
       {"txtNotes", events::kTextChange, [](wndClosing& w) { TypeInto(WidgetOf(w, "txtNotes"), "ab"); }},
