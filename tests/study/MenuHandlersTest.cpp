@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 #include "Fixtures.h"
@@ -213,6 +214,47 @@ TEST_F(MenuHandlersTest, OnTheLockedQuestionTheEditingItemsDoNothingAndCopyAndSe
       EXPECT_EQ(QApplication::clipboard()->text(), c.clipboard);
       EXPECT_TRUE(w.txtQuestion->HasFocus());
     }
+  }
+}
+
+// A one-line field keeps its selection when Alt+E takes the keys to the Edit menu, so
+// the item chosen with its letter acts on what the student selected (the mouse and the
+// shortcuts did already): Copy of the locked Count, Cut and Paste on the unlocked level.
+TEST_F(MenuHandlersTest, AltEKeepsAOneLineFieldsSelectionForTheItemChosen) {
+  struct Case {
+    bool unlocked;
+    const char* field;
+    const char* caption;
+    Qt::Key letter;
+    const char* text;       // the field's text afterwards; nullptr: as before
+    const char* clipboard;  // nullptr: the field's text before
+  };
+  const Case cases[] = {
+      {false, "txtCount", "Copy", Qt::Key_C, nullptr, nullptr},
+      {true, "txtLevel", "Cut", Qt::Key_T, "", nullptr},
+      {true, "txtLevel", "Paste", Qt::Key_P, "Z", "Z"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.caption);
+    frmMain& w = OpenSession("Pumps");
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.TopWidget()));
+    Pump(5);  // what the window's activation left to do
+    if (c.unlocked) Choose(w, "QuestionsUnlockQuestions");
+    auto* field = w.Find<fw::TextField>(c.field);
+    ASSERT_NE(field, nullptr);
+    const QString before = field->Text();
+    ASSERT_FALSE(before.isEmpty());
+    QApplication::clipboard()->setText("Z");
+    hwtest::RealClick(field->Widget(), QPoint(5, 5));
+    hwtest::RealKey(field->Widget(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(field->SelText(), before);
+    ChooseEditItem(w, Route::Keys, c.caption, c.letter);
+    EXPECT_EQ(field->Text(), c.text ? QString(c.text) : before);
+    EXPECT_EQ(QApplication::clipboard()->text(), c.clipboard ? QString(c.clipboard) : before);
+    EXPECT_TRUE(field->HasFocus());
+    w.Close();
+    fw::App::Instance().ResetForTests();
   }
 }
 
