@@ -94,32 +94,34 @@ struct Route {
   std::function<void(frmFocusProbe& w, QWidget* otherWindow)> steps;
   int got;   // the field's GotFocus
   int lost;  // the field's LostFocus
-  Target target;  // another control there has had one GotFocus, and no other control any
+  // Where the keys go afterwards; a control there other than the field has had one
+  // GotFocus, every other control none, and no other control a LostFocus.
+  Target target;
   const char* text;
   const char* selected;  // nullptr: not looked at
   const char* clipboard;
 };
 
 std::vector<Route> Routes() {
-  auto clickOther = [](frmFocusProbe& w, QWidget*) {
+  auto clickOther = [](frmFocusProbe& w) {
     hwtest::RealClick(w.Find<fw::TextField>("txtOther")->Widget(), QPoint(20, 10));
     Settle();
   };
-  auto clickWindow = [](frmFocusProbe& w, QWidget*) {
+  auto clickWindow = [](frmFocusProbe& w) {
     hwtest::RealClick(w.ContentWidget(), kEmptySpot);
     Settle();
   };
   std::vector<Route> routes = {
       {"Alt, a click into another field",
-       [=](frmFocusProbe& w, QWidget* o) {
+       [=](frmFocusProbe& w, QWidget*) {
          Key(Qt::Key_Alt);
-         clickOther(w, o);
+         clickOther(w);
        },
        0, 1, Target::Other, kTyped, nullptr, "clip"},
       {"Alt, a click on the window",
-       [=](frmFocusProbe& w, QWidget* o) {
+       [=](frmFocusProbe& w, QWidget*) {
          Key(Qt::Key_Alt);
-         clickWindow(w, o);
+         clickWindow(w);
        },
        0, 1, Target::Window, kTyped, nullptr, "clip"},
       {"Alt, Escape",
@@ -154,8 +156,8 @@ std::vector<Route> Routes() {
        },
        0, 1, Target::Window, kTyped, "world", "clip"},
       {"a click on the window, each shortcut of the Edit menu",
-       [=](frmFocusProbe& w, QWidget* o) {
-         clickWindow(w, o);
+       [=](frmFocusProbe& w, QWidget*) {
+         clickWindow(w);
          for (const Item& item : kItems)
            if (item.shortcut != Qt::Key_unknown) Key(item.shortcut, Qt::ControlModifier);
        },
@@ -172,14 +174,14 @@ std::vector<Route> Routes() {
                       },
                       0, 0, Target::Field, item.text, item.selected, item.clipboard});
     routes.push_back({"a click on the window, Alt+E, " + caption,
-                      [&item, clickWindow](frmFocusProbe& w, QWidget* o) {
-                        clickWindow(w, o);
+                      [&item, clickWindow](frmFocusProbe& w, QWidget*) {
+                        clickWindow(w);
                         AltE(item.letter);
                       },
                       0, 1, Target::Window, kTyped, nullptr, "clip"});
     routes.push_back({"a click on the window, the Edit menu by mouse, " + caption,
-                      [&item, clickWindow](frmFocusProbe& w, QWidget* o) {
-                        clickWindow(w, o);
+                      [&item, clickWindow](frmFocusProbe& w, QWidget*) {
+                        clickWindow(w);
                         EXPECT_TRUE(hwtest::ClickMenuBarItem(w.TopWidget(), "Edit", item.caption));
                         Settle();
                       },
