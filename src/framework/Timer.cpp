@@ -12,6 +12,11 @@
 namespace fw {
 
 Timer::Timer() : mTimer(std::make_unique<QTimer>()) {
+  // A period is a minimum: the toolkit's default (coarse) timers may fire up to 5 % early
+  // so that timers of different periods wake the program together. A precise timer never
+  // fires before its period has passed; a period of 20 ms or less (the stopwatch's 1 ms)
+  // is precise in the toolkit either way, so that costs nothing.
+  mTimer->setTimerType(Qt::PreciseTimer);
   QObject::connect(mTimer.get(), &QTimer::timeout, mTimer.get(), [this] {
     if (mMode == 1) {
       mTimer->stop();

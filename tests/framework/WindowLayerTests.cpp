@@ -4,12 +4,14 @@
 #include <QPointer>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
+#include <chrono>
 
 #include "TestBase.h"
 #include "framework/App.h"
@@ -395,6 +397,43 @@ TEST_F(WindowLayer, ClosingAWindowStopsItsTimersAtOnce) {
   });
   Pump(30);
   EXPECT_FALSE(wndProbe::log.contains("Timer1"));
+}
+
+// Waits until the monotonic clock (the one the toolkit's timers run by) stands between
+// `phase` and `phase` + 10 ms past a multiple of half a second. The toolkit's coarse
+// timers move their time to such round marks: started here, a half-second timer would
+// come due at the mark before its period ends.
+void WaitForClockPhase(int phase) {
+  using namespace std::chrono;
+  for (;;) {
+    const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() % 500;
+    if (ms >= phase && ms < phase + 10) return;
+  }
+}
+
+// A period is a minimum: a single shot runs its action no sooner than one period after its
+// mode was set, and a repeating timer's n-th action no sooner than n periods after, from
+// wherever on the clock they start.
+TEST_F(WindowLayer, ATimersActionNeverRunsBeforeItsPeriodHasPassed) {
+  auto& w = Get<wndProbe>();
+  QElapsedTimer clock;
+  std::vector<qint64> fired;
+  w.Wire("Timer1", "Action", [&] { fired.push_back(clock.nsecsElapsed()); });
+  w.Timer1->SetPeriod(500);
+  for (const int mode : {1, 2}) {
+    for (const int phase : {40, 130, 220}) {
+      SCOPED_TRACE("mode " + std::to_string(mode) + ", started " + std::to_string(phase) + " ms past the mark");
+      fired.clear();
+      WaitForClockPhase(phase);
+      clock.start();
+      w.Timer1->SetMode(mode);
+      while (fired.size() < size_t(mode == 1 ? 1 : 3) && clock.elapsed() < 3000) Pump(1);
+      w.Timer1->SetMode(0);
+      ASSERT_EQ(fired.size(), size_t(mode == 1 ? 1 : 3));
+      for (size_t n = 0; n < fired.size(); ++n)
+        EXPECT_GE(fired[n], qint64(n + 1) * 500'000'000) << "action " << n + 1 << " after " << fired[n] / 1000 << " us";
+    }
+  }
 }
 
 TEST_F(WindowLayer, QuitSkipsTheRestOfTheHandler) {

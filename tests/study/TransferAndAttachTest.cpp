@@ -4,14 +4,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 
 #include "Fixtures.h"
 #include "StudyTestBase.h"
 #include "TestBase.h"
+#include "WindowDriving.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
 #include "framework/Database.h"
@@ -99,6 +102,34 @@ TEST_F(TransferAndAttachTest, AddCopiesTheShownQuestionToTheEndOfTheChosenChapte
   // The status turns ready only once the handler has returned and the timer ran.
   for (int i = 0; i < 100 && w.txtMessage->Text() != "Ready"; ++i) Pump(10);
   EXPECT_EQ(w.txtMessage->Text(), "Ready");
+}
+
+// "Working" stays at least half a second after Add is clicked, wherever on the clock the
+// click falls: the clicks come 40 to 230 ms past a multiple of half a second of the
+// monotonic clock, where a timer that rounds its time to such marks would act early.
+TEST_F(TransferAndAttachTest, TheStatusTurnsReadyNoSoonerThanHalfASecondAfterAClickOnAdd) {
+  frmMain& w = StartSession("Pumps");
+  w.Show();
+  w.cmdTransfer->Push();
+  Choose(w.List1, "Chief's Orders");
+  Pump(20);
+  QWidget* add = w.cmdAdd->Widget();
+  for (const int phase : {40, 130, 220}) {
+    SCOPED_TRACE("clicked " + std::to_string(phase) + " ms past the mark");
+    ASSERT_EQ(w.txtMessage->Text(), "Ready");
+    using namespace std::chrono;
+    auto past = [] { return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() % 500; };
+    while (past() < phase || past() >= phase + 10) {
+    }
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    hwtest::RealClick(add, add->rect().center());
+    ASSERT_EQ(w.txtMessage->Text(), "Working");
+    while (w.txtMessage->Text() != "Ready" && sinceClick.elapsed() < 3000) Pump();
+    const qint64 shownAfter = sinceClick.nsecsElapsed();
+    EXPECT_EQ(w.txtMessage->Text(), "Ready");
+    EXPECT_GE(shownAfter, 500'000'000) << "Ready after " << shownAfter / 1000 << " us";
+  }
 }
 
 TEST_F(TransferAndAttachTest, AddIntoAnEmptyChapterNumbersOneAndRefusesNamesNoChapterHas) {
