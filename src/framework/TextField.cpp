@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "framework/App.h"
 #include "framework/ControlWidgets.h"
@@ -60,6 +61,7 @@ TextField::TextField() : TextEdit(new TextFieldWidget(this)) {
       QSignalBlocker block(mWidget);
       mPending = false;
       LE(mWidget)->setText(OnOneLine(mText).left(LE(mWidget)->maxLength()));
+      PutCaretBack();
       return;
     }
     mMayHaveHistory = true;
@@ -109,6 +111,7 @@ void TextField::ShowPendingText() {
   QSignalBlocker block(mWidget);
   LE(mWidget)->setText(mPendingShown);
   mMayHaveHistory = false;
+  KeepCaret();
 }
 
 QString TextField::Shown() const { return mPending ? mPendingShown : LE(mWidget)->text(); }
@@ -172,8 +175,31 @@ void TextField::Undo() {
 
 void TextField::WatchSelection() {
   auto* e = static_cast<QLineEdit*>(mWidget.data());
-  QObject::connect(e, &QLineEdit::cursorPositionChanged, e, [this] { NoteSelection(false); });
-  QObject::connect(e, &QLineEdit::selectionChanged, e, [this] { NoteSelection(false); });
+  QObject::connect(e, &QLineEdit::cursorPositionChanged, e, [this] {
+    KeepCaret();
+    NoteSelection(false);
+  });
+  QObject::connect(e, &QLineEdit::selectionChanged, e, [this] {
+    KeepCaret();
+    NoteSelection(false);
+  });
+}
+
+// The toolkit tells of a change of the text before it tells of the caret it moved, so
+// what was kept here is still the caret and the selection from before the change.
+void TextField::KeepCaret() {
+  const auto* e = LE(mWidget);
+  mCaret = e->cursorPosition();
+  mAnchor = !e->hasSelectedText() ? mCaret : mCaret == e->selectionStart() ? e->selectionEnd() : e->selectionStart();
+}
+
+void TextField::PutCaretBack() {
+  auto* e = LE(mWidget);
+  const int length = int(e->text().size());
+  const int caret = std::clamp(mCaret, 0, length), anchor = std::clamp(mAnchor, 0, length);
+  if (caret == anchor) e->setCursorPosition(caret);
+  else e->setSelection(anchor, caret - anchor);
+  KeepCaret();
 }
 
 void TextField::NoteSelection(bool textSet) {

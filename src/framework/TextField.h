@@ -32,6 +32,10 @@ class TextField : public TextEdit {
   // sets the text or the caret.
   void WatchSelection();
   void NoteSelection(bool textSet);
+  // Notes where the widget's caret and the other end of its selection are, and puts them
+  // back after a refused change (the toolkit's change put the caret at the end).
+  void KeepCaret();
+  void PutCaretBack();
   bool SettingLeavesAsIs(const QString& flat) const;
   // Gives the widget a text set while it was hidden; the widget calls it when shown, and
   // every step that works on the widget's own text first.
@@ -42,6 +46,8 @@ class TextField : public TextEdit {
   friend void ShowHeldTexts();
   int mLastSelStart = 0;
   int mLastSelLength = 0;
+  int mCaret = 0;
+  int mAnchor = 0;  // the selection's other end; the caret when nothing is selected
   QString mText;  // kept as set: line ends survive a single-line field
   // Edited since the text was last set: by the user, or by code through the selection,
   // the clipboard or undo (a read-only field hides its undo history from the toolkit's

@@ -17,6 +17,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -194,6 +196,57 @@ TEST_F(ReadOnlyRoutes, AnInsertionContinuingTheStudentsLastEditIsRefusedOnceLock
     Pump(5);
     EXPECT_EQ(c->Text(), "pump");
     EXPECT_TRUE(gChanges.isEmpty()) << gChanges.join(", ").toStdString();
+  }
+}
+
+// A refused edit leaves a read-only one-line field with its caret and its selection as
+// they were, whichever end of the selection the caret is at and wherever the edit falls.
+TEST_F(ReadOnlyRoutes, ARefusedEditKeepsAOneLineFieldsCaretAndSelection) {
+  wndReadOnly& w = fw::Get<wndReadOnly>();
+  w.Show();
+  Pump(10);
+  auto* field = w.Find<fw::TextField>("txtScore");
+  auto* e = static_cast<QLineEdit*>(field->Widget());
+  const QString text = "Score 42 mispelt and the hose reel holds water";
+  field->SetText(text);
+  struct Edit {
+    const char* name;
+    std::function<void(QAccessibleInterface*)> apply;
+  };
+  const Edit edits[] = {
+      {"insert at the start", [](auto* i) { i->editableTextInterface()->insertText(0, "777"); }},
+      {"insert in the selection", [](auto* i) { i->editableTextInterface()->insertText(8, "777"); }},
+      {"insert at the end",
+       [](auto* i) { i->editableTextInterface()->insertText(i->textInterface()->characterCount(), "777"); }},
+      {"delete before the selection", [](auto* i) { i->editableTextInterface()->deleteText(0, 3); }},
+      {"delete across the selection", [](auto* i) { i->editableTextInterface()->deleteText(4, 12); }},
+      {"replace the selection", [](auto* i) { i->editableTextInterface()->replaceText(6, 16, "x"); }},
+      {"replace everything",
+       [](auto* i) { i->editableTextInterface()->replaceText(0, i->textInterface()->characterCount(), "x"); }},
+      {"set the value", [](auto* i) { i->setText(QAccessible::Value, "x"); }},
+  };
+  struct Caret {
+    const char* name;
+    int anchor, position;
+  };
+  const Caret carets[] = {{"caret alone", 10, 10}, {"caret after the selection", 6, 16},
+                          {"caret before the selection", 16, 6}, {"caret at the start", 0, 0}};
+  for (const Caret& c : carets) {
+    for (const Edit& edit : edits) {
+      SCOPED_TRACE(std::string(c.name) + ", " + edit.name);
+      if (c.anchor == c.position) e->setCursorPosition(c.position);
+      else e->setSelection(c.anchor, c.position - c.anchor);
+      const int selStart = field->SelStart(), selLength = field->SelLength();
+      gChanges.clear();
+      edit.apply(Access(field));
+      Pump(5);
+      EXPECT_EQ(field->Text(), text);
+      EXPECT_EQ(e->cursorPosition(), c.position);
+      EXPECT_EQ(field->SelStart(), selStart);
+      EXPECT_EQ(field->SelLength(), selLength);
+      EXPECT_EQ(e->selectedText(), text.mid(std::min(c.anchor, c.position), std::abs(c.position - c.anchor)));
+      EXPECT_TRUE(gChanges.isEmpty()) << gChanges.join(", ").toStdString();
+    }
   }
 }
 
