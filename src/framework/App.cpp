@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "framework/AccessibleActions.h"
+#include "framework/AccessibleApplication.h"
 #include "framework/Timer.h"
 #include "framework/Dialogs.h"
 #include "framework/Errors.h"
@@ -224,6 +225,8 @@ void App::InitToolkit() {
   QApplication::setFont(f);
   // Accessible actions on buttons take the mouse's path.
   InstallAccessibleActions();
+  // Contextual menus are listed on the accessibility interface.
+  InstallAccessibleApplication();
 }
 
 void Quit(int code) {

@@ -119,8 +119,13 @@ static QAction* MakeAction(MenuItem* item, QWidget* parent, Window* w) {
   return a;
 }
 
+// The menu is a window of its own, without a parent widget: so the accessibility interface
+// lists it under the application, and a screen reader can read its items and choose one.
+// An item chosen there is triggered while the menu stays open (the mouse and the keys
+// close it first): the menu is closed either way, and the choice runs once it has closed.
 void MenuItem::Popup(QWidget* at, int x, int y, const std::function<void(MenuItem*)>& chosen) {
-  QMenu menu(at);
+  QMenu menu;
+  MenuItem* picked = nullptr;
   for (const auto& c : mChildren) {
     if (c->IsSeparator()) {
       menu.addSeparator();
@@ -129,9 +134,13 @@ void MenuItem::Popup(QWidget* at, int x, int y, const std::function<void(MenuIte
     QAction* a = menu.addAction(c->Text());
     a->setEnabled(c->Enabled());
     MenuItem* item = c.get();
-    QObject::connect(a, &QAction::triggered, a, [item, &chosen] { chosen(item); });
+    QObject::connect(a, &QAction::triggered, &menu, [item, &picked, &menu] {
+      picked = item;
+      menu.hide();
+    });
   }
   menu.exec(at ? at->mapToGlobal(QPoint(x, y)) : QPoint(x, y));
+  if (picked) chosen(picked);
 }
 
 MenuBar::MenuBar(const QString& name) : mName(name) {}

@@ -3,9 +3,11 @@
 // Paste and Cut, which work; its corrections also while the questions are locked); the
 // other fields show no menu.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -192,6 +194,62 @@ TEST_F(SpellingMarksTest, InTheLockedWindowTheNotesMenuCorrectsAWordAndCutAndPas
   EXPECT_TRUE(w.txtNotes->ReadOnly());
   EXPECT_EQ(w.lblState->Text(), "Locked");
   EXPECT_FALSE(w.cmdSave2->Visible());
+}
+
+// A screen reader reads and answers the notes' spelling menu: opened by a real right
+// click, the menu is on the accessibility interface as a popup menu among the
+// application's windows, its items listed with their captions, and pressing a suggestion
+// there replaces the word under the click and closes the menu.
+TEST_F(SpellingMarksTest, TheNotesSpellingMenuIsReadAndChosenThroughTheAccessibilityInterface) {
+  frmMain& w = OpenSession("Pumps");
+  w.Show();
+  w.cmdNotes->Push();
+  ASSERT_TRUE(w.txtNotes->IsShown());
+  w.txtNotes->SetText("the teh hose");
+  auto* edit = static_cast<QTextEdit*>(w.txtNotes->Widget());
+  QTextCursor at(edit->document());
+  at.setPosition(5);
+  const QRect caret = edit->cursorRect(at);
+  QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+  ASSERT_NE(app, nullptr);
+  ASSERT_EQ(app->role(), QAccessible::Application);
+  QStringList items;
+  bool pressed = false, parentIsApp = false, listedAtItsIndex = false, closedByTheChoice = false;
+  QPointer<QWidget> menu;
+  hwtest::WhenAMenuOpens([&] {
+    menu = QApplication::activePopupWidget();
+    QAccessibleInterface* popup = nullptr;
+    for (int i = 0; i < app->childCount() && !popup; ++i) {
+      QAccessibleInterface* c = app->child(i);
+      if (c && c->role() == QAccessible::PopupMenu && c->state().invisible == false) {
+        popup = c;
+        listedAtItsIndex = app->indexOfChild(c) == i;
+      }
+    }
+    if (!popup) return;
+    parentIsApp = popup->parent() && popup->parent()->object() == qApp;
+    QAccessibleInterface* choice = nullptr;
+    for (int i = 0; i < popup->childCount(); ++i) {
+      QAccessibleInterface* item = popup->child(i);
+      if (!item) continue;
+      items << (item->role() == QAccessible::Separator ? "-" : item->text(QAccessible::Name));
+      if (item->text(QAccessible::Name) == "the") choice = item;
+    }
+    if (choice && choice->actionInterface()) {
+      choice->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      pressed = true;
+      closedByTheChoice = !menu || !menu->isVisible();
+    }
+  });
+  hwtest::RealClick(edit->viewport(), QPoint(caret.x() + 3, caret.center().y()), Qt::RightButton);
+  Pump(5);
+  EXPECT_EQ(items, (QStringList{"tea", "ten", "the", "to", "then", "-", "Learn", "Copy", "Paste", "Cut"}));
+  EXPECT_TRUE(parentIsApp) << "the menu names the application as its parent";
+  EXPECT_TRUE(listedAtItsIndex);
+  ASSERT_TRUE(pressed);
+  EXPECT_EQ(w.txtNotes->Text(), "the the hose");
+  EXPECT_TRUE(closedByTheChoice) << "the menu closes as an item is chosen";
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 }  // namespace
