@@ -33,8 +33,6 @@ QString KeyText(const QKeyEvent* e);
 struct CutCaption {
   QString of;   // the caption it was cut from
   QString cut;
-  // How many captions were cut, for tests.
-  static inline int made = 0;
 };
 
 // Paints a long word-wrapped label's text as far as its box shows it; false when the

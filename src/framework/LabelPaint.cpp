@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTextBoundaryFinder>
 
 #include "framework/ControlWidgets.h"
+#include "framework/LineBreaks.h"
 
 namespace fw {
 
@@ -36,30 +36,21 @@ QString StartThatFills(const QString& text, const QFontMetrics& fm, const QRect&
 // characters are wider than any box, and the rest of the word lies beyond its right edge.
 constexpr qsizetype kLongestWordShown = 1024;
 
-// The text with every stretch that has no place to break a line (as the toolkit breaks
-// lines) cut to its first kLongestWordShown characters. Such a stretch fills a line of its
-// own whether whole or cut, so the lines and what the box shows of them stay; the toolkit
-// would lay a word of 100,000 letters out whole at every paint. The text itself when no
-// stretch is that long.
+// The text with every word longer than kLongestWordShown (LineBreaks.h) cut to its first
+// kLongestWordShown characters. Such a word fills a line of its own whether whole or cut,
+// so the lines and what the box shows of them stay; the toolkit would lay a word of
+// 100,000 letters out whole at every paint. The text itself when no word is that long.
 QString WithOverlongWordsCut(const QString& text) {
-  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  const auto words = WordsLongerThan(text, kLongestWordShown);
+  if (words.empty()) return text;
   QString cut;
   qsizetype kept = 0;  // the text up to here is in cut
-  qsizetype from = 0;
-  while (from < text.size()) {
-    qsizetype to = breaks.toNextBoundary();
-    if (to < 0) to = text.size();
-    qsizetype wordEnd = to;  // the blanks after the word stay
-    while (wordEnd > from && text[wordEnd - 1].isSpace()) --wordEnd;
-    if (wordEnd - from > kLongestWordShown) {
-      qsizetype end = from + kLongestWordShown;
-      if (text[end - 1].isHighSurrogate()) ++end;  // a character is never cut in two
-      cut += QStringView(text).mid(kept, end - kept);
-      kept = wordEnd;
-    }
-    from = to;
+  for (const auto& [start, end] : words) {
+    qsizetype shownEnd = start + kLongestWordShown;
+    if (text[shownEnd - 1].isHighSurrogate()) ++shownEnd;  // a character is never cut in two
+    cut += QStringView(text).mid(kept, shownEnd - kept);
+    kept = end;
   }
-  if (kept == 0) return text;
   cut += QStringView(text).mid(kept);
   return cut;
 }
@@ -70,7 +61,6 @@ const QString& CutOnce(const QString& text, CutCaption& kept) {
   if (kept.cut.isNull() || kept.of != text) {
     kept.of = text;
     kept.cut = WithOverlongWordsCut(text);
-    ++CutCaption::made;
   }
   return kept.cut;
 }

@@ -6,46 +6,43 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "framework/LineBreaks.h"
+
 namespace fw {
 
 namespace {
 
-// Whether a line may break at the character: a blank, a line or paragraph end, but no
-// blank that does not break.
-bool Breaks(QChar c) { return c.isSpace() && c != QChar::Nbsp && c != QChar(0x2007) && c != QChar(0x202F); }
-
 // The document's characters [from, to) (a paragraph's end reads as U+2029).
 QString Chars(const QTextDocument* doc, int from, int to) {
   if (to <= from) return {};
-  OverlongRuns::charsRead += to - from;
   QTextCursor c(const_cast<QTextDocument*>(doc));
   c.setPosition(from);
   c.setPosition(to, QTextCursor::KeepAnchor);
   return c.selectedText();
 }
 
-// The start of the run that ends at `at` (at itself when the character before it breaks),
-// read backwards a piece at a time.
-int RunStart(const QTextDocument* doc, int at) {
+// The last place at or before `at` where a line may break (the text's start when there is
+// none), read backwards a piece at a time. Whether a line may break at a place depends on
+// the characters on both sides of it, so each piece holds the one after `at` too.
+int WordStart(const QTextDocument* doc, int at, int length) {
+  const int to = std::min(length, at + 1);
   for (int piece = 64; at > 0; piece *= 2) {
     const int from = std::max(0, at - piece);
-    const QString t = Chars(doc, from, at);
-    qsizetype i = t.size();
-    while (i > 0 && !Breaks(t[i - 1])) --i;
-    if (i > 0) return from + int(i);
+    const qsizetype inside = LastBreakInside(Chars(doc, from, to));
+    if (inside >= 0) return from + int(inside);
     at = from;
   }
   return 0;
 }
 
-// The end of the run that starts at `at`, read forwards a piece at a time.
-int RunEnd(const QTextDocument* doc, int at, int length) {
+// The first place at or after `at` where a line may break (the text's end when there is
+// none), read forwards a piece at a time, each piece with the character before `at`.
+int WordEnd(const QTextDocument* doc, int at, int length) {
+  const int from = std::max(0, at - 1);
   for (int piece = 64; at < length; piece *= 2) {
     const int to = std::min(length, at + piece);
-    const QString t = Chars(doc, at, to);
-    qsizetype i = 0;
-    while (i < t.size() && !Breaks(t[i])) ++i;
-    if (i < t.size()) return at + int(i);
+    const qsizetype inside = FirstBreakInside(Chars(doc, from, to));
+    if (inside >= 0) return from + int(inside);
     at = to;
   }
   return length;
@@ -60,12 +57,14 @@ void OverlongRuns::Changed(const QTextDocument* doc, int position, int removed, 
   const int delta = added - removed;
   const int oldEnd = position + removed;
 
-  // Letters typed into an overlong run, or deleted from inside one, only move its end.
+  // Letters typed into an overlong run that give a line no new place to break, or deleted
+  // from inside one, only move its end.
   for (auto it = mRuns.begin(); it != mRuns.end(); ++it) {
     if (position < it->first || oldEnd > it->second) continue;
     if (removed == 0) {
-      const QString typed = Chars(doc, position, std::min(position + added, length));
-      if (std::any_of(typed.begin(), typed.end(), Breaks)) break;
+      // The typed letters with the one before and the one after them.
+      const int from = std::max(0, position - 1), to = std::min(length, position + added + 1);
+      if (FirstBreakInside(Chars(doc, from, to)) >= 0) break;
     } else if (added != 0) {
       break;
     }
@@ -78,8 +77,8 @@ void OverlongRuns::Changed(const QTextDocument* doc, int position, int removed, 
     return;
   }
 
-  // Otherwise the runs the change reached or touched are read again, from the start of the
-  // run before the change to the end of the run after it; the others stay, moved.
+  // Otherwise the words the change reached or touched are read again, from the place to
+  // break before the change to the one after it; the other runs stay, moved.
   int from = std::clamp(position, 0, length);
   int to = std::clamp(position + added, from, length);
   std::vector<std::pair<int, int>> runs;
@@ -94,15 +93,12 @@ void OverlongRuns::Changed(const QTextDocument* doc, int position, int removed, 
       if (end > oldEnd) to = std::clamp(end + delta, to, length);
     }
   }
-  from = RunStart(doc, from);
-  to = RunEnd(doc, to, length);
-  const QString t = Chars(doc, from, to);
-  qsizetype start = 0;
-  for (qsizetype i = 0; i <= t.size(); ++i) {
-    if (i < t.size() && !Breaks(t[i])) continue;
-    if (i - start > kLongest) runs.emplace_back(from + int(start), from + int(i));
-    start = i + 1;
-  }
+  from = WordStart(doc, from, length);
+  to = WordEnd(doc, to, length);
+  // A run kept may lie in what is read again (its blanks reached): it is found there.
+  std::erase_if(runs, [&](const std::pair<int, int>& r) { return r.second > from && r.first < to; });
+  for (const auto& [start, end] : WordsLongerThan(Chars(doc, from, to), kLongest))
+    runs.emplace_back(from + int(start), from + int(end));
   std::sort(runs.begin(), runs.end());
   mRuns = std::move(runs);
 }

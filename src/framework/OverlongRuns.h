@@ -1,6 +1,13 @@
 #pragma once
 // The runs of a text area's text too long to wrap at words, kept up to date change by
 // change: a change reads only the runs it touches, never the whole text again.
+//
+// The changes come from the document's contentsChange signal, which a QTextDocument
+// sends only once it has a layout (a text edit's document has one; a bare document gets
+// one when its documentLayout() is first asked for). Changed reads the document's
+// characters, so it is called from that signal, before anything else changes the text:
+// the positions it is given are then those of the text it reads, and reading there lays
+// no line out.
 
 #include <utility>
 #include <vector>
@@ -11,8 +18,8 @@ namespace fw {
 
 class OverlongRuns {
  public:
-  // A run of more characters than this with no place to break a line (blanks that do not
-  // break count as letters) is overlong.
+  // A word (LineBreaks.h: from one place a line may break to the next) of more characters
+  // than this is overlong.
   static constexpr int kLongest = 2048;
 
   // Takes a change of the document's characters as the document reports it: what was at
@@ -20,8 +27,6 @@ class OverlongRuns {
   void Changed(const QTextDocument* doc, int position, int removed, int added);
   // Whether the text now holds an overlong run.
   bool Any() const { return !mRuns.empty(); }
-  // The characters read by all changes so far, for tests.
-  static inline long long charsRead = 0;
 
  private:
   // The overlong runs as [start, end), in order.

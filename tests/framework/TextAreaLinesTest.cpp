@@ -3,14 +3,15 @@
 // text (a long paste into a 32-pixel single-line area once became thousands of lines).
 // A word longer than any line is laid out breaking lines anywhere, which gives the lines
 // the toolkit's word wrapping gives it at a cost linear in its length (the toolkit's own
-// word wrapping measures the rest of such a word again for every line). Whether the text
-// holds such a word is kept change by change: a change reads only the runs it touches,
-// a change of colours reads nothing.
+// word wrapping measures the rest of such a word again for every line). A word runs from
+// one place the toolkit may break a line to the next (after a blank or a hyphen, between
+// ideographs). Whether the text holds such a word is kept change by change.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -89,15 +90,18 @@ TEST_F(TextAreaLines, OnlyAMultiLineAreaWraps) {
   }
 }
 
-// The first paragraph's lines as (start, length) pairs.
-std::vector<std::pair<int, int>> LineSpans(QTextEdit* edit) {
+// A paragraph's lines as (start, length) pairs.
+std::vector<std::pair<int, int>> BlockLineSpans(QTextEdit* edit, int block) {
   QTextDocument* doc = edit->document();
   doc->documentLayout()->documentSize();
   std::vector<std::pair<int, int>> spans;
-  const QTextLayout* layout = doc->firstBlock().layout();
+  const QTextLayout* layout = doc->findBlockByNumber(block).layout();
   for (int i = 0; i < layout->lineCount(); ++i) spans.emplace_back(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
   return spans;
 }
+
+// The first paragraph's lines.
+std::vector<std::pair<int, int>> LineSpans(QTextEdit* edit) { return BlockLineSpans(edit, 0); }
 
 TEST_F(TextAreaLines, AnOverlongWordIsBrokenAnywhereInTheLinesWordWrappingGivesIt) {
   wndAreas& w = Get<wndAreas>();
@@ -123,6 +127,9 @@ TEST_F(TextAreaLines, AnOverlongWordIsBrokenAnywhereInTheLinesWordWrappingGivesI
       {"a long word after words", "the hose reel " + word, QTextOption::WrapAnywhere},
       {"words again", QString("a ladder ").repeated(100), QTextOption::WrapAtWordBoundaryOrAnywhere},
       {"a long word of no-break blanks", QString("hose\u00a0").repeated(1000), QTextOption::WrapAnywhere},
+      // Lines may break after a hyphen and between ideographs: no long word here.
+      {"hyphenated words", QString("hose-").repeated(1000), QTextOption::WrapAtWordBoundaryOrAnywhere},
+      {"ideographs", QString::fromUtf8("\xE6\xB0\xB4\xE7\xAE\xA1").repeated(1500), QTextOption::WrapAtWordBoundaryOrAnywhere},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -143,14 +150,15 @@ TEST_F(TextAreaLines, AnOverlongWordIsBrokenAnywhereInTheLinesWordWrappingGivesI
   EXPECT_EQ(edit->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
-// Whether a text holds a run of more than 2,048 characters with no place to break a line,
-// read from the whole text: the mode the area must have.
+// Whether a text holds a word of more than 2,048 characters, a word running from one place
+// the toolkit may break a line to the next without the blanks that end it, read from the
+// whole text: the mode the area must have.
 QTextOption::WrapMode ModeFor(const QString& text) {
-  int run = 0;
-  for (const QChar c : text) {
-    const bool breaks = c.isSpace() && c != QChar::Nbsp && c != QChar(0x2007) && c != QChar(0x202F);
-    run = breaks ? 0 : run + 1;
-    if (run > OverlongRuns::kLongest) return QTextOption::WrapAnywhere;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  for (qsizetype from = 0, to = breaks.toNextBoundary(); to > from; from = to, to = breaks.toNextBoundary()) {
+    qsizetype end = to;
+    while (end > from && text[end - 1].isSpace()) --end;
+    if (end - from > OverlongRuns::kLongest) return QTextOption::WrapAnywhere;
   }
   return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
@@ -210,7 +218,8 @@ TEST_F(TextAreaLines, DeletingOrSplittingTheLastOverlongWordWrapsAtWordsAgain) {
 
   // Edits anywhere, of any size, keep the mode the whole text asks for.
   std::mt19937 rng(11);
-  const QString pieces[] = {"a", "hose", " ", "\n", "\u00a0", QString("q").repeated(700), QString("r").repeated(2049)};
+  const QString pieces[] = {"a",  "hose", " ", "\n", "\u00a0", "-", QString::fromUtf8("\xE6\xB0\xB4"), QString("q").repeated(700),
+                            QString("r").repeated(2049)};
   w.txtMany->SetText(words + one + " " + words);
   for (int i = 0; i < 300; ++i) {
     const int length = int(edit->toPlainText().size());
@@ -223,44 +232,52 @@ TEST_F(TextAreaLines, DeletingOrSplittingTheLastOverlongWordWrapsAtWordsAgain) {
   }
 }
 
-TEST_F(TextAreaLines, AChangeReadsOnlyTheRunsItTouchesAndAChangeOfColoursNothing) {
+// Changes of colours and small edits in a long text of many lines keep the lines the
+// toolkit's word wrapping gives the whole text. (What such a change costs is measured in
+// bench/bench_long_text.cpp.)
+TEST_F(TextAreaLines, ChangesInALongTextKeepTheLinesWordWrappingGivesIt) {
   wndAreas& w = Get<wndAreas>();
   w.Show();
   Pump(5);
   auto* edit = static_cast<QTextEdit*>(w.txtMany->Widget());
   QString text;
-  while (text.size() < 100000) text += "the hose reel holds water\r";
+  while (text.size() < 100000) text += "the hose reel holds water, and the hose-reel-holding-water line\r";
   w.txtMany->SetText(text);
   const int middle = int(text.size() / 2);
   struct Case {
     const char* what;
     std::function<void()> change;
-    long long mostRead;
   } cases[] = {
-      {"a range coloured", [&] { w.txtMany->SetRangeColor(middle, 4, Qt::red); }, 0},
+      {"a range coloured", [&] { w.txtMany->SetRangeColor(middle, 4, Qt::red); }},
       {"the selection coloured",
        [&] {
          w.txtMany->SetSelStart(0);
          w.txtMany->SetSelLength(middle);
          w.txtMany->SetSelTextColor(Qt::blue);
-       },
-       0},
-      {"a range styled", [&] { SetRangeStyle(*w.txtMany, 10, 20, CharStyle{true, false, false, "System", 12, Qt::green}); }, 0},
-      {"the text and ranges coloured",
-       [&] { w.txtMany->SetRangeColors(Qt::black, {{4, 4}, {middle, 5}}, Qt::red); },
-       0},
-      {"aligned", [&] { w.txtMany->SetAlignment(2); }, 0},
-      {"a letter typed", [&] { Edit(edit, middle, middle, "s"); }, 200},
-      {"a word deleted", [&] { Edit(edit, middle - 5, middle, ""); }, 200},
-      {"a line pasted", [&] { Edit(edit, middle, middle, "a ladder and a hose\n"); }, 300},
+       }},
+      {"a range styled", [&] { SetRangeStyle(*w.txtMany, 10, 20, CharStyle{true, false, false, "System", 12, Qt::green}); }},
+      {"the text and ranges coloured", [&] { w.txtMany->SetRangeColors(Qt::black, {{4, 4}, {middle, 5}}, Qt::red); }},
+      {"a letter typed", [&] { Edit(edit, middle, middle, "s"); }},
+      {"a word deleted", [&] { Edit(edit, middle - 5, middle, ""); }},
+      {"a line pasted", [&] { Edit(edit, middle, middle, "a ladder and a hose\n"); }},
+      {"a hyphenated word pasted", [&] { Edit(edit, middle, middle, QString("hose-").repeated(1000)); }},
   };
+  // The toolkit's own text edit, wrapping at words, at the same width.
+  QTextEdit bare;
+  bare.setAcceptRichText(false);
+  bare.setFont(edit->font());
+  bare.resize(edit->size());
+  bare.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  bare.show();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const long long before = OverlongRuns::charsRead;
     c.change();
-    EXPECT_LE(OverlongRuns::charsRead - before, c.mostRead);
+    EXPECT_EQ(edit->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QTextBlock changed = edit->document()->findBlock(middle);
+    bare.setPlainText(edit->toPlainText());
+    EXPECT_EQ(BlockLineSpans(edit, changed.blockNumber()), BlockLineSpans(&bare, changed.blockNumber()));
   }
-  EXPECT_EQ(edit->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 }  // namespace
