@@ -41,6 +41,16 @@ class Pair {
   void Reference(F&& f) {
     Time(f, mReference, mReferenceCpu);
   }
+  // A measurement the caller took itself: a span that ends inside the operation (a modal
+  // dialog shown and painted, before it is closed and taken down).
+  void AddOurs(double wallMs, double cpuMs) {
+    mOurs.push_back(wallMs);
+    mOursCpu.push_back(cpuMs);
+  }
+  void AddReference(double wallMs, double cpuMs) {
+    mReference.push_back(wallMs);
+    mReferenceCpu.push_back(cpuMs);
+  }
   // Sets the counters ours_ms, reference_ms and ratio (medians of the wall-clock times)
   // and the same of the thread's processor time (*_cpu_ms, cpu_ratio), and prints them.
   // On a busy machine the processor times are the steadier figures.

@@ -14,6 +14,7 @@
 #include "framework/Timer.h"
 #include "framework/Dialogs.h"
 #include "framework/Errors.h"
+#include "framework/FileDialogs.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -227,6 +228,8 @@ void App::InitToolkit() {
   InstallAccessibleActions();
   // Contextual menus are listed on the accessibility interface.
   InstallAccessibleApplication();
+  // The toolkit's dialogs remember nothing in the settings other programs share.
+  KeepToolkitSettingsToThisProgram();
 }
 
 void Quit(int code) {

@@ -436,6 +436,19 @@ bool HeldByThisProgram(const QString& path) {
   return false;
 }
 
+bool FolderHoldsHeldFile(const QString& folder) {
+  const QFileInfo info(folder);
+  if (folder.isEmpty() || !info.isDir()) return false;
+  QString within = info.canonicalFilePath();
+  if (within.isEmpty()) return false;
+  if (!within.endsWith('/')) within += '/';
+  for (const Connection* c : LiveConnections()) {
+    const char* name = c->db && c->identity ? sqlite3_db_filename(c->db, "main") : nullptr;
+    if (name && *name && ResolvedPath(QFile::decodeName(name)).startsWith(within)) return true;
+  }
+  return false;
+}
+
 bool Database::Connect() {
   Close();
   mOwnError = 0;

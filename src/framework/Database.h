@@ -183,6 +183,10 @@ class Transaction {
 // would then take itself for the last user and delete the program's -wal and -shm;
 // a file written over a side file would damage the log.
 bool HeldByThisProgram(const QString& path);
+// Whether a folder holds such a file, at any depth (the folder reached through links too):
+// renaming, moving or deleting the folder would take the file from where the engine keeps
+// it and its side files.
+bool FolderHoldsHeldFile(const QString& folder);
 
 // Tells the student that a write failed and nothing of it was stored (one message box,
 // with the engine's reason). A transaction still open on the connection is rolled back

@@ -1,17 +1,19 @@
 #include "framework/FileDialogs.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QMimeDatabase>
 #include <QSettings>
-#include <QTemporaryDir>
-#include <QUrl>
+#include <QStandardPaths>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "framework/Database.h"
 
@@ -45,9 +47,6 @@ TypesByName& Types() {
   return *types;
 }
 
-// A folder that can never exist (nothing lies below a device file).
-const QString kNowhere = QStringLiteral("/dev/null/nowhere");
-
 // Where the last dialog ended, for the next one given no folder.
 QString& LastFolder() {
   static QString folder;
@@ -75,27 +74,8 @@ Start StartOf(const QString& given) {
   return start;
 }
 
-// Whether a folder holds a file this program holds, a side file of one or a link to
-// either (looked at by name and status, nothing opened).
-bool HoldsHeldFile(const QString& folder) {
-  QDirIterator entries(folder, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-  while (entries.hasNext())
-    if (HeldByThisProgram(entries.next())) return true;
-  return false;
-}
-
-// The toolkit's dialog lists folders as it is made, before its type naming can be set:
-// the folder it is made for, and the one its last dialog ended in (in this run, or as the
-// toolkit's settings remember it from any program). That last folder is made one that
-// does not exist, here before a dialog is made and in each dialog as it ends, so the
-// dialog lists only the folder it is made for.
-void ForgetLastFolder() {
-  QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
-  settings.setValue(QStringLiteral("FileDialog/lastVisited"), QUrl::fromLocalFile(kNowhere).toString());
-}
-
-// The toolkit's own dialog: the desktop's would read the files it lists in this process
-// the same way.
+// The toolkit's own dialog: the desktop's would read the files it lists in this process.
+// The attribute is read as the dialog is made.
 class NativeDialogsOff {
  public:
   NativeDialogsOff() : mWas(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs)) {
@@ -109,36 +89,61 @@ class NativeDialogsOff {
   bool mWas;
 };
 
+// Whether the entry is the study file, one of its side files, or a folder they lie in.
+bool Held(const QString& path) { return HeldByThisProgram(path) || FolderHoldsHeldFile(path); }
+
+// The dialog's file list renames (Rename, F2), deletes (Delete, the Delete key: a folder
+// with all it holds) and hands away (a drag) its current or selected entries. While one of
+// them is held, the list's model is read-only, which greys Rename and Delete in the list's
+// menu and makes both do nothing, and the list starts no drag; New Folder stays. Every
+// other entry keeps what the toolkit offers.
+void GuardHeldEntries(QFileDialog& dialog) {
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  if (!model) return;
+  std::vector<std::pair<QAbstractItemView*, bool>> views;  // the list and the details view, and their drags
+  for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>())
+    if (view->model() == model) views.emplace_back(view, view->dragEnabled());
+  if (views.empty()) return;
+  QItemSelectionModel* selection = views.front().first->selectionModel();  // the views share it
+  const auto update = [model, selection, views] {
+    bool held = Held(model->filePath(selection->currentIndex()));
+    for (const QModelIndex& row : selection->selectedRows())
+      held = held || Held(model->filePath(row));
+    model->setReadOnly(held);
+    for (const auto& [view, drags] : views) view->setDragEnabled(drags && !held);
+  };
+  QObject::connect(selection, &QItemSelectionModel::currentChanged, &dialog, update);
+  QObject::connect(selection, &QItemSelectionModel::selectionChanged, &dialog, update);
+  // Entering a folder (a held one, selected as it is double-clicked) offers New Folder by
+  // whether the model takes a new entry there, before the selection is cleared: the
+  // model takes changes again as its root changes.
+  QObject::connect(model, &QFileSystemModel::rootPathChanged, &dialog, [model] { model->setReadOnly(false); });
+}
+
 QString RunFileDialog(QWidget* parent, const QString& title, const QStringList& filters, const QString& given,
                       QFileDialog::AcceptMode mode, QFileDialog::Options options) {
+  KeepToolkitSettingsToThisProgram();
   const Start start = StartOf(given);
-  // A folder that holds the study file is listed only once the dialog names types by
-  // file name; the dialog is made in an empty folder of its own then.
-  std::unique_ptr<QTemporaryDir> empty;
-  if (HoldsHeldFile(start.folder)) empty = std::make_unique<QTemporaryDir>();
-  const bool madeElsewhere = empty && empty->isValid();
-  ForgetLastFolder();
+  // The dialog lists the folder it is made for (and the last one a dialog showed) on a
+  // thread of its own and names the files' types as the lists arrive on this thread, once
+  // the dialog's loop runs: naming by name, set here, is in place before any of them. A
+  // file named as the dialog is made is looked at at once, so the typed name is given
+  // after the naming.
   std::unique_ptr<QFileDialog> dialog;
   {
     NativeDialogsOff off;
-    dialog = std::make_unique<QFileDialog>(parent, title, madeElsewhere ? empty->path() : start.folder);
+    dialog = std::make_unique<QFileDialog>(parent, title, start.folder);
   }
   dialog->setOptions(options | QFileDialog::DontUseNativeDialog);
-  dialog->setIconProvider(&Types());
+  NameTypesByFileName(*dialog);
+  GuardHeldEntries(*dialog);
   dialog->setAcceptMode(mode);
   dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (!filters.isEmpty()) dialog->setNameFilters(filters);
-  if (madeElsewhere) {
-    dialog->setDirectory(start.folder);
-    QStringList history = dialog->history();  // the folders the dialog offers to go back to
-    history.removeAll(empty->path());
-    dialog->setHistory(history);
-  }
   if (!start.typed.isEmpty()) dialog->selectFile(start.typed);
   const bool accepted = dialog->exec() == QDialog::Accepted;
   const QString chosen = accepted ? dialog->selectedFiles().value(0) : QString();
   LastFolder() = dialog->directory().absolutePath();
-  dialog->setDirectory(kNowhere);
   return chosen;
 }
 
@@ -154,5 +159,13 @@ QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& s
 }
 
 void NameTypesByFileName(QFileSystemModel& model) { model.setIconProvider(&Types()); }
+
+void NameTypesByFileName(QFileDialog& dialog) { dialog.setIconProvider(&Types()); }
+
+void KeepToolkitSettingsToThisProgram() {
+  const QString own = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, own);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, own);
+}
 
 }  // namespace fw

@@ -1,14 +1,15 @@
 #pragma once
 // The file dialogs behind OpenFile, OpenFileIn and SaveFile (Dialogs.h) and the print
 // dialog's choice of a file: the toolkit's own dialog, never the desktop's, built so that
-// nothing it lists is opened. The toolkit's file list names a file's type from its
-// content when the name does not settle it (the study file, its -wal and -shm), and
-// closing that read drops every lock the program holds on the file; these dialogs name
-// types by file name alone.
+// nothing it lists is opened and nothing the program holds is renamed or deleted in it.
+// The toolkit's file list names a file's type from its content when the name does not
+// settle it (the study file, its -wal and -shm), and closing that read drops every lock
+// the program holds on the file; these dialogs name types by file name alone.
 
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
 class QFileSystemModel;
 class QWidget;
 
@@ -24,5 +25,13 @@ QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& s
 
 // Makes a file model of the toolkit (a completer's) name its files' types by name alone.
 void NameTypesByFileName(QFileSystemModel& model);
+// The same for a file dialog of the toolkit: its list, and the icons of its side bar.
+void NameTypesByFileName(QFileDialog& dialog);
+
+// The toolkit's dialogs keep what they remember (the last folder shown, the places of the
+// side bar, the view) in a settings file that every program on the toolkit shares
+// (~/.config/QtProject.conf); from now on this process keeps them in its own
+// configuration folder instead, leaving the shared file as it is.
+void KeepToolkitSettingsToThisProgram();
 
 }  // namespace fw
