@@ -36,8 +36,8 @@ int gJobs = 0;
 // of Print on such a name ends the dialog as cancelled before the toolkit's own look:
 // the button box tells of the press (clicked) before it tells the dialog (accepted),
 // which is not told this time. The dialog's file-name completer and its "..." file
-// dialog name types by file name (FileDialogs.h). The completer's list of the home
-// folder, made with the dialog, is made before that can be set.
+// dialog name types by file name (FileDialogs.h): the completer's list of the home folder,
+// started as the dialog is made, is named on the event loop, after this.
 void GuardOutputFile(QPrintDialog& dialog) {
   for (QFileSystemModel* model : dialog.findChildren<QFileSystemModel*>()) NameTypesByFileName(*model);
   auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
