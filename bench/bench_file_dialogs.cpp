@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
