@@ -192,7 +192,9 @@ TEST_F(ClosedWindowsTest, TheLastWindowClosedByAnyRouteEndsTheProgram) {
           << "the contents window's close box ended the program with a window on screen";
       EXPECT_EQ(fw::Existing<frmContents>(), nullptr);
       ASSERT_TRUE(w.Visible());
-      if (route.name == std::string("the space key on Exit")) ASSERT_TRUE(hwtest::Focus(exit));
+      if (route.name == std::string("the space key on Exit")) {
+        ASSERT_TRUE(hwtest::Focus(exit));
+      }
       QPointer<QWidget> top(w.TopWidget());
       EXPECT_EQ(RunProgramLoop([&] { route.close(w, exit); }, 3000), 0) << "the program went on with no window";
       EXPECT_TRUE(fw::App::Instance().Quitting());
