@@ -103,19 +103,25 @@ std::vector<std::pair<int, int>> BlockLineSpans(QTextEdit* edit, int block) {
 // The first paragraph's lines.
 std::vector<std::pair<int, int>> LineSpans(QTextEdit* edit) { return BlockLineSpans(edit, 0); }
 
+// The toolkit's own text edit beside an area's, wrapping at words where it can, at the
+// same width and font, both with their scroll bar shown.
+struct BareEdit : QTextEdit {
+  explicit BareEdit(QTextEdit* beside) {
+    setAcceptRichText(false);
+    setFont(beside->font());
+    resize(beside->size());
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    beside->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    show();
+  }
+};
+
 TEST_F(TextAreaLines, AnOverlongWordIsBrokenAnywhereInTheLinesWordWrappingGivesIt) {
   wndAreas& w = Get<wndAreas>();
   w.Show();
   Pump(5);
   auto* edit = static_cast<QTextEdit*>(w.txtMany->Widget());
-  // The toolkit's own text edit, wrapping at words where it can, at the same width.
-  QTextEdit bare;
-  bare.setAcceptRichText(false);
-  bare.setFont(edit->font());
-  bare.resize(edit->size());
-  bare.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  bare.show();
+  BareEdit bare(edit);
   const QString word = QString("hoses").repeated(1000);
   struct Case {
     const char* what;
@@ -262,14 +268,7 @@ TEST_F(TextAreaLines, ChangesInALongTextKeepTheLinesWordWrappingGivesIt) {
       {"a line pasted", [&] { Edit(edit, middle, middle, "a ladder and a hose\n"); }},
       {"a hyphenated word pasted", [&] { Edit(edit, middle, middle, QString("hose-").repeated(1000)); }},
   };
-  // The toolkit's own text edit, wrapping at words, at the same width.
-  QTextEdit bare;
-  bare.setAcceptRichText(false);
-  bare.setFont(edit->font());
-  bare.resize(edit->size());
-  bare.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  bare.show();
+  BareEdit bare(edit);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.change();
