@@ -133,6 +133,25 @@ bool MenuShortcut(const RectControl* c, const QKeyEvent* e) {
   return bar && bar->HoldsShortcut(QKeySequence(e->keyCombination()));
 }
 
+// The editing keys (Undo, Redo, Cut, Copy, Paste, Select All): the Edit items that carry
+// them act on the focused control, so the control's own binding of them is the item's act.
+bool EditingKey(const QKeyEvent* e) {
+  for (QKeySequence::StandardKey k : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy,
+                                      QKeySequence::Paste, QKeySequence::SelectAll})
+    if (e->matches(k)) return true;
+  return false;
+}
+
+// A menu's shortcut other than an editing key acts as its item whatever control holds the
+// focus: the control's own key bindings never take it. The toolkit's one-line editor
+// claims some control keys on the X11 desktops (Ctrl+U empties it, Ctrl+E goes to its end)
+// before the menu bar would see them.
+bool MenuTakesKey(const RectControl* c, const QKeyEvent* e) { return MenuShortcut(c, e) && !EditingKey(e); }
+
+bool ReturnOrEscape(const QKeyEvent* e) {
+  return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape;
+}
+
 // A press on a control that answers presses (MouseDown) stays with that control, whatever
 // its handler answered: the widget still does its own part, but the press never passes on
 // to the control's container or to the window, whose MouseDown is for presses on the
@@ -196,15 +215,36 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* ev) {
     case QEvent::Leave:
       if (watched == c->Widget()) c->RaiseFromUser(events::kMouseExit, a);
       return ended();
+    case QEvent::ShortcutOverride:
+      // The control does not claim a menu's shortcut: the menu bar gets it.
+      if (watched != c->Widget() || !MenuTakesKey(c, static_cast<QKeyEvent*>(ev))) return false;
+      ev->ignore();
+      return true;
     case QEvent::KeyPress: {
-      if (!c->IsWired(events::kKeyDown)) return false;
       auto* ke = static_cast<QKeyEvent*>(ev);
+      if (MenuTakesKey(c, ke)) {
+        // The shortcut of an item hidden or disabled: no binding of the control acts on
+        // it; it passes on to the window as a key nothing took.
+        ev->ignore();
+        return true;
+      }
+      if (!c->IsWired(events::kKeyDown)) return false;
       // Only a key the control receives as typed raises its KeyDown.
       if (LoneModifier(ke) || MenuShortcut(c, ke)) return false;
       a.key = KeyText(ke);
       NoteKeyModifiers(ke->modifiers().testFlag(Qt::ControlModifier));
+      const unsigned pushes = PushButton::PushCount();
       const bool handled = c->RaiseFromUser(events::kKeyDown, a);
-      return handled || ended();
+      if (handled || ended()) return true;
+      if (ReturnOrEscape(ke) && PushButton::PushCount() != pushes) {
+        // The handler answered Return or Escape with a button of its own (Return in the
+        // font size field is the panel's Ok): the control still gets the key, but it
+        // pushes no default or cancel button of the window besides.
+        watched->event(ev);
+        ev->accept();
+        return true;
+      }
+      return false;
     }
     case QEvent::KeyRelease:
       if (!c->IsWired(events::kKeyUp)) return false;

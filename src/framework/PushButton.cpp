@@ -9,12 +9,19 @@
 
 namespace fw {
 
+namespace {
+unsigned gPushes = 0;
+}  // namespace
+
+unsigned PushButton::PushCount() { return gPushes; }
+
 PushButton::PushButton() : PushButton(new QPushButton) {}
 
 PushButton::PushButton(QWidget* w) : RectControl(w) {
   if (auto* b = qobject_cast<QAbstractButton*>(w)) {
     b->setFocusPolicy(Qt::TabFocus);
     QObject::connect(b, &QAbstractButton::clicked, b, [this] {
+      ++gPushes;
       EventArgs a;
       RaiseFromUser(events::kAction, a);
     });
@@ -31,7 +38,10 @@ void PushButton::SetCaption(const QString& c) {
   static_cast<QAbstractButton*>(mWidget.data())->setText(t.replace("&", "&&"));
 }
 
-void PushButton::Push() { Raise(events::kAction); }
+void PushButton::Push() {
+  ++gPushes;
+  Raise(events::kAction);
+}
 
 void PushButton::SetDefault(bool d) {
   mDefault = d;

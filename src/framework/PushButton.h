@@ -16,6 +16,9 @@ class PushButton : public RectControl {
   void SetText(const QString& t) override { SetCaption(t); }
   // Runs the Action handler at once, nested in the caller, whatever the button's state.
   void Push();
+  // How many times any button has been pushed, by code or by the user: the key routes
+  // tell from it whether a control's key handler answered a key with a button.
+  static unsigned PushCount();
   bool Default() const { return mDefault; }
   void SetDefault(bool d);
   bool Cancel() const { return mCancel; }

@@ -596,10 +596,19 @@ bool Window::NotifyMouseDown(int x, int y) {
 }
 
 namespace {
-// The outermost container of a control; the control itself when it stands on the window.
-RectControl* OutermostOf(RectControl* c) {
-  while (c && c->Parent()) c = c->Parent();
-  return c;
+// How closely a button belongs to the panel the user works in: the depth of the innermost
+// container that holds both the button and the focused control (1 for a container on the
+// window), 0 when only the window holds both.
+int SharedDepth(const RectControl* button, const RectControl* focus) {
+  for (const RectControl* p = button->Parent(); p; p = p->Parent()) {
+    bool holdsFocus = false;
+    for (const RectControl* f = focus; f && !holdsFocus; f = f->Parent()) holdsFocus = f == p;
+    if (!holdsFocus) continue;
+    int depth = 1;
+    for (const RectControl* q = p->Parent(); q; q = q->Parent()) ++depth;
+    return depth;
+  }
+  return 0;
 }
 }  // namespace
 
@@ -615,20 +624,31 @@ RectControl* Window::ControlOfWidget(QWidget* widget) const {
 bool Window::NotifyKeyDown(const QString& key, bool isReturn, bool isEscape) {
   if (mClosed) return true;
   if (isReturn || isEscape) {
-    // The default (Return) or cancel (Escape) button, only while it can be seen and used,
-    // and only one of the panel the user works in: a button inside a container answers
-    // only when the focused control lies in the same outermost container. Windows whose
-    // panels each carry their own default button would otherwise push another panel's.
+    // Return pushes the default button and Escape the cancel button, wherever the focus
+    // is in the window, while the button can be seen and used. The key reaches the window
+    // only when the focused control did not take it (a text area takes Return, an open
+    // list or popup Escape). Where several buttons could answer (panels that each carry
+    // one), the button of the panel the user works in wins: the one sharing the innermost
+    // container with the focused control, else the first in creation order.
     RectControl* focus = ControlOfWidget(QApplication::focusWidget());
-    RectControl* panel = focus ? OutermostOf(focus) : nullptr;
+    PushButton* chosen = nullptr;
+    int chosenDepth = -1;
     for (auto& c : mControls) {
       auto* b = dynamic_cast<PushButton*>(c.get());
       if (!b || !(isReturn ? b->Default() : b->Cancel())) continue;
       if (isEscape && mEscapeButton && b != mEscapeButton) continue;
       if (!b->IsShown() || !b->Widget()->isEnabled()) continue;
-      if (b->Parent() && OutermostOf(b) != panel) continue;
-      EventArgs a;
-      return App::Instance().Dispatch([&] { return b->Raise(events::kAction, a) || true; });
+      const int depth = focus ? SharedDepth(b, focus) : 0;
+      if (depth > chosenDepth) {
+        chosen = b;
+        chosenDepth = depth;
+      }
+    }
+    if (chosen) {
+      return App::Instance().Dispatch([&] {
+        chosen->Push();
+        return true;
+      });
     }
   }
   return App::Instance().Dispatch([&] { return Event_KeyDown(key); });

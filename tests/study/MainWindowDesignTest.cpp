@@ -273,9 +273,10 @@ TEST_F(MainWindowDesignTest, ProgressBarWithoutMaximumShowsEmpty) {
   EXPECT_EQ(bar->value(), 3);
 }
 
-// Return and Escape reach a default or cancel button only while it can be seen and only
-// from its own panel; Return in the test-size field creates the test once.
-TEST_F(MainWindowDesignTest, ReturnAndEscapeReachOnlyTheButtonsOfTheFocusedPanel) {
+// Return and Escape reach a default or cancel button only while it can be seen, from
+// anywhere in the window, and the focused panel's own button first; Return in the
+// test-size field creates the test once.
+TEST_F(MainWindowDesignTest, ReturnAndEscapeReachTheShownButtonsTheFocusedPanelsFirst) {
   frmMain& w = Open();
   w.Show();
   Pump(20);
@@ -295,7 +296,7 @@ TEST_F(MainWindowDesignTest, ReturnAndEscapeReachOnlyTheButtonsOfTheFocusedPanel
       {"no panel up, Escape", false, false, w.cmb1, Qt::Key_Escape, {0, 0, 0, 0, 0}},
       {"transfer panel, Escape", false, true, w.txtSelectChapter, Qt::Key_Escape, {0, 0, 0, 1, 0}},
       {"transfer panel, Return", false, true, w.txtSelectChapter, Qt::Key_Return, {0, 0, 0, 0, 0}},
-      {"both panels, Return in transfer", true, true, w.txtSelectChapter, Qt::Key_Return, {0, 0, 0, 0, 0}},
+      {"both panels, Return in transfer", true, true, w.txtSelectChapter, Qt::Key_Return, {1, 0, 0, 0, 0}},
       {"both panels, Escape in transfer", true, true, w.txtSelectChapter, Qt::Key_Escape, {0, 0, 0, 1, 0}},
       {"both panels, Return in test size", true, true, w.txtNum, Qt::Key_Return, {1, 0, 0, 0, 0}},
       {"both panels, Enter in test size", true, true, w.txtNum, Qt::Key_Enter, {1, 0, 0, 0, 0}},
