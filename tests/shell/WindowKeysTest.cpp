@@ -243,6 +243,7 @@ class WindowKeysTest : public StudyTestBase {
 TEST_F(WindowKeysTest, ReturnAndEscapePushTheWindowsDefaultAndCancelButtonsFromEveryControl) {
   for (const Scene& scene : Scenes()) {
     SCOPED_TRACE(scene.name);
+    // A session runs beneath every window, as when the student opens them.
     OpenSession("Pumps");
     fw::Window& w = scene.open();
     w.Show();
