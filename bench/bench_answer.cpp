@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTimer>
 #include <memory>
 
 #include "BenchBank.h"
@@ -49,7 +50,13 @@ void BM_OneAnswerPair(benchmark::State& state) {
       m->cmdNext->Push();
       return true;
     });
-    for (int k = 0; k < 500 && choice->Value(); ++k) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    // The move clears the choice from a timer one period later: the events are waited
+    // for, not spun through (a quiet machine spins through any count of them before the
+    // period has passed), until the choice is cleared or a second has gone by.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    giveUp.start(1000);
+    while (choice->Value() && giveUp.isActive()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     bench::PaintPending();
     return !choice->Value();
   };

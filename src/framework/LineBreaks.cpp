@@ -10,6 +10,16 @@ namespace {
 
 QTextBoundaryFinder LineFinder(const QString& text) { return QTextBoundaryFinder(QTextBoundaryFinder::Line, text); }
 
+bool LatinLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// The ideographs of the first block of them, each breakable on either side.
+bool Ideograph(QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FA5; }
+
+bool LineEnd(QChar c) {
+  return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar::LineSeparator ||
+         c == QChar::ParagraphSeparator;
+}
+
 }  // namespace
 
 std::vector<std::pair<qsizetype, qsizetype>> WordsLongerThan(const QString& text, qsizetype longest) {
@@ -28,19 +38,21 @@ std::vector<std::pair<qsizetype, qsizetype>> WordsLongerThan(const QString& text
   return words;
 }
 
-qsizetype FirstBreakInside(const QString& text) {
-  if (text.size() < 2) return -1;
-  QTextBoundaryFinder breaks = LineFinder(text);
-  const qsizetype at = breaks.toNextBoundary();
-  return at > 0 && at < text.size() ? at : -1;
-}
-
-qsizetype LastBreakInside(const QString& text) {
-  if (text.size() < 2) return -1;
-  QTextBoundaryFinder breaks = LineFinder(text);
-  breaks.toEnd();
-  const qsizetype at = breaks.toPreviousBoundary();
-  return at > 0 && at < text.size() ? at : -1;
+qsizetype SettledBreakContext(QStringView text, qsizetype at) {
+  if (at < 2 || at >= text.size()) return -1;
+  // Where the characters that settle the break begin. The rule reads the first character
+  // after a line end as it reads the first of a text, and leaves the rest of that reading
+  // to the next one (a number before the line end may go on there): the first of them may
+  // not follow a line end.
+  auto settledFrom = [&](qsizetype first) { return first >= 1 && !LineEnd(text[first - 1]) ? first - 1 : -1; };
+  const QChar before = text[at - 1], after = text[at];
+  if (Ideograph(before) && Ideograph(after)) return settledFrom(at - 1);
+  if (!LatinLetter(after)) return -1;
+  if (before == u'-') return LatinLetter(text[at - 2]) ? settledFrom(at - 2) : -1;
+  if (before != u' ') return -1;
+  qsizetype spaces = at - 1;  // the first of the spaces
+  while (spaces > 0 && text[spaces - 1] == u' ') --spaces;
+  return spaces >= 1 && LatinLetter(text[spaces - 1]) ? settledFrom(spaces - 1) : -1;
 }
 
 }  // namespace fw

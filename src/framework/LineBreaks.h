@@ -7,6 +7,7 @@
 // what they take for a word is what the toolkit wraps as one.
 
 #include <QString>
+#include <QStringView>
 #include <utility>
 #include <vector>
 
@@ -16,12 +17,22 @@ namespace fw {
 // blanks that end it left out) longer than `longest` characters, as [start, end), in order.
 std::vector<std::pair<qsizetype, qsizetype>> WordsLongerThan(const QString& text, qsizetype longest);
 
-// The first place strictly inside the text (after its first character, before its last)
-// where a line may break; -1 when there is none. The characters around the text are not
-// known: a piece of a longer text is read with at least one character on either side of
-// the places that matter.
-qsizetype FirstBreakInside(const QString& text);
-// The last such place; -1 when there is none.
-qsizetype LastBreakInside(const QString& text);
+// A settled break: a place `at` where a line may break that a few characters before it
+// decide, from the one SettledBreakContext gives up to the one at `at`, whatever the text
+// holds before and after them, and past which the rule reads the text as it reads a text
+// that begins at `at`. Reading a piece of a text from one settled break to another (or
+// to the text's start or end) therefore finds the places to break that the whole text
+// has there, and a change outside those characters keeps the break. Most places to break
+// are not settled: the rule reads back across a run of blanks to an opening bracket or
+// quote before it, along a number and its signs and separators, past a line end to a
+// number before it, into a script it breaks by a dictionary, and so on. The settled ones
+// known here, each decided by characters the first of which follows no line end, are
+//   - between two ideographs;
+//   - after a hyphen between two letters of the Latin alphabet;
+//   - before a Latin letter after a run of spaces that follows a Latin letter (the rule
+//     reads back across the spaces to it).
+// Gives where those characters begin when `at` is a settled break, else -1 (also when
+// they would reach back past the start of `text`).
+qsizetype SettledBreakContext(QStringView text, qsizetype at);
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 #pragma once
 // The runs of a text area's text too long to wrap at words, kept up to date change by
-// change: a change reads only the runs it touches, never the whole text again.
+// change: a change reads only the words around it (LineBreaks.h: from the settled break
+// before it to the one after it), never the whole text again.
 //
 // The changes come from the document's contentsChange signal, which a QTextDocument
 // sends only once it has a layout (a text edit's document has one; a bare document gets
@@ -27,9 +28,13 @@ class OverlongRuns {
   void Changed(const QTextDocument* doc, int position, int removed, int added);
   // Whether the text now holds an overlong run.
   bool Any() const { return !mRuns.empty(); }
+  // The overlong runs as [start, end), in order.
+  const std::vector<std::pair<int, int>>& Runs() const { return mRuns; }
 
  private:
-  // The overlong runs as [start, end), in order.
+  // Moves the end of the overlong run a change lies in when the change is letters typed
+  // or deleted that leave every place to break where it was; false when it is not.
+  bool ResizeRun(const QTextDocument* doc, int position, int removed, int added, int length);
   std::vector<std::pair<int, int>> mRuns;
 };
 

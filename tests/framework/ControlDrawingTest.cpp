@@ -293,7 +293,7 @@ TEST_F(ControlDrawing, ALongWrappedCaptionPaintsTheLinesItsBoxShowsAsTheToolkitD
     auto* shown = static_cast<QLabel*>(label->Widget());
     const QImage painted = Picture(shown);
     EXPECT_EQ(painted, Picture(BareLike(shown).get())) << "the lines in view as the toolkit has them";
-    // Painted again (its cut caption kept), it shows the same.
+    // A second paint of the same caption shows the same picture.
     EXPECT_EQ(Picture(shown), painted);
   }
 }
