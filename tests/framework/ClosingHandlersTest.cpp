@@ -110,11 +110,13 @@ void OfferOneItem(wndClosing& w) {
 
 // Runs step once the menu or dialog a contextual click or a modal run opens is up, from
 // inside its nested loop; a little later the menu's first item is chosen with the keys, or
-// the dialog closed.
-void WhileNestedLoopRuns(const std::function<void()>& step) {
-  QTimer::singleShot(0, [step] {
+// the dialog closed. Only while the window lives: a nested loop that ended sooner leaves
+// nothing to close a later test's menu or dialog.
+void WhileNestedLoopRuns(wndClosing& w, const std::function<void()>& step) {
+  QObject* window = w.TopWidget();
+  QTimer::singleShot(0, window, [step, window] {
     step();
-    QTimer::singleShot(200, [] {
+    QTimer::singleShot(200, window, [] {
       if (QPointer<QWidget> menu = QApplication::activePopupWidget()) {
         Send(menu, QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
         Send(menu, QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
@@ -341,7 +343,7 @@ TEST_F(ClosingHandlers, ATimerClosesItsWindowWhileANestedLoopRuns) {
       w.Close();
     });
     QPointer<QWidget> top(w.TopWidget());
-    WhileNestedLoopRuns([timer] { timer->SetMode(1); });
+    WhileNestedLoopRuns(w, [timer] { timer->SetMode(1); });
     if (menu) {
       OfferOneItem(w);
       w.Find("txtNotes")->On(events::kContextualMenuAction, [&ran](EventArgs&) {
@@ -401,7 +403,7 @@ qint64 QuitFromATimerWhileAMenuRuns(wndClosing& w) {
   auto* timer = w.Find<Timer>("tmrClose");
   timer->On(events::kAction, [&w] { w.Close(); });
   OfferOneItem(w);
-  QTimer::singleShot(0, [timer] { timer->SetMode(1); });
+  QTimer::singleShot(0, w.TopWidget(), [timer] { timer->SetMode(1); });
   StandIn standIn([] {
     if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
   });
@@ -458,7 +460,7 @@ TEST_F(ClosingHandlers, AQuitOutsideTheProgramsLoopLeavesLaterLoopsRunning) {
     SetDialogResponder(&ToolkitDialogs());
     MsgBox("Still here");
     SetDialogResponder(&responder());
-    EXPECT_EQ(student.Texts(), QStringList{"Still here"}) << "the message box never waited for the student";
+    EXPECT_EQ(student.Texts().join(" | ").toStdString(), "Still here") << "the message box never waited for the student";
     // A contextual menu, its item chosen with a click.
     wndClosing& again = Get<wndClosing>();
     again.Show();
