@@ -15,6 +15,8 @@
 #include "framework/Dialogs.h"
 #include "framework/Errors.h"
 #include "framework/FileDialogs.h"
+#include "framework/Menu.h"
+#include "framework/NestedLoops.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -106,7 +108,15 @@ void App::ReportError(const QString& kind, const QString& message) {
 void App::RequestQuit(int code) {
   mQuitting = true;
   mExitCode = code;
-  QCoreApplication::exit(code);
+  if (mOutermostLoop > 0) {
+    // The program's loop runs: the toolkit ends it and every loop nested in it, and
+    // forgets the request as the program's loop returns.
+    QCoreApplication::exit(code);
+    return;
+  }
+  // No loop of the program's runs (the start-up, or a caller that turns the loop itself, as
+  // the tests do): the loops nested now end, and nothing stays pending for a loop run later.
+  EndNestedLoops(code);
 }
 
 void App::DeferTimer(Timer* t) {
@@ -211,6 +221,8 @@ void App::ResetForTests() {
   mWindowClosed = false;
   mQuitting = false;
   mExitCode = 0;
+  // The menu bars are shared by every window and live as long as the program.
+  MenuBar::RestoreAllAsMade();
 }
 
 QString App::ApplicationFolder() const {

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <set>
 
 #include "framework/App.h"
@@ -22,7 +23,7 @@ QString ToolkitShortcut(const QString& designed) {
 }
 
 MenuItem::MenuItem(const QString& name, const QString& text, const QString& shortcut)
-    : mName(name), mText(text), mShortcut(shortcut), mEffectiveShortcut(shortcut) {}
+    : mName(name), mText(text), mShortcut(shortcut), mEffectiveShortcut(shortcut), mMadeText(text) {}
 
 MenuItem::~MenuItem() {
   for (auto& a : mActions)
@@ -69,6 +70,16 @@ void MenuItem::SyncViews() {
     a->setCheckable(mChecked);
     a->setChecked(mChecked);
   }
+}
+
+void MenuItem::RestoreAsMade() {
+  mText = mMadeText;
+  mEnabled = true;
+  mVisible = true;
+  mChecked = false;
+  mTag.clear();
+  SyncViews();
+  for (auto& c : mChildren) c->RestoreAsMade();
 }
 
 MenuItem* MenuItem::Append(std::unique_ptr<MenuItem> child) {
@@ -143,7 +154,24 @@ void MenuItem::Popup(QWidget* at, int x, int y, const std::function<void(MenuIte
   if (picked) chosen(picked);
 }
 
-MenuBar::MenuBar(const QString& name) : mName(name) {}
+namespace {
+
+// Every bar there is.
+std::vector<MenuBar*>& Bars() {
+  static std::vector<MenuBar*> bars;
+  return bars;
+}
+
+}  // namespace
+
+MenuBar::MenuBar(const QString& name) : mName(name) { Bars().push_back(this); }
+
+MenuBar::~MenuBar() { Bars().erase(std::remove(Bars().begin(), Bars().end(), this), Bars().end()); }
+
+void MenuBar::RestoreAllAsMade() {
+  for (MenuBar* bar : Bars())
+    for (auto& m : bar->mMenus) m->RestoreAsMade();
+}
 
 MenuItem* MenuBar::Append(const QString& name, const QString& text) {
   mMenus.push_back(std::make_unique<MenuItem>(name, text));

@@ -53,6 +53,9 @@ class MenuItem {
 
   // Builds a toolkit menu for a contextual use; triggered items call `chosen`.
   void Popup(QWidget* at, int x, int y, const std::function<void(MenuItem*)>& chosen);
+  // Puts back the caption, the states and the tag this item and every item below it were
+  // made with.
+  void RestoreAsMade();
 
  private:
   friend class MenuBar;
@@ -60,6 +63,7 @@ class MenuItem {
   friend void BuildMenu(MenuItem*, QMenu*, Window*);
   void SyncViews();
   QString mName, mText, mShortcut, mEffectiveShortcut, mTag;
+  const QString mMadeText;
   bool mEnabled = true, mVisible = true, mChecked = false;
   std::vector<std::unique_ptr<MenuItem>> mChildren;
   MenuItem* mParentItem = nullptr;
@@ -69,6 +73,9 @@ class MenuItem {
 class MenuBar {
  public:
   explicit MenuBar(const QString& name);
+  ~MenuBar();
+  MenuBar(const MenuBar&) = delete;
+  MenuBar& operator=(const MenuBar&) = delete;
   QString Name() const { return mName; }
   MenuItem* Append(const QString& name, const QString& text);
   int Count() const { return int(mMenus.size()); }
@@ -81,6 +88,10 @@ class MenuBar {
   bool HoldsShortcut(const QKeySequence& keys) const;
   // A view of this bar for one window; selecting an item runs the window's handler.
   QMenuBar* MakeView(Window* w, QWidget* parent);
+  // Every bar there is, each item back to the caption and states it was made with, as a
+  // fresh start of the program finds them (App::ResetForTests: a test changes the shared
+  // bars for none after it).
+  static void RestoreAllAsMade();
 
  private:
   QString mName;

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "framework/App.h"
+#include "framework/NestedLoops.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -56,7 +57,7 @@ void Window::RunModal(Window* parent) {
       auto observer = gModalObserver;
       QTimer::singleShot(0, &loop, [this, observer] { observer(*this); });
     }
-    loop.exec();
+    RunNestedLoop(loop);
   }
   // A closed window is deleted only from the outermost event loop, so its widget is still here.
   top->removeEventFilter(&watch);

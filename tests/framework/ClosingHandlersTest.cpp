@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -16,10 +17,12 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "MessageBoxAnswerer.h"
 #include "TestBase.h"
 #include "WindowDriving.h"
 #include "framework/App.h"
 #include "framework/Controls.h"
+#include "framework/Dialogs.h"
 #include "framework/Menu.h"
 #include "framework/Window.h"
 
@@ -107,11 +110,13 @@ void OfferOneItem(wndClosing& w) {
 
 // Runs step once the menu or dialog a contextual click or a modal run opens is up, from
 // inside its nested loop; a little later the menu's first item is chosen with the keys, or
-// the dialog closed.
-void WhileNestedLoopRuns(const std::function<void()>& step) {
-  QTimer::singleShot(0, [step] {
+// the dialog closed. Only while the window lives: a nested loop that ended sooner leaves
+// nothing to close a later test's menu or dialog.
+void WhileNestedLoopRuns(wndClosing& w, const std::function<void()>& step) {
+  QObject* window = w.TopWidget();
+  QTimer::singleShot(0, window, [step, window] {
     step();
-    QTimer::singleShot(200, [] {
+    QTimer::singleShot(200, window, [] {
       if (QPointer<QWidget> menu = QApplication::activePopupWidget()) {
         Send(menu, QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
         Send(menu, QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
@@ -338,7 +343,7 @@ TEST_F(ClosingHandlers, ATimerClosesItsWindowWhileANestedLoopRuns) {
       w.Close();
     });
     QPointer<QWidget> top(w.TopWidget());
-    WhileNestedLoopRuns([timer] { timer->SetMode(1); });
+    WhileNestedLoopRuns(w, [timer] { timer->SetMode(1); });
     if (menu) {
       OfferOneItem(w);
       w.Find("txtNotes")->On(events::kContextualMenuAction, [&ran](EventArgs&) {
@@ -358,6 +363,118 @@ TEST_F(ClosingHandlers, ATimerClosesItsWindowWhileANestedLoopRuns) {
     EXPECT_EQ(App::Instance().HandlerDepth(), 0);
     // The window was the last one on screen: the next case starts with nothing of it.
     App::Instance().ResetForTests();
+  }
+}
+
+// Where a quit comes while the program's own loop does not run (the start-up, or a test
+// that turns the loop itself), each with how long the loop nested then ran.
+struct QuitWay {
+  const char* name;
+  std::function<qint64(wndClosing&)> quit;
+};
+
+// A loop nested when the quit comes is given three seconds before a stand-in for the
+// student ends it (only while the step that opened it runs).
+constexpr int kStandIn = 3000;
+
+struct StandIn {
+  QTimer timer;
+  explicit StandIn(std::function<void()> end) {
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, std::move(end));
+    timer.start(kStandIn);
+  }
+};
+
+qint64 QuitFromATimerWhileADialogRuns(wndClosing& w) {
+  auto* timer = w.Find<Timer>("tmrClose");
+  timer->On(events::kAction, [&w] { w.Close(); });  // the last window: the program ends
+  QMessageBox box(w.TopWidget());
+  box.setText("Over the window");
+  QTimer::singleShot(0, &box, [timer] { timer->SetMode(1); });
+  StandIn standIn([&box] { box.reject(); });
+  QElapsedTimer ran;
+  ran.start();
+  box.exec();
+  return ran.elapsed();
+}
+
+qint64 QuitFromATimerWhileAMenuRuns(wndClosing& w) {
+  auto* timer = w.Find<Timer>("tmrClose");
+  timer->On(events::kAction, [&w] { w.Close(); });
+  OfferOneItem(w);
+  QTimer::singleShot(0, w.TopWidget(), [timer] { timer->SetMode(1); });
+  StandIn standIn([] {
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  });
+  QElapsedTimer ran;
+  ran.start();
+  ContextClick(w);
+  return ran.elapsed();
+}
+
+qint64 QuitFromAButtonOfAModalWindow(wndClosing& w) {
+  w.Find("cmdGo")->On(events::kAction, [](EventArgs&) -> bool { Quit(4); });
+  QPointer<QWidget> top(w.TopWidget());
+  QTimer::singleShot(50, top.data(), [&w] { Click(WidgetOf(w, "cmdGo"), QPoint(10, 10)); });
+  StandIn standIn([top] {
+    if (top) top->hide();
+  });
+  QElapsedTimer ran;
+  ran.start();
+  w.Hide();
+  w.ShowModal();
+  return ran.elapsed();
+}
+
+// A quit that comes while the program's loop does not run ends the loop nested then (a
+// dialog's, a menu's, a modal window's) and leaves nothing pending: after a fresh start,
+// a message box still waits for the student's click and a contextual menu for a choice.
+TEST_F(ClosingHandlers, AQuitOutsideTheProgramsLoopLeavesLaterLoopsRunning) {
+  const QuitWay ways[] = {
+      {"Quit in a handler, no loop running",
+       [](wndClosing&) -> qint64 {
+         App::Instance().Dispatch([]() -> bool { Quit(3); });
+         return 0;
+       }},
+      {"the last window closed by a timer while a dialog runs", QuitFromATimerWhileADialogRuns},
+      {"the last window closed by a timer while a contextual menu runs", QuitFromATimerWhileAMenuRuns},
+      {"Quit from a button of a modal window", QuitFromAButtonOfAModalWindow},
+  };
+  for (const QuitWay& way : ways) {
+    SCOPED_TRACE(way.name);
+    App::Instance().ResetForTests();
+    wndClosing& w = Get<wndClosing>();
+    w.Show();
+    Pump(5);
+    const qint64 nestedRan = way.quit(w);
+    Pump(50);
+    EXPECT_TRUE(App::Instance().Quitting());
+    EXPECT_LT(nestedRan, kStandIn / 2) << "the quit did not end the loop nested when it came";
+
+    App::Instance().ResetForTests();
+    Pump(20);
+    // A message box of the program's, shown by the toolkit, answered with a click.
+    hwtest::MessageBoxAnswerer student;
+    student.AnswerAll();
+    SetDialogResponder(&ToolkitDialogs());
+    MsgBox("Still here");
+    SetDialogResponder(&responder());
+    EXPECT_EQ(student.Texts().join(" | ").toStdString(), "Still here") << "the message box never waited for the student";
+    // A contextual menu, its item chosen with a click.
+    wndClosing& again = Get<wndClosing>();
+    again.Show();
+    Pump(5);
+    OfferOneItem(again);
+    int chosen = 0;
+    again.Find("txtNotes")->On(events::kContextualMenuAction, [&chosen](EventArgs&) {
+      ++chosen;
+      return true;
+    });
+    hwtest::WhenAMenuOpens([] { hwtest::ClickOpenMenuItem("One"); });
+    ContextClick(again);
+    Pump(20);
+    EXPECT_EQ(chosen, 1) << "the contextual menu never waited for a choice";
   }
 }
 

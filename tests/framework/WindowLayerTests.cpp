@@ -11,8 +11,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
-#include <chrono>
 
+#include "ClockPhase.h"
 #include "TestBase.h"
 #include "framework/App.h"
 #include "framework/Controls.h"
@@ -399,18 +399,6 @@ TEST_F(WindowLayer, ClosingAWindowStopsItsTimersAtOnce) {
   EXPECT_FALSE(wndProbe::log.contains("Timer1"));
 }
 
-// Waits until the monotonic clock (the one the toolkit's timers run by) stands between
-// `phase` and `phase` + 10 ms past a multiple of half a second. The toolkit's coarse
-// timers move their time to such round marks: started here, a half-second timer would
-// come due at the mark before its period ends.
-void WaitForClockPhase(int phase) {
-  using namespace std::chrono;
-  for (;;) {
-    const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() % 500;
-    if (ms >= phase && ms < phase + 10) return;
-  }
-}
-
 // A period is a minimum: a single shot runs its action no sooner than one period after its
 // mode was set, and a repeating timer's n-th action no sooner than n periods after, from
 // wherever on the clock they start.
@@ -424,7 +412,7 @@ TEST_F(WindowLayer, ATimersActionNeverRunsBeforeItsPeriodHasPassed) {
     for (const int phase : {40, 130, 220}) {
       SCOPED_TRACE("mode " + std::to_string(mode) + ", started " + std::to_string(phase) + " ms past the mark");
       fired.clear();
-      WaitForClockPhase(phase);
+      hwtest::WaitForClockPhase(phase);
       clock.start();
       w.Timer1->SetMode(mode);
       while (fired.size() < size_t(mode == 1 ? 1 : 3) && clock.elapsed() < 3000) Pump(1);

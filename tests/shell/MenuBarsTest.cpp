@@ -10,6 +10,7 @@
 
 #include "TestBase.h"
 #include "WindowDriving.h"
+#include "framework/App.h"
 #include "framework/Controls.h"
 #include "framework/Design.h"
 #include "shell/ElasticWindow.h"
@@ -292,6 +293,30 @@ TEST_F(MenuBarsTest, EditCommandsDoNothingWithoutAFocusedField) {
   EXPECT_EQ(w.Find<fw::TextField>("txtOne")->Text(), "first field");
   EXPECT_TRUE(IsEditCommand("EditClear"));
   EXPECT_FALSE(IsEditCommand("FileExit"));
+}
+
+// Every test starts as the program does, with the shared bars as they were made: what a
+// test or a window changed in them is gone after a fresh start, and a window opened then
+// shows its bar as made.
+TEST_F(MenuBarsTest, AFreshStartFindsTheSharedBarsAsMade) {
+  fw::MenuBar* bar = MenuBar2();
+  bar->Child("QuestionsLockQuestions")->SetVisible(false);  // as a chapter switch hides it
+  bar->Child("EditCut")->SetEnabled(false);
+  bar->Child("OptionsTurboAnswer")->SetChecked(true);
+  bar->Child("FileExit")->SetText("Leave");
+  bar->Child("SpellCheck")->SetTag("marked");
+  fw::App::Instance().ResetForTests();
+  ExpectBar(bar, kBar2);
+  EXPECT_FALSE(bar->Child("OptionsTurboAnswer")->Checked());
+  EXPECT_EQ(bar->Child("SpellCheck")->Tag(), "");
+
+  frmEditProbe& w = fw::Get<frmEditProbe>();
+  w.Show();
+  Pump(20);
+  auto* cut = w.TopWidget()->findChild<QAction*>("EditCut");
+  ASSERT_NE(cut, nullptr);
+  EXPECT_TRUE(cut->isEnabled());
+  EXPECT_TRUE(hwtest::ClickMenuBarItem(w.TopWidget(), "Questions", "Lock Questions"));
 }
 
 }  // namespace

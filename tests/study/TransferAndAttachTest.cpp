@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
-#include <chrono>
 
+#include "ClockPhase.h"
 #include "Fixtures.h"
 #include "StudyTestBase.h"
 #include "TestBase.h"
@@ -117,10 +117,7 @@ TEST_F(TransferAndAttachTest, TheStatusTurnsReadyNoSoonerThanHalfASecondAfterACl
   for (const int phase : {40, 130, 220}) {
     SCOPED_TRACE("clicked " + std::to_string(phase) + " ms past the mark");
     ASSERT_EQ(w.txtMessage->Text(), "Ready");
-    using namespace std::chrono;
-    auto past = [] { return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() % 500; };
-    while (past() < phase || past() >= phase + 10) {
-    }
+    hwtest::WaitForClockPhase(phase);
     QElapsedTimer sinceClick;
     sinceClick.start();
     hwtest::RealClick(add, add->rect().center());

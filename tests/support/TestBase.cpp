@@ -81,9 +81,13 @@ std::optional<QString> ScriptedResponder::AskText(const QString& prompt, const Q
     if (!AllowUnexpected) ADD_FAILURE() << "Unexpected text prompt: " << prompt.toStdString();
     return std::nullopt;
   }
-  auto t = mTexts.front();
+  // Read as a flag and a text: a copy of the optional text draws a false warning from the
+  // optimising compiler (maybe used uninitialised).
+  const bool answered = mTexts.front().has_value();
+  const QString text = answered ? *mTexts.front() : QString();
   mTexts.pop_front();
-  return t;
+  if (!answered) return std::nullopt;
+  return text;
 }
 
 std::shared_ptr<fw::Graphics> ScriptedResponder::PrintDialog() {
