@@ -97,10 +97,25 @@ bool Listed(QFileSystemModel* model, const QString& folder, const QStringList& n
   return found == names.size();
 }
 
+// Runs `shown` for each widget of the application as it is shown, before the loop it is
+// shown in runs.
+class OnShow final : public QObject {
+ public:
+  explicit OnShow(std::function<void(QWidget*)> shown) : mShown(std::move(shown)) { qApp->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) mShown(static_cast<QWidget*>(watched));
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget*)> mShown;
+};
+
 // Plays the student's part in the real dialogs, one step at a time from a timer (a step
 // that opens a modal dialog is run on the next turn of the loop, so the timer goes on
-// inside it): in a file dialog, the folder typed and entered, its list awaited, the
-// file's name typed and entered; in the print dialog, the file entry chosen, the folder
+// inside it): in a file dialog, the folder typed a name at a time (each once the dialog
+// has read the folder it lies in) and entered, its list awaited, the file's name typed
+// and entered; in the print dialog, the file entry chosen, the folder
 // typed into the file name until the name's completer lists it, the name typed, Print
 // clicked, or the "..." button clicked for the same steps in its file dialog. A question
 // (a file that exists) is answered Yes and kept.
@@ -115,6 +130,8 @@ class Student {
     mClock.start();
     mSince.start();
   }
+  Student(const Student&) = delete;
+  Student& operator=(const Student&) = delete;
   QStringList questions;
   QStringList failures;  // steps that did not come about in time
 
@@ -164,11 +181,13 @@ class Student {
     ++mPhase;
   }
 
+  // Whether the file dialog's list has read the folder whole (its completer lists it).
+  bool FolderRead(const QString& folder) const { return mRead.contains(QDir::cleanPath(folder)); }
+
   void FileDialogStep(QFileDialog* dialog) {
     if (dialog != mFileDialog) {
       mFileDialog = dialog;
       mFilePhase = -1;
-      mTries = 0;
       mClock.restart();
     }
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -186,36 +205,50 @@ class Student {
           break;
         }
         [[fallthrough]];
-      case 0:  // the folder typed into "File name:" and entered
+      case 0:  // the folder typed into "File name:", one name at a time, and entered
         name->clear();
-        TypeInto(name, mFolder);
+        mTypedChars = 0;
+        mFilePhase = 1;
+        mClock.restart();
+        [[fallthrough]];
+      case 1: {
+        // A student reads the completer's list of a folder before typing a name in it:
+        // the dialog selects in its list what the name field names as it is typed, and
+        // a folder's entries read after that leave an entry selected that the field no
+        // longer names, which Return then enters.
+        if (mTypedChars > 0 && !FolderRead(mFolder.left(mTypedChars))) {
+          if (mClock.elapsed() < kWait) break;
+          failures << "the file dialog did not read " + mFolder.left(mTypedChars);
+        }
+        const qsizetype slash = mFolder.indexOf('/', mTypedChars);
+        const qsizetype end = slash < 0 ? mFolder.size() : slash + 1;
+        TypeInto(name, mFolder.mid(mTypedChars, end - mTypedChars));
+        mTypedChars = end;
+        mClock.restart();
+        if (mTypedChars < mFolder.size()) break;
         Later([name = QPointer<QLineEdit>(name)] {
           if (name) PressReturn(name);
         });
-        mFilePhase = 1;
-        mClock.restart();
+        mFilePhase = 2;
         break;
-      case 1:  // the dialog shows the folder, its files listed
+      }
+      case 2:  // the dialog shows the folder, its files listed
         if (QDir(dialog->directory()).absolutePath() == mFolder &&
             Listed(dialog->findChild<QFileSystemModel*>(), mFolder, {mName, mName + "-wal", mName + "-shm"})) {
-          mFilePhase = 2;
-        } else if (QDir(dialog->directory()).absolutePath() != mFolder && mClock.elapsed() > 500 && ++mTries < 3) {
-          // The dialog went to a folder on the way (one its list had selected as the
-          // name was typed): the student types the folder again.
-          mFilePhase = 0;
+          mFilePhase = 3;
         } else if (mClock.elapsed() > kWait) {
           failures << "the file dialog did not list the folder (it shows " + dialog->directory().absolutePath() +
                           ", its name field holds \"" + name->text() + "\")";
-          mFilePhase = 2;
+          mFilePhase = 3;
         }
         break;
-      case 2:  // the file's name typed and entered
+      case 3:  // the file's name typed and entered
         name->clear();
         TypeInto(name, mTyped);
         Later([name = QPointer<QLineEdit>(name)] {
           if (name) PressReturn(name);
         });
-        mFilePhase = 3;
+        mFilePhase = 4;
         mFileNameEntered = true;
         break;
       default:
@@ -299,7 +332,17 @@ class Student {
   int mPhase = 0;
   QPointer<QFileDialog> mFileDialog;
   int mFilePhase = 0;
-  int mTries = 0;
+  qsizetype mTypedChars = 0;  // how much of the folder is typed
+  QStringList mRead;          // the folders the file dialog shown last has read
+  // A file dialog reads its folders on a thread of its own and tells of each on its loop.
+  OnShow mShowing{[this](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    auto* model = dialog ? dialog->findChild<QFileSystemModel*>() : nullptr;
+    if (!model) return;
+    mRead.clear();
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, dialog,
+                     [this](const QString& folder) { mRead << QDir::cleanPath(folder); });
+  }};
   bool mFileNameEntered = false;
   QList<QMessageBox*> mAnswered;
 };
