@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -153,6 +154,13 @@ Offered RightClickAndChoose(QAbstractItemView* view, const QModelIndex& entry, c
       return;
     }
     offered->shown = true;
+    // The window system gives the menu the keyboard as it shows, which the application
+    // ignores while the menu is open; told once it has closed, it would take the keyboard
+    // from the dialog (and close the list's editor a choice opened).
+    if (!QTest::qWaitFor([&] { return menu && QGuiApplication::focusWindow() == menu->windowHandle(); }, 3000)) {
+      *done = true;
+      return;
+    }
     QAction* chosen = nullptr;
     for (QAction* action : menu->actions()) {
       const QString text = action->text().remove('&');
