@@ -133,8 +133,9 @@ class NoDragOfHeldEntries final : public QObject {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick: {
+        // A row is carried by its first column (the details name its file there).
         const QModelIndex pressed = mView->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        mFromHeld = mFromHeld || CarriesHeld(mView->model(), {pressed});
+        mFromHeld = mFromHeld || CarriesHeld(mView->model(), {pressed.siblingAtColumn(0)});
         break;
       }
       case QEvent::MouseMove:
@@ -233,7 +234,7 @@ class RefuseStudyFileNames final : public QStyledItemDelegate {
   }
 
  private:
-  QPointer<QAbstractItemDelegate> mToolkit;
+  QAbstractItemDelegate* mToolkit;  // the view's own, a child of the view as this one is
   QAbstractItemView* mView;
 };
 
