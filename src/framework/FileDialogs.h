@@ -1,7 +1,9 @@
 #pragma once
 // The file dialogs behind OpenFile, OpenFileIn and SaveFile (Dialogs.h) and the print
 // dialog's choice of a file: the toolkit's own dialog, never the desktop's, built so that
-// nothing it lists is opened and nothing the program holds is renamed or deleted in it.
+// nothing it lists is opened, nothing the program holds (or a folder holding it) is
+// renamed, deleted or handed to a drag in it, and nothing in the study file's folder is
+// given the study file's name or a side file's by it.
 // The toolkit's file list names a file's type from its content when the name does not
 // settle it (the study file, its -wal and -shm), and closing that read drops every lock
 // the program holds on the file; these dialogs name types by file name alone.
