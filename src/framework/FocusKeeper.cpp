@@ -1,4 +1,4 @@
-#include "framework/FocusOwner.h"
+#include "framework/FocusKeeper.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -21,14 +21,14 @@ bool MenuHolds(QWidget* focus) {
 
 }  // namespace
 
-void FocusOwner::Lose() {
-  RectControl* held = mOwner;
-  mOwner = nullptr;
+void FocusKeeper::ReleaseHolder() {
+  RectControl* held = mHolder;
+  mHolder = nullptr;
   EventArgs a;
   held->RaiseFromUser(events::kLostFocus, a);
 }
 
-bool FocusOwner::ControlFocusEvent(RectControl* c, QObject* widget, QFocusEvent* e) {
+bool FocusKeeper::ControlFocusEvent(RectControl* c, QObject* widget, QFocusEvent* e) {
   const Control::Watch control(c);
   const QPointer<QObject> alive(widget);
   auto ended = [&] { return !alive || control.Ended(); };
@@ -41,36 +41,36 @@ bool FocusOwner::ControlFocusEvent(RectControl* c, QObject* widget, QFocusEvent*
       QCoreApplication::sendEvent(widget, &forPopup);
       return true;
     }
-    if (why == Qt::PopupFocusReason || mOwner != c) return false;
-    Lose();
+    if (why == Qt::PopupFocusReason || mHolder != c) return false;
+    ReleaseHolder();
     return ended();
   }
   // The focus comes to c: back from a menu (nothing to tell), or from elsewhere.
-  if (mOwner == c) return false;
-  if (mOwner) {
+  if (mHolder == c) return false;
+  if (mHolder) {
     // It went to a menu first, and comes to another control after it.
-    Lose();
+    ReleaseHolder();
     if (ended()) return true;
     // Its handler may have sent the focus on again.
     if (QApplication::focusWidget() != c->Widget()) return false;
   }
-  mOwner = c;
+  mHolder = c;
   EventArgs a;
   c->RaiseFromUser(events::kGotFocus, a);
   return ended();
 }
 
-void FocusOwner::FocusMoved(QWidget* now) {
-  if (!mOwner || MenuHolds(now)) return;
-  if (now && now->window() == mWindow->TopWidget() && mWindow->ControlOfWidget(now) == mOwner) return;
+void FocusKeeper::FocusMoved(QWidget* now) {
+  if (!mHolder || MenuHolds(now)) return;
+  if (now && now->window() == mWindow->TopWidget() && mWindow->ControlOfWidget(now) == mHolder) return;
   // The focus went from a menu to the window itself, another window or none.
-  Lose();
+  ReleaseHolder();
 }
 
-RectControl* FocusOwner::KeyTarget() const {
+RectControl* FocusKeeper::KeyTarget() const {
   QWidget* focus = mWindow->TopWidget()->focusWidget();
   if (!focus) return nullptr;
-  if (qobject_cast<QMenuBar*>(focus)) return mOwner;
+  if (qobject_cast<QMenuBar*>(focus)) return mHolder;
   QWidget* content = mWindow->ContentWidget();
   if (focus == content || !content->isAncestorOf(focus)) return nullptr;
   return mWindow->ControlOfWidget(focus);
