@@ -11,7 +11,7 @@
 
 #include "framework/App.h"
 #include "framework/ControlWidgets.h"
-#include "framework/FocusOwner.h"
+#include "framework/FocusKeeper.h"
 #include "framework/Keyboard.h"
 #include "framework/Label.h"
 #include "framework/LineEnds.h"
@@ -253,7 +253,7 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* ev) {
       return ended();
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-      // The window's focus owner decides what a focus change is to the control.
+      // The window's focus keeper decides what a focus change is to the control.
       if (watched != c->Widget() || !c->Owner()) return false;
       return c->Owner()->Focus().ControlFocusEvent(c, watched, static_cast<QFocusEvent*>(ev));
     default:

@@ -184,7 +184,7 @@ class RectControl : public Control {
   bool mFontInherited = false;
 
   friend class ControlEventFilter;
-  friend class FocusOwner;
+  friend class FocusKeeper;
   friend class Window;
 };
 

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "framework/ControlWidgets.h"
-#include "framework/FocusOwner.h"
+#include "framework/FocusKeeper.h"
 #include "framework/LineEnds.h"
 #include "framework/Menu.h"
 #include "framework/Printing.h"
@@ -77,7 +77,7 @@ Window::Window() {
   mTop->setFocusPolicy(Qt::TabFocus);
   mContent->setFocusPolicy(Qt::ClickFocus);
   mTop->resize(mWidth, mHeight);
-  mFocus = std::make_unique<FocusOwner>(this);
+  mFocus = std::make_unique<FocusKeeper>(this);
   QObject::connect(qApp, &QApplication::focusChanged, mTop.get(), [this](QWidget*, QWidget* now) {
     // Not while the window's widgets are being taken down.
     if (mTop) mFocus->FocusMoved(now);

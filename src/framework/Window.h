@@ -24,7 +24,7 @@ class QMenuBar;
 
 namespace fw {
 
-class FocusOwner;
+class FocusKeeper;
 class MenuBar;
 class MenuItem;
 class WindowWidget;
@@ -132,7 +132,7 @@ class Window {
   // control takes) or no control of it does.
   RectControl* FocusedControl() const;
   // Who holds the focus, and the GotFocus and LostFocus of the window's controls.
-  FocusOwner& Focus() const { return *mFocus; }
+  FocusKeeper& Focus() const { return *mFocus; }
 
   // ---- events a window class handles (do nothing by default) ----
   virtual void Event_Open() {}
@@ -205,7 +205,7 @@ class Window {
   std::unique_ptr<WindowWidget> mTop;
   QWidget* mContent = nullptr;
   QMenuBar* mMenuView = nullptr;
-  std::unique_ptr<FocusOwner> mFocus;
+  std::unique_ptr<FocusKeeper> mFocus;
   MenuBar* mMenuBar = nullptr;
   std::vector<std::unique_ptr<fw::Control>> mControls;
   std::map<QString, fw::Control*> mByName;

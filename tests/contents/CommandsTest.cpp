@@ -2,11 +2,15 @@
 // quit, and the Help menu's web addresses. The study window's hidden buttons are watched
 // where their own commands belong elsewhere; the searches and the jump run for real.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include "Fixtures.h"
 #include "TestBase.h"
+#include "WindowDriving.h"
 #include "contents/frmContents.h"
 #include "framework/App.h"
 #include "framework/Web.h"
@@ -216,6 +220,61 @@ TEST_F(ContentsCommandsTest, HelpMenuOpensTheMakersAddresses) {
   Run([&] { w->HandleMenu(MenuBar1()->Child("HelpAboutTallowmere")); });
   ASSERT_NE(fw::Existing<frmAbout>(), nullptr);
   EXPECT_TRUE(fw::Existing<frmAbout>()->Visible());
+}
+
+// The contents window and Terminology on screen, the student typing in the chapter field:
+// after Alt, the keys leave for Terminology or a message box and come back with the
+// contents window. They reach the chapter field again, typed keys and Ctrl+V alike.
+TEST_F(ContentsCommandsTest, AfterAltTheWindowMadeActiveAgainGivesTheKeysToTheChapterField) {
+  auto activate = [](QWidget* window) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QApplication::processEvents();
+  };
+  auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << "no widget takes the keys";
+    hwtest::RealKey(QApplication::focusWidget(), k, m);
+    QApplication::processEvents();
+  };
+  hwtest::RealClick(w->cmdTerms->Widget(), QPoint(10, 10));
+  QApplication::processEvents();
+  frmTerms* terms = fw::Existing<frmTerms>();
+  ASSERT_NE(terms, nullptr);
+  ASSERT_TRUE(terms->Visible());
+  struct Away {
+    const char* name;
+    std::function<void()> steps;
+  };
+  const Away aways[] = {
+      {"Terminology",
+       [&] {
+         activate(terms->TopWidget());
+         hwtest::RealClick(terms->ContentWidget(), QPoint(5, 5));
+       }},
+      {"a message box",
+       [] { EXPECT_TRUE(hwtest::AnswerAMessageBoxWithReturn("Saved.")); }},
+  };
+  for (const Away& away : aways) {
+    SCOPED_TRACE(away.name);
+    activate(w->TopWidget());
+    w->txtChapter->SetText("All");
+    QWidget* field = w->txtChapter->Widget();
+    hwtest::RealClick(field, QPoint(field->width() - 4, field->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    key(Qt::Key_1);
+    key(Qt::Key_2);
+    key(Qt::Key_Alt);
+
+    away.steps();
+    activate(w->TopWidget());
+    key(Qt::Key_3);
+    key(Qt::Key_4);
+
+    EXPECT_EQ(w->txtChapter->Text(), "All1234");
+    QApplication::clipboard()->setText("5");
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->txtChapter->Text(), "All12345");
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -30,6 +31,7 @@ const fw::DesignTable kFocusDesign = {
   {"txtLine",  "TextField", "", 10, 10,  200, 22, "", true, true, "GotFocus LostFocus"},
   {"txaText",  "TextArea",  "", 10, 40,  200, 60, "", true, true, "GotFocus LostFocus"},
   {"txtOther", "TextField", "", 10, 110, 200, 22, "other", true, true, "GotFocus LostFocus"},
+  {"tmrLater", "Timer",     "", 0,  0,   0,   0,  "", true, true, "Action", {{"Mode", "0"}}},
 };
 // clang-format on
 
@@ -56,6 +58,14 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : FocusWidget();
   ASSERT_NE(to, nullptr);
   hwtest::RealKey(to, key, modifiers);
+  Settle();
+}
+
+// Makes a window the active one, as its title or Alt+Tab does.
+void Activate(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   Settle();
 }
 
@@ -150,11 +160,9 @@ std::vector<Route> Routes() {
       {"Alt, another window",
        [](frmFocusProbe&, QWidget* o) {
          Key(Qt::Key_Alt);
-         o->show();
-         o->activateWindow();
-         ASSERT_TRUE(QTest::qWaitForWindowActive(o));
+         Activate(o);
        },
-       0, 1, Target::Window, kTyped, "world", "clip"},
+       0, 1, Target::Field, kTyped, "world", "clip"},
       {"a click on the window, each shortcut of the Edit menu",
        [=](frmFocusProbe& w, QWidget*) {
          clickWindow(w);
@@ -163,6 +171,45 @@ std::vector<Route> Routes() {
        },
        0, 1, Target::Window, kTyped, nullptr, "clip"},
   };
+  // The bar holds the keys when the window is left; when it is active again, the keys go
+  // to the field, with its selection.
+  using Steps = std::function<void(frmFocusProbe & w, QWidget * otherWindow)>;
+  const std::pair<std::string, Steps> awayAndBack[] = {
+      {"Alt, another window, back",
+       [](frmFocusProbe& w, QWidget* o) {
+         Key(Qt::Key_Alt);
+         Activate(o);
+         Activate(w.TopWidget());
+       }},
+      {"Alt+E, another window, back",
+       [](frmFocusProbe& w, QWidget* o) {
+         Key(Qt::Key_E, Qt::AltModifier);
+         Activate(o);
+         Activate(w.TopWidget());
+       }},
+      {"Alt, a message box, back",
+       [](frmFocusProbe& w, QWidget*) {
+         Key(Qt::Key_Alt);
+         EXPECT_TRUE(hwtest::AnswerAMessageBoxWithReturn("Saved."));
+         Activate(w.TopWidget());
+       }},
+  };
+  for (const auto& [name, away] : awayAndBack) {
+    routes.push_back({name, away, 1, 1, Target::Field, kTyped, "world", "clip"});
+    routes.push_back({name + ", \"34\"",
+                      [away](frmFocusProbe& w, QWidget* o) {
+                        away(w, o);
+                        Key(Qt::Key_3);
+                        Key(Qt::Key_4);
+                      },
+                      1, 1, Target::Field, "hello 34!", "", "clip"});
+    routes.push_back({name + ", Ctrl+V",
+                      [away](frmFocusProbe& w, QWidget* o) {
+                        away(w, o);
+                        Key(Qt::Key_V, Qt::ControlModifier);
+                      },
+                      1, 1, Target::Field, "hello clip!", "", "clip"});
+  }
   for (const Item& item : kItems) {
     const std::string caption = item.caption;
     routes.push_back({"Alt+E, " + caption, [&item](frmFocusProbe&, QWidget*) { AltE(item.letter); }, 0, 0,
@@ -203,7 +250,9 @@ class FocusRoutesTest : public HwTest {
 // field raises nothing, keeps its selection and stays the control the Edit items and
 // their shortcuts act on. Anywhere else (another control, the window itself, another
 // window), with or without a menu on the way, the field gets LostFocus once, and while
-// the window itself has the focus the Edit items and shortcuts act on nothing.
+// the window itself has the focus the Edit items and shortcuts act on nothing. A window
+// made active again gives the keys back to the field, with its selection (it gets
+// GotFocus), whatever held them when the window was left: the field or the menu bar.
 TEST_F(FocusRoutesTest, MenusKeepTheFieldItsFocusAndEveryOtherRouteTakesItOnce) {
   frmFocusProbe& w = fw::Get<frmFocusProbe>();
   w.Show();
@@ -259,6 +308,131 @@ TEST_F(FocusRoutesTest, MenusKeepTheFieldItsFocusAndEveryOtherRouteTakesItOnce) 
       otherWindow.reset();
     }
   }
+}
+
+// A handler that hides or disables the field while the menu bar holds the keys (a timer's
+// action) leaves the Edit items and their shortcuts nothing to act on: they change
+// neither the field nor the clipboard.
+TEST_F(FocusRoutesTest, TheEditItemsLeaveAFieldAHandlerHidOrDisabledWhileTheBarHeldTheKeys) {
+  frmFocusProbe& w = fw::Get<frmFocusProbe>();
+  w.Show();
+  auto* field = w.Find<fw::TextEdit>("txtLine");
+  auto* timer = w.Find<fw::Timer>("tmrLater");
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"hidden", [field] { field->SetVisible(false); }},
+      {"disabled", [field] { field->SetEnabled(false); }},
+  };
+  struct Choice {
+    const char* name;
+    std::function<void()> keys;
+  };
+  const Choice choices[] = {
+      {"E, P", [] { Key(Qt::Key_E); Key(Qt::Key_P); }},
+      {"E, T", [] { Key(Qt::Key_E); Key(Qt::Key_T); }},
+      {"E, D", [] { Key(Qt::Key_E); Key(Qt::Key_D); }},
+      {"Ctrl+V", [] { Key(Qt::Key_V, Qt::ControlModifier); }},
+  };
+  for (const Change& change : changes) {
+    for (const Choice& choice : choices) {
+      SCOPED_TRACE(std::string(change.name) + ", " + choice.name);
+      field->SetVisible(true);
+      field->SetEnabled(true);
+      field->SetText("hello world");
+      ASSERT_TRUE(hwtest::Focus(field));
+      Pump(5);
+      field->SetSelStart(11);
+      QTest::keyClicks(field->Widget(), "!");
+      field->SetSelStart(6);
+      field->SetSelLength(5);
+      QApplication::clipboard()->setText("clip");
+      w.Wire("tmrLater", fw::events::kAction, [&change] { change.make(); });
+
+      Key(Qt::Key_Alt);
+      timer->SetPeriod(1);
+      timer->SetMode(1);
+      for (int i = 0; i < 100 && timer->Mode() != 0; ++i) Pump(5);
+      ASSERT_EQ(timer->Mode(), 0) << "the timer did not fire";
+      choice.keys();
+
+      EXPECT_EQ(hwtest::OpenMenuCaptions(), QStringList{});
+      EXPECT_EQ(w.FocusedControl(), nullptr);
+      EXPECT_EQ(field->Text(), kTyped);
+      EXPECT_EQ(QApplication::clipboard()->text(), "clip");
+    }
+  }
+  field->SetVisible(true);
+  field->SetEnabled(true);
+}
+
+// A GotFocus handler that sends the focus on to another control leaves one control with
+// the focus and a caret: the field it left shows none and takes no key, however the
+// focus came to it (a click, Shift+Tab, a click after Alt).
+TEST_F(FocusRoutesTest, AGotFocusThatSendsTheFocusOnLeavesOneCaret) {
+  frmFocusProbe& w = fw::Get<frmFocusProbe>();
+  w.Show();
+  auto* field = w.Find<fw::TextEdit>("txtLine");
+  auto* area = w.Find<fw::TextEdit>("txaText");
+  auto* other = w.Find<fw::TextEdit>("txtOther");
+  bool sendOn = false;
+  w.Wire("txtLine", fw::events::kGotFocus, [&] {
+    ++mCounts["txtLine"].got;
+    if (sendOn) other->SetFocus();
+  });
+  for (const char* name : {"txtLine", "txaText", "txtOther"}) {
+    if (name != QString("txtLine")) w.Wire(name, fw::events::kGotFocus, [this, name] { ++mCounts[name].got; });
+    w.Wire(name, fw::events::kLostFocus, [this, name] { ++mCounts[name].lost; });
+  }
+  struct Way {
+    const char* name;
+    std::function<void()> steps;
+  };
+  const Way ways[] = {
+      {"a click", [&] { hwtest::RealClick(field->Widget(), QPoint(150, 10)); }},
+      {"Shift+Tab", [] { Key(Qt::Key_Backtab, Qt::ShiftModifier); }},
+      {"Alt, a click",
+       [&] {
+         Key(Qt::Key_Alt);
+         hwtest::RealClick(field->Widget(), QPoint(150, 10));
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    sendOn = false;
+    field->SetText("hello");
+    other->SetText("other");
+    ASSERT_TRUE(hwtest::Focus(area));
+    Pump(5);
+    // The field as it shows without the focus.
+    const QImage unfocused = field->Widget()->grab().toImage();
+    mCounts.clear();
+    sendOn = true;
+
+    way.steps();
+    Settle();
+
+    EXPECT_EQ(FocusWidget(), other->Widget());
+    EXPECT_FALSE(field->HasFocus());
+    EXPECT_EQ(mCounts["txtLine"].got, 1);
+    EXPECT_EQ(mCounts["txtLine"].lost, 1);
+    EXPECT_EQ(mCounts["txtOther"].got, 1);
+    EXPECT_EQ(mCounts["txaText"].lost, 1);
+    // Over more than a blink of the caret, the field shows as it did without the focus.
+    int differing = 0;
+    for (int i = 0; i < 15; ++i) {
+      if (field->Widget()->grab().toImage() != unfocused) ++differing;
+      Pump(100);
+    }
+    EXPECT_EQ(differing, 0) << "the field left shows a caret or selection";
+    Key(Qt::Key_3);
+    Key(Qt::Key_4);
+    EXPECT_EQ(other->Text(), "other34");
+    EXPECT_EQ(field->Text(), "hello");
+  }
+  sendOn = false;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
@@ -17,6 +18,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Database.h"
+#include "framework/Dialogs.h"
 
 namespace hwtest {
 
@@ -177,6 +179,22 @@ bool ClickMenuBarItem(QWidget* window, const QString& menu, const QString& capti
     return ClickOpenMenuItem(caption);
   }
   return false;
+}
+
+bool AnswerAMessageBoxWithReturn(const QString& text) {
+  bool answered = false;
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [&answered] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QWidget* focus = QApplication::focusWidget();
+    if (answered || !box || !box->isActiveWindow() || !focus || focus->window() != box) return;
+    answered = true;
+    RealKey(focus, Qt::Key_Return);
+  });
+  answer.start();
+  fw::ToolkitDialogs().MsgBox(text);
+  return answered;
 }
 
 }  // namespace hwtest

@@ -63,5 +63,8 @@ void WhenAMenuOpens(std::function<void()> step);
 // Clicks the title of a menu in a window's menu bar, then the item with the caption;
 // false when either is missing.
 bool ClickMenuBarItem(QWidget* window, const QString& menu, const QString& caption);
+// Shows the layer's real message box with a text, as a handler does, and answers it as
+// the student does: Return, once the box is the active window. Whether it was answered.
+bool AnswerAMessageBoxWithReturn(const QString& text);
 
 }  // namespace hwtest
