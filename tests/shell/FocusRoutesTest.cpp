@@ -349,7 +349,7 @@ TEST_F(FocusRoutesTest, TheEditItemsLeaveAFieldAHandlerHidOrDisabledWhileTheBarH
       field->SetSelStart(6);
       field->SetSelLength(5);
       QApplication::clipboard()->setText("clip");
-      w.Wire("tmrLater", fw::events::kAction, [&change] { change.make(); });
+      w.Wire("tmrLater", fw::events::kAction, [make = change.make] { make(); });
 
       Key(Qt::Key_Alt);
       timer->SetPeriod(1);
@@ -377,10 +377,10 @@ TEST_F(FocusRoutesTest, AGotFocusThatSendsTheFocusOnLeavesOneCaret) {
   auto* field = w.Find<fw::TextEdit>("txtLine");
   auto* area = w.Find<fw::TextEdit>("txaText");
   auto* other = w.Find<fw::TextEdit>("txtOther");
-  bool sendOn = false;
-  w.Wire("txtLine", fw::events::kGotFocus, [&] {
+  auto sendOn = std::make_shared<bool>(false);
+  w.Wire("txtLine", fw::events::kGotFocus, [this, sendOn, other] {
     ++mCounts["txtLine"].got;
-    if (sendOn) other->SetFocus();
+    if (*sendOn) other->SetFocus();
   });
   for (const char* name : {"txtLine", "txaText", "txtOther"}) {
     if (name != QString("txtLine")) w.Wire(name, fw::events::kGotFocus, [this, name] { ++mCounts[name].got; });
@@ -401,7 +401,7 @@ TEST_F(FocusRoutesTest, AGotFocusThatSendsTheFocusOnLeavesOneCaret) {
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
-    sendOn = false;
+    *sendOn = false;
     field->SetText("hello");
     other->SetText("other");
     ASSERT_TRUE(hwtest::Focus(area));
@@ -409,7 +409,7 @@ TEST_F(FocusRoutesTest, AGotFocusThatSendsTheFocusOnLeavesOneCaret) {
     // The field as it shows without the focus.
     const QImage unfocused = field->Widget()->grab().toImage();
     mCounts.clear();
-    sendOn = true;
+    *sendOn = true;
 
     way.steps();
     Settle();
@@ -432,7 +432,7 @@ TEST_F(FocusRoutesTest, AGotFocusThatSendsTheFocusOnLeavesOneCaret) {
     EXPECT_EQ(other->Text(), "other34");
     EXPECT_EQ(field->Text(), "hello");
   }
-  sendOn = false;
+  *sendOn = false;
 }
 
 }  // namespace
