@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "FileDialogDriving.h"
+#include "MessageBoxAnswerer.h"
 #include "OpenWatch.h"
 #include "framework/Database.h"
 #include "framework/Dialogs.h"
@@ -81,7 +82,8 @@ TEST_F(StudyFileDialogsTest, HeldFilesAndTheirFolderCannotBeRenamedOrDeletedInTh
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const QString folder = QFileInfo(c.entry).absolutePath();
-    SayYes yes;
+    MessageBoxAnswerer yes;
+    yes.AnswerAll();
     QStringList failures;
     Offered offered;
     Dragged dragged;
@@ -110,7 +112,7 @@ TEST_F(StudyFileDialogsTest, HeldFilesAndTheirFolderCannotBeRenamedOrDeletedInTh
     EXPECT_EQ(offered.rename, !c.held) << "Rename";
     EXPECT_EQ(offered.remove, !c.held) << "Delete";
     EXPECT_TRUE(offered.newFolder) << "New Folder";
-    EXPECT_EQ(QFileInfo::exists(c.entry), c.held) << yes.asked.join("; ").toStdString();
+    EXPECT_EQ(QFileInfo::exists(c.entry), c.held) << yes.Texts().join("; ").toStdString();
     if (c.held) {
       EXPECT_FALSE(dragged.started) << "a drag from the list could move " << dragged.paths.join(", ").toStdString();
       EXPECT_FALSE(QFileInfo::exists(folder + "/renamed")) << "renamed";
@@ -240,7 +242,8 @@ TEST_F(StudyFileDialogsTest, NoDialogGivesAnEntryTheNameOfTheStudyFileOrASideFil
     const QString target = c.folder + "/" + c.given;
     ASSERT_TRUE(MakeFile(pdf));
     if (!c.refused) QFile::remove(target);
-    SayYes yes;
+    MessageBoxAnswerer yes;
+    yes.AnswerAll();
     QStringList failures;
     bool stayed = false;
     InsideFileDialog(
@@ -275,14 +278,14 @@ TEST_F(StudyFileDialogsTest, NoDialogGivesAnEntryTheNameOfTheStudyFileOrASideFil
             }
           }
           // The message comes once the list's editor has closed.
-          if (c.refused && !QTest::qWaitFor([&] { return !yes.asked.isEmpty(); }, 3000))
+          if (c.refused && !QTest::qWaitFor([&] { return !yes.Texts().isEmpty(); }, 3000))
             failures << "the student was not told";
         },
         failures);
     const QString chosen = c.save ? fw::ToolkitDialogs().SaveFile(QStringLiteral("Print To File ..."), c.folder + "/")
                                   : fw::ToolkitDialogs().OpenFileIn(QString(), {}, c.folder);
     EXPECT_EQ(failures.join("; ").toStdString(), "");
-    EXPECT_EQ(yes.asked.join("; ").toStdString(), c.refused ? told.toStdString() : "");
+    EXPECT_EQ(yes.Texts().join("; ").toStdString(), c.refused ? told.toStdString() : "");
     if (c.route == Route::NameField) {
       EXPECT_EQ(stayed, c.refused) << "the save dialog stays open on a refused name";
       EXPECT_EQ(chosen.toStdString(), c.refused ? "" : target.toStdString());

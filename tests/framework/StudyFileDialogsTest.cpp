@@ -28,6 +28,7 @@
 #include <functional>
 
 #include "FileDialogDriving.h"
+#include "MessageBoxAnswerer.h"
 #include "OpenWatch.h"
 #include "framework/Database.h"
 #include "framework/Dialogs.h"
@@ -74,7 +75,7 @@ class Student {
   }
   Student(const Student&) = delete;
   Student& operator=(const Student&) = delete;
-  QStringList questions;
+  const QStringList& questions() const { return mBoxes.Texts(); }
   QStringList failures;  // steps that did not come about in time
 
  private:
@@ -96,18 +97,7 @@ class Student {
       }
       return;
     }
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      if (!box || !box->isVisible() || mAnswered.contains(box)) continue;
-      mAnswered << box;
-      questions << box->text();
-      QPointer<QMessageBox> answering = box;
-      Later([answering] {
-        if (answering) Click(answering->button(QMessageBox::Yes) ? answering->button(QMessageBox::Yes)
-                                                                 : answering->button(QMessageBox::Ok));
-      });
-      return;
-    }
+    if (mBoxes.AnswerOne()) return;
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (auto* files = qobject_cast<QFileDialog*>(w); files && files->isVisible()) return FileDialogStep(files);
     }
@@ -192,10 +182,10 @@ class Student {
         });
         mFilePhase = 4;
         mFileNameEntered = true;
-        mToldBefore = questions.size();
+        mToldBefore = questions().size();
         break;
       case 4:  // told that the name is refused, the student gives up: Cancel
-        if (questions.size() > mToldBefore && !MessageShown()) {
+        if (questions().size() > mToldBefore && !MessageShown()) {
           auto* buttons = dialog->findChild<QDialogButtonBox*>();
           QPointer<QAbstractButton> cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
           Later([cancel] {
@@ -314,7 +304,7 @@ class Student {
   bool mFileNameEntered = false;
   qsizetype mToldBefore = 0;  // the messages shown before the file's name was entered
   bool mCancelled = false;    // a file dialog cancelled after a message
-  QList<QMessageBox*> mAnswered;
+  MessageBoxAnswerer mBoxes;  // a question is answered Yes and kept
 };
 
 }  // namespace
@@ -374,7 +364,7 @@ TEST_F(StudyFileDialogsTest, NoDialogOpensTheStudyFileOrItsSideFiles) {
     if (!chosen.isEmpty()) {
       EXPECT_TRUE(fw::HeldByThisProgram(chosen)) << "the file chosen is not refused";
     }
-    EXPECT_EQ(student.questions.join("; ").toStdString(), dialog.told.toStdString());
+    EXPECT_EQ(student.questions().join("; ").toStdString(), dialog.told.toStdString());
     // Another program opens and closes the file: the program's log and commits stay.
     ASSERT_EQ(Stored().size(), round);
     EXPECT_TRUE(QFileInfo::exists(mFile + "-wal") && QFileInfo::exists(mFile + "-shm"))

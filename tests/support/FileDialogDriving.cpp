@@ -80,24 +80,6 @@ bool Listed(QFileSystemModel* model, const QString& folder, const QStringList& n
   return found == names.size();
 }
 
-SayYes::SayYes() {
-  mTimer.setInterval(10);
-  QObject::connect(&mTimer, &QTimer::timeout, [this] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      if (!box || !box->isVisible() || mAnswered.contains(box)) continue;
-      mAnswered << box;
-      asked << box->text();
-      QPointer<QMessageBox> answering = box;
-      QTimer::singleShot(0, qApp, [answering] {
-        if (answering) Click(answering->button(QMessageBox::Yes) ? answering->button(QMessageBox::Yes)
-                                                                 : answering->button(QMessageBox::Ok));
-      });
-    }
-  });
-  mTimer.start();
-}
-
 void InsideFileDialog(std::function<void(QFileDialog*)> script, QStringList& failures) {
   auto started = std::make_shared<bool>(false);
   auto* poll = new QTimer(qApp);

@@ -1,8 +1,8 @@
 #pragma once
 // Driving the toolkit's own file dialogs as the student does, for the tests of the
 // dialogs and the study file: keys into the name field, clicks, the list's menu and
-// editor, drags with the mouse, and a student who confirms every message box. And the
-// fixture of those tests: the fixture study file installed in its folder.
+// editor, drags with the mouse. And the fixture of those tests: the fixture study file
+// installed in its folder.
 
 #include <QModelIndex>
 #include <QObject>
@@ -39,18 +39,6 @@ void DoubleClick(QWidget* w, QPoint at);
 
 // Whether a file model has listed the named files of a folder and named their types.
 bool Listed(QFileSystemModel* model, const QString& folder, const QStringList& names);
-
-// Answers every message box that shows with Yes (or OK), as a student who confirms
-// whatever a dialog asks, and keeps their texts.
-class SayYes {
- public:
-  SayYes();
-  QStringList asked;
-
- private:
-  QTimer mTimer;
-  QList<QMessageBox*> mAnswered;
-};
 
 // Runs `script` inside the next file dialog shown, once it is shown and active, and then
 // cancels the dialog (with its Cancel button) unless the script ended it. `failures`
