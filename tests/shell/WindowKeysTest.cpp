@@ -228,7 +228,9 @@ class WindowKeysTest : public StudyTestBase {
     auto counts = std::make_shared<std::map<std::string, int>>();
     for (int i = 0; i < w.ControlCount(); ++i) {
       auto* b = dynamic_cast<fw::PushButton*>(w.Control(i));
-      if (!b) continue;
+      // The study window's timer pushes its hidden Time button once a second, whatever
+      // the keys do: a slow machine would count it beside a key's button.
+      if (!b || b->Name() == "cmdTime") continue;
       const std::string name = b->Name().toStdString();
       b->On(fw::events::kAction, [counts, name] { ++(*counts)[name]; });
     }
