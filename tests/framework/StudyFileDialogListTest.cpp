@@ -30,6 +30,16 @@ namespace {
 
 using namespace hwtest;
 
+namespace {
+// The save dialog (Print To File) or the open dialog (Load Video), shown on `folder`.
+void ShowDialogOn(bool save, const QString& folder) {
+  if (save)
+    fw::ToolkitDialogs().SaveFile(QStringLiteral("Print To File ..."), folder + "/");
+  else
+    fw::ToolkitDialogs().OpenFileIn(QString(), {}, folder);
+}
+}  // namespace
+
 QFileSystemModel* model(QFileDialog* dialog) { return dialog->findChild<QFileSystemModel*>(); }
 
 // The side bar's place of a folder ("" for the place of the whole computer).
@@ -103,10 +113,7 @@ TEST_F(StudyFileDialogsTest, HeldFilesAndTheirFolderCannotBeRenamedOrDeletedInTh
           dragged = DragWithTheMouse(view, at, at);
         },
         failures);
-    if (c.save)
-      fw::ToolkitDialogs().SaveFile(QStringLiteral("Print To File ..."), folder + "/");
-    else
-      fw::ToolkitDialogs().OpenFileIn(QString(), {}, folder);
+    ShowDialogOn(c.save, folder);
     EXPECT_EQ(failures.join("; ").toStdString(), "");
     EXPECT_TRUE(offered.shown) << "no menu";
     EXPECT_EQ(offered.rename, !c.held) << "Rename";
@@ -186,10 +193,7 @@ TEST_F(StudyFileDialogsTest, NoViewOfADialogHandsAHeldEntryOrAFolderAboveItToADr
           dragged = DragWithTheMouse(view, from, to);
         },
         failures);
-    if (c.save)
-      fw::ToolkitDialogs().SaveFile(QStringLiteral("Print To File ..."), folder + "/");
-    else
-      fw::ToolkitDialogs().OpenFileIn(QString(), {}, folder);
+    ShowDialogOn(c.save, folder);
     EXPECT_EQ(failures.join("; ").toStdString(), "");
     EXPECT_EQ(dragged.started, !c.carried.isEmpty()) << dragged.paths.join(", ").toStdString();
     EXPECT_EQ(dragged.paths.join(", ").toStdString(), c.carried.join(", ").toStdString());
